@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Builds KEV91, installs it into its program directory ($KEV91_HOME, default
+# ~/KEV91) and starts it there. Returns, options and the work file live in
+# that directory; installing refreshes programs and data files only.
+set -euo pipefail
+root=$(cd "$(dirname "$0")" && pwd)
+"$root/scripts/build.sh" "$root/build"
+home=${KEV91_HOME:-$HOME/KEV91}
+"$root/scripts/install.sh" "$root/build/dist" "$home"
+cd "$home"
+exec ./KEV91 "$@"

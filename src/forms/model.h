@@ -1,0 +1,122 @@
+// The return model: the form catalogue, the current-layout tables, the value
+// storage regions and the copy table. Process-wide, as the program has one
+// return in memory at a time.
+#pragma once
+#include <cstdint>
+
+#include "common/form_copy.h"
+
+namespace forms {
+
+constexpr int kCatalogSize = 64;        // form numbers 0..63
+constexpr int kMaxFields = 255;
+constexpr int kMaxTexts = 255;
+constexpr int kFormStringsSize = 5600;  // text strings of forms 1..63
+constexpr int kScreenStringsSize = 3900;  // text strings of the screen form
+constexpr int kLabelStoreSize = 3146;
+constexpr int kPageSlots = 27;          // page numbers 0..25, entry p+1 ends page p
+constexpr int kMainBlockSize = 1264;
+constexpr int kWorkingAreaSize = 1662;
+constexpr int kSummaryAreaSize = 4980;
+
+constexpr int kScreenForm = 0;
+constexpr int kForm1040 = 1;
+constexpr int kForm1040A = 37;
+
+// Kind codes (low four bits of a descriptor's typeCode).
+enum Kind : uint8_t { KindA = 0, KindB, KindY, KindI, KindN, KindDollar, KindPercent, KindZ, KindAt, KindX };
+constexpr uint8_t kTypeEmphasis = 0x40;
+constexpr uint8_t kTypeProtected = 0x80;
+
+struct FieldDescriptor {
+  uint8_t row = 0;
+  uint8_t column = 0;
+  uint8_t typeCode = 0;
+  uint8_t width = 0;
+  uint8_t supportForm = 0;
+  const char* lineCode = nullptr;
+  uint8_t* storage = nullptr;
+};
+
+constexpr uint8_t kTextSelectable = 0x20;
+struct TextItem {
+  uint8_t rowAndFlags = 0;   // bits 0-4 row, bit 5 selectable, bits 6-7 colour class
+  uint8_t column = 0;
+  char* text = nullptr;      // zero-terminated, in the layout's text strings
+  int row() const { return rowAndFlags & 0x1F; }
+  bool selectable() const { return rowAndFlags & kTextSelectable; }
+  int colourClass() const { return rowAndFlags >> 6; }
+};
+
+// The tables that one current layout fills (one set for the screen form, one
+// for forms 1..63).
+struct LayoutTables {
+  FieldDescriptor fields[kMaxFields];
+  TextItem texts[kMaxTexts];
+  char* strings = nullptr;     // kFormStringsSize or kScreenStringsSize bytes
+  int stringsSize = 0;
+};
+
+struct FormCatalogEntry {
+  const char* printName = nullptr;
+  const char* title = nullptr;
+  char plainTextFlag = 0;
+  uint8_t copyLimit = 0;
+  uint8_t copiesInUse = 0;
+  uint8_t firstCopy = 0;
+  uint8_t lastCopy = 0;
+  uint8_t activeCopy = 0;
+  uint8_t lastPage = 0;
+  uint8_t pageFirstField[kPageSlots] = {};
+  uint8_t pageFirstText[kPageSlots] = {};
+  uint8_t lastField = 0;
+  uint8_t lastText = 0;
+  char* cacheStrings = nullptr;
+  TextItem* cacheTexts = nullptr;
+  FieldDescriptor* cacheFields = nullptr;
+  uint8_t* valueHome = nullptr;
+  uint16_t valueSize = 0;
+  char* labelStore = nullptr;
+  uint16_t textLength = 0;
+  uint32_t libraryOffset = 0;
+  uint8_t lineLinks[kMaxFields] = {};   // the form type's line links (active copy)
+};
+
+// The whole model. One instance, reached through model().
+struct Model {
+  FormCatalogEntry catalog[kCatalogSize];
+  LayoutTables formTables;
+  LayoutTables screenTables;
+  char formStrings[kFormStringsSize] = {};
+  char screenStrings[kScreenStringsSize] = {};
+  char labelStore[kLabelStoreSize] = {};
+  int labelStoreEnd = 0;
+  char titleStore[750] = {};
+  char printNameStore[350] = {};
+  uint8_t mainBlock[kMainBlockSize] = {};
+  uint8_t workingArea[kWorkingAreaSize] = {};
+  uint8_t summaryArea[kSummaryAreaSize] = {};
+  int currentLayout = 0;        // form whose layout is in formTables (0 = none)
+  int workingAreaOccupant = 0;  // form whose block is in workingArea (0 = none)
+  char libraryLocation = ' ';   // 'B' once the library had to be read from B:
+  char currentScreenLibrary[12] = "SCREEN1.S91";
+  common::FormCopy copies[100] = {};
+  int16_t lastCopyIndex = 0;
+
+  Model();
+};
+
+Model& model();
+inline FormCatalogEntry& catalogEntry(int form) { return model().catalog[form]; }
+
+// The tables and storage that selectFormStorage() pointed at last.
+struct StorageSelection {
+  LayoutTables* tables = nullptr;
+  FormCatalogEntry* entry = nullptr;
+  uint8_t* lineLinks = nullptr;
+  uint8_t* valueBlock = nullptr;
+  uint16_t valueSize = 0;
+};
+StorageSelection& selection();
+
+}  // namespace forms

@@ -1,0 +1,85 @@
+// DOS file and directory services over the host file system. Paths inside the
+// system are DOS paths ("C:\RETURNS\SMITH.R91", "B:FORMS.S91", "KEV91.OPT");
+// each drive letter maps to a host directory (C: = "/" unless
+// KEV91_DRIVE_C says otherwise; KEV91_DRIVE_<letter> maps any letter).
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace platform::dos {
+
+// Critical-error codes recorded when a drive is unmapped or unreachable,
+// as a DOS critical-error handler would have seen them (low four bits).
+constexpr int kDriveNotReady = 2;
+int lastCriticalError();       // 0 = none since the last clear
+void clearCriticalError();
+
+// Host directory of a drive letter, or nothing when the letter is unmapped.
+std::optional<std::string> driveRoot(char letter);
+
+// Current drive (upper-case letter) and its current directory ("\" or
+// "\DIR\SUB", without the drive).
+char currentDrive();
+std::string currentDirectory(char drive);
+bool setCurrentDrive(char letter);
+bool setCurrentDirectory(const std::string& dosPath);
+
+// The host path of a DOS path. Existing components are matched without
+// regard to case; a missing last component (a file to be created) is taken
+// in upper case. Fails, recording a critical error, on an unmapped drive.
+std::optional<std::string> hostPath(const std::string& dosPath);
+
+// The DOS path of a host path under some mapped drive (C: covers all).
+std::optional<std::string> dosPathOf(const std::string& hostPath);
+
+// Handle-based file access. Handles are small non-negative numbers; -1 fails.
+using Handle = int;
+enum class Access { Read, Write, ReadWrite };
+Handle open(const std::string& dosPath, Access access);
+Handle create(const std::string& dosPath);   // creates or truncates
+int read(Handle h, void* buffer, int count);  // bytes read, -1 on error
+int write(Handle h, const void* buffer, int count);
+enum class Origin { Start, Current, End };
+long seek(Handle h, long offset, Origin origin);  // new position, -1 on error
+bool close(Handle h);
+bool remove(const std::string& dosPath);
+bool rename(const std::string& from, const std::string& to);
+bool exists(const std::string& dosPath);         // file or directory
+bool isDirectory(const std::string& dosPath);
+bool readWholeFile(const std::string& dosPath, std::vector<uint8_t>& bytes);
+
+// DOS packed date and time of a file.
+uint16_t packDate(int year, int month, int day);
+uint16_t packTime(int hour, int minute, int second);
+
+// Directory search with DOS wildcard rules ('*' ends the name or extension
+// part, '?' matches one character or nothing at the end of a part).
+constexpr uint8_t kAttrDirectory = 0x10;
+struct FindData {
+  std::string name;     // upper-case 8.3 name as DOS would list it
+  uint8_t attributes = 0;
+  uint16_t date = 0, time = 0;
+  uint32_t size = 0;
+};
+class Finder {
+ public:
+  // attributes: 0 lists files only; kAttrDirectory also lists directories.
+  bool first(const std::string& dosPattern, uint8_t attributes, FindData& found);
+  bool next(FindData& found);
+ private:
+  std::vector<FindData> matches_;
+  size_t position_ = 0;
+};
+bool wildcardMatch(const std::string& pattern, const std::string& name);
+
+// Drive capacity and free space as the DOS free-space query gives them.
+struct DiskSpace {
+  uint32_t sectorsPerCluster = 0, bytesPerSector = 0, freeClusters = 0, totalClusters = 0;
+  uint64_t totalBytes() const { return uint64_t(sectorsPerCluster) * bytesPerSector * totalClusters; }
+  uint64_t freeBytes() const { return uint64_t(sectorsPerCluster) * bytesPerSector * freeClusters; }
+};
+bool diskSpace(char drive, DiskSpace& space);   // drive letter; 0 = current
+
+}  // namespace platform::dos

@@ -1,0 +1,25 @@
+// How the program meets its host: the terminal or the scripted mode
+// (--keys FILE, --screen OUT), and every way out of the program.
+#pragma once
+#include <string>
+
+namespace platform {
+
+// Takes --keys and --screen out of the arguments and installs the backends:
+// headless video and script keys when --keys is given, else the terminal.
+// On failure returns false with a message for standard error.
+bool startSession(int& argc, char** argv, std::string& error);
+
+bool scripted();
+
+// Appends the 25 screen lines to the --screen file (scripted mode only).
+void dumpScreen();
+
+// Ends the program: dumps the screen in scripted mode, gives the terminal
+// back, and exits with the code.
+[[noreturn]] void exitProgram(int code);
+
+// Host path of the running executable's directory.
+std::string programDirectory();
+
+}  // namespace platform
