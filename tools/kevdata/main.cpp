@@ -16,5 +16,7 @@ int main(int argc, char** argv) {
   std::ofstream(gen + "/form_bindings.cpp") << "#include \"form_bindings.h\"\n";
   std::ofstream(gen + "/form_bindings.h") << "#pragma once\n";
   std::ofstream(gen + "/form_fields.h") << "#pragma once\n";
+  std::ofstream(gen + "/summary_area.h") << "#pragma once\n";
+  std::ofstream(gen + "/summary_area.cpp") << "#include \"summary_area.h\"\n";
   std::ofstream out(listing);
 }
