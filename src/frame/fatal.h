@@ -1,0 +1,9 @@
+#pragma once
+
+namespace frame {
+
+// Shows the message, gives the cursor back and ends the program with exit
+// code 8.
+[[noreturn]] void fatal(int messageNumber);
+
+}  // namespace frame

@@ -1,0 +1,131 @@
+#include "frame/menus.h"
+
+#include "forms/form_storage.h"
+#include "forms/model.h"
+#include "frame/program_state.h"
+#include "ui/attributes.h"
+#include "ui/clock_display.h"
+#include "ui/key_bar.h"
+#include "ui/key_context.h"
+#include "ui/menu_selector.h"
+#include "ui/messages.h"
+#include "ui/screen.h"
+#include "ui/screen_library.h"
+
+namespace frame {
+namespace {
+
+using namespace platform::key;
+
+constexpr int kPageFrame = 1;
+constexpr int kPageMainMenu = 2;
+constexpr int kPageReturnMenu = 3;
+constexpr int kLabelHelp = 1;
+constexpr int kLabelReturn = 4;
+constexpr int kMessageInvalidValue = 2;
+constexpr int kMessageNoReturnLoaded = 12;
+
+// Main menu and return menu: F1 Help, F10 Return, Enter and Esc end input.
+void setMenuContext() {
+  ui::resetKeyContext();
+  ui::keyContext().exitKeys[0] = Enter;
+  ui::keyContext().exitKeys[1] = Esc;
+  ui::keyContext().labels[1] = kLabelHelp;
+  ui::keyContext().labels[10] = kLabelReturn;
+  ui::keyContext().pagingAllowed = false;
+}
+
+void paintMenu(int page) {
+  ui::setCurrentAttribute(ui::attributes().attrClear);
+  ui::clearArea(1, 1, 25, 80);
+  ui::forgetShownTime();
+  ui::drawKeyBar();
+  forms::selectFormStorage(forms::kScreenForm);
+  ui::paintTexts(forms::kScreenForm, kPageFrame);
+  ui::paintTexts(forms::kScreenForm, page);
+}
+
+// Lets the user choose on a menu page, starting at the item chosen last.
+platform::KeyCode chooseOnMenu(int menu, int& lastItem) {
+  ui::lastMenuItem() = lastItem;
+  const platform::KeyCode key = ui::selectMenuItem(menu);
+  lastItem = ui::lastMenuItem();
+  return key;
+}
+
+bool isQuitKey(platform::KeyCode key) { return key == Esc || key == 'Q' || key == 'q' || key == F10; }
+
+bool returnInMemory() {
+  const int mainForm = forms::model().copies[0].form;
+  return mainForm == forms::kForm1040 || mainForm == forms::kForm1040A;
+}
+
+}  // namespace
+
+void mainMenu(platform::KeyCode firstKey) {
+  bool repaint = true;
+  platform::KeyCode pending = firstKey == ' ' ? 0 : firstKey;
+  for (;;) {
+    setMenuContext();
+    if (repaint) paintMenu(kPageMainMenu);
+    repaint = false;
+    platform::KeyCode key = pending;
+    pending = 0;
+    if (!key) key = chooseOnMenu(kPageMainMenu, state().lastMainMenuItem);
+    switch (key) {
+      case '1':
+        returnMenu();
+        repaint = true;
+        break;
+      case '2':  // printing a return
+      case '3':  // converting last year's returns
+        break;
+      case '4':  // set-up menu
+      case '5':  // return directory
+      case '6':  // state programs
+        repaint = true;
+        break;
+      case F1:
+        ui::showKeyHelp();
+        repaint = true;
+        break;
+      default:
+        if (isQuitKey(key)) {
+          ui::setCursorHidden(false);
+          return;
+        }
+        ui::showMessage(kMessageInvalidValue);
+        break;
+    }
+  }
+}
+
+void returnMenu() {
+  bool repaint = true;
+  for (;;) {
+    setMenuContext();
+    if (repaint) paintMenu(kPageReturnMenu);
+    repaint = false;
+    const platform::KeyCode key = chooseOnMenu(kPageReturnMenu, state().lastReturnMenuItem);
+    switch (key) {
+      case '1':  // new Form 1040 return
+      case 'A':
+      case 'a':  // new Form 1040A return
+      case '2':  // loading a return
+        break;
+      case '3':
+        if (!returnInMemory()) ui::showMessage(kMessageNoReturnLoaded);
+        break;
+      case F1:
+        ui::showKeyHelp();
+        repaint = true;
+        break;
+      default:
+        if (isQuitKey(key)) return;
+        ui::showMessage(kMessageInvalidValue);
+        break;
+    }
+  }
+}
+
+}  // namespace frame

@@ -1,0 +1,90 @@
+#include "frame/startup.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstring>
+
+#include "forms/catalogue.h"
+#include "forms/form_pool.h"
+#include "frame/fatal.h"
+#include "frame/options_file.h"
+#include "frame/program_state.h"
+#include "platform/dos_files.h"
+#include "platform/session.h"
+#include "ui/attributes.h"
+#include "ui/screen.h"
+#include "ui/screen_library.h"
+
+namespace frame {
+namespace {
+
+constexpr int kMessageProgramDiskMissing = 0;
+constexpr int kMessageNotEnoughMemory = 4;
+constexpr const char* kFirstScreenLibrary = "SCREEN1.S91";
+
+std::string upper(std::string s) {
+  std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return char(std::toupper(c)); });
+  return s;
+}
+
+// The program's own directory as a DOS path, upper case, without the last
+// backslash unless it is the first character after the drive.
+std::string programDirectory() {
+  auto dos = platform::dos::dosPathOf(platform::programDirectory());
+  return dos ? upper(*dos) : std::string();
+}
+
+void changeToProgramDirectory() {
+  const std::string own = programDirectory();
+  if (own.size() < 2 || own[1] != ':') return;
+  if (upper(own) == upper(state().currentDirectory)) return;
+  if (!platform::dos::setCurrentDrive(own[0])) return;
+  platform::dos::setCurrentDirectory(own);
+  state().startDrive = platform::dos::currentDrive();
+  state().currentDirectory = currentDriveAndDirectory();
+}
+
+void resetManualCodes() {
+  ProgramOptions& o = options();
+  o.print.codeSource = 'D';
+  std::memset(o.print.manualCodes, 0, sizeof o.print.manualCodes);
+}
+
+}  // namespace
+
+void startUp() {
+  ui::initDisplay();
+  ui::setDisplayKind(ui::displayKindFromEquipment());
+  platform::dos::clearCriticalError();
+
+  state().startDrive = platform::dos::currentDrive();
+  state().currentDirectory = currentDriveAndDirectory();
+  changeToProgramDirectory();
+
+  if (!readOptions()) setDefaultOptions();
+
+  ui::saveCursorShape();
+  ui::setCursorHidden(true);
+
+  if (!forms::loadCatalogue()) fatal(kMessageProgramDiskMissing);
+
+  resetManualCodes();
+
+  state().returnName.assign(8, ' ');
+  state().returnDescription.assign(25, ' ');
+  state().returnDirectoryStale = true;
+
+  if (!forms::initFormPool()) fatal(kMessageNotEnoughMemory);
+
+  ui::setCurrentAttribute(ui::attributes().attrText);
+  ui::clearArea(1, 1, 25, 80);
+
+  if (!ui::selectScreenLibrary(kFirstScreenLibrary)) {
+    setDefaultOptions();
+    if (!ui::selectScreenLibrary(kFirstScreenLibrary)) fatal(kMessageProgramDiskMissing);
+  }
+
+  state().workFilePath = buildWorkFilePath(options().workDir);
+}
+
+}  // namespace frame

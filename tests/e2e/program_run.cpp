@@ -1,0 +1,108 @@
+#include "program_run.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+namespace fs = std::filesystem;
+
+namespace e2e {
+
+std::string makeTempDir(const std::string& prefix) {
+  std::string pattern = "/tmp/" + prefix + "XXXXXX";
+  std::vector<char> buffer(pattern.begin(), pattern.end());
+  buffer.push_back(0);
+  if (!mkdtemp(buffer.data())) throw std::runtime_error("mkdtemp failed");
+  return buffer.data();
+}
+
+std::string dosPath(const std::string& hostPath) {
+  std::string p = "C:" + hostPath;
+  std::replace(p.begin(), p.end(), '/', '\\');
+  std::transform(p.begin(), p.end(), p.begin(), [](unsigned char c) { return char(std::toupper(c)); });
+  return p;
+}
+
+std::string RunResult::row(int r) const {
+  std::istringstream in(lastScreen());
+  std::string line;
+  for (int i = 1; std::getline(in, line); ++i)
+    if (i == r) return line;
+  return {};
+}
+
+ProgramDirectory::ProgramDirectory(bool withData) : path_(makeTempDir("k91")) {
+  for (const auto& entry : fs::directory_iterator(KEV91_DIST_DIR)) {
+    const std::string name = entry.path().filename();
+    const bool program = name == "KEV91" || name == "KEV91CV";
+    if (program || withData) fs::copy_file(entry.path(), path_ + "/" + name);
+  }
+}
+
+ProgramDirectory::~ProgramDirectory() {
+  std::error_code ignored;
+  fs::remove_all(path_, ignored);
+}
+
+void ProgramDirectory::remove(const std::string& name) const { fs::remove(file(name)); }
+
+void ProgramDirectory::write(const std::string& name, const std::string& bytes) const {
+  std::ofstream(file(name), std::ios::binary) << bytes;
+}
+
+std::string ProgramDirectory::read(const std::string& name) const {
+  std::ifstream in(file(name), std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+bool ProgramDirectory::exists(const std::string& name) const { return fs::exists(file(name)); }
+
+RunResult ProgramDirectory::run(const std::string& keys, const std::vector<std::string>& args,
+                                const std::map<std::string, std::string>& env) const {
+  const std::string keyFile = makeTempDir("k91keys") + "/KEYS";
+  const std::string screenFile = fs::path(keyFile).parent_path().string() + "/SCREEN";
+  std::ofstream(keyFile, std::ios::binary) << keys;
+
+  pid_t pid = fork();
+  if (pid == 0) {
+    // Start from elsewhere: the program must find its own directory.
+    if (chdir("/") != 0) _exit(127);
+    setenv("KEV91_CLOCK", "1992-04-10T09:30:00", 1);
+    unsetenv("KEV91_DRIVE_B");
+    for (const auto& [name, value] : env) setenv(name.c_str(), value.c_str(), 1);
+    std::vector<std::string> argv = {path_ + "/KEV91", "--keys", keyFile, "--screen", screenFile};
+    argv.insert(argv.end(), args.begin(), args.end());
+    std::vector<char*> raw;
+    for (auto& a : argv) raw.push_back(a.data());
+    raw.push_back(nullptr);
+    execv(raw[0], raw.data());
+    _exit(127);
+  }
+  int status = 0;
+  waitpid(pid, &status, 0);
+
+  RunResult result;
+  result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  std::ifstream in(screenFile, std::ios::binary);
+  std::string line, screen;
+  int lines = 0;
+  while (std::getline(in, line)) {
+    screen += line + "\n";
+    if (++lines == 25) {
+      result.screens.push_back(screen);
+      screen.clear();
+      lines = 0;
+    }
+  }
+  fs::remove_all(fs::path(keyFile).parent_path());
+  return result;
+}
+
+}  // namespace e2e
