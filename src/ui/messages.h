@@ -1,0 +1,22 @@
+// The message line on row 24: numbered messages, progress texts, clearing.
+#pragma once
+
+namespace ui {
+
+constexpr int kMessageCount = 48;
+
+// Shows entry `number` of the message table at row 24 (bell unless its class
+// is '0'); it stays until the next key arrives.
+void showMessage(int number);
+// A progress text on the message line: no bell, removed by the next message
+// or clear.
+void showProgress(const char* text);
+// Clears the message area (row 24, columns 1-53).
+void clearMessageLine();
+// Clears row 24, columns 1-79 (leaving the form editor).
+void clearStatusLine();
+
+// Set while a message is on the line; the key wait clears it.
+bool& messageShown();
+
+}  // namespace ui
