@@ -8,6 +8,7 @@ block 870
 fields 52
 
 
+
 page 1
 screen 3
 |SCHEDULE B  (Form 1040)     Interest and Dividend Income                  1991
@@ -30,8 +31,8 @@ screen 3
 |  4   Subtract line 3 from line 2 (Form 1040 line 8a) ....... C  ____________
 end
 fields
-  0   mortgageName          A 40  -     -   -   +         seller-financed mortgage: payer name and address
-  1   mortgageInterest      $ 12  -     1S  41  +         interest on a seller-financed mortgage
+  0   mortgageInterest      $ 12  @6,51 1S  41  +         interest on a seller-financed mortgage
+  1   mortgageName          A 40  -     -   -   +         seller-financed mortgage: payer name and address
   2   payer1                A 40  -     -   -   +         interest payer 1
   3   interest1             $ 12  -     1   41  +         interest from payer 1
   4   payer2                A 40  -     -   -   +         interest payer 2
