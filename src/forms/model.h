@@ -3,6 +3,7 @@
 // return in memory at a time.
 #pragma once
 #include <cstdint>
+#include <memory>
 
 #include "common/form_copy.h"
 
@@ -18,6 +19,7 @@ constexpr int kPageSlots = 27;          // page numbers 0..25, entry p+1 ends pa
 constexpr int kMainBlockSize = 1264;
 constexpr int kWorkingAreaSize = 1662;
 constexpr int kSummaryAreaSize = 4980;
+constexpr int kMaxCopies = 100;
 
 constexpr int kScreenForm = 0;
 constexpr int kForm1040 = 1;
@@ -80,6 +82,28 @@ struct FormCatalogEntry {
   uint16_t textLength = 0;
   uint32_t libraryOffset = 0;
   uint8_t lineLinks[kMaxFields] = {};   // the form type's line links (active copy)
+  uint16_t labelRoom = 0;   // bytes of the label store taken at the first load
+};
+
+// Real storage behind a form's cache pointers. The cache budget is counted in
+// pool units; the tables themselves are kept here at their in-memory size.
+struct LayoutCacheEntry {
+  std::unique_ptr<char[]> strings;
+  std::unique_ptr<TextItem[]> texts;
+  std::unique_ptr<FieldDescriptor[]> fields;
+  uint16_t stringRoom = 0;
+  uint16_t textRoom = 0;
+  uint16_t fieldRoom = 0;
+};
+
+// The form memory pool: value-block homes of forms 2..62, then the layout
+// cache area handed out in 16-byte units and never given back.
+constexpr uint32_t kCacheUnits = 3000;
+struct FormPool {
+  uint8_t* base = nullptr;
+  uint32_t units = 0;
+  uint32_t nextFreeUnit = 0;
+  uint32_t freeUnits = 0;
 };
 
 // The whole model. One instance, reached through model().
@@ -100,13 +124,23 @@ struct Model {
   int workingAreaOccupant = 0;  // form whose block is in workingArea (0 = none)
   char libraryLocation = ' ';   // 'B' once the library had to be read from B:
   char currentScreenLibrary[12] = "SCREEN1.S91";
-  common::FormCopy copies[100] = {};
+  common::FormCopy copies[kMaxCopies] = {};
   int16_t lastCopyIndex = 0;
+  FormPool pool;
+  LayoutCacheEntry cache[kCatalogSize];
+  // Storage of descriptor slots that no binding reaches (a layout with more
+  // fields than its form binds): harmless to show and to type into.
+  uint8_t unboundSink[kMaxFields + 1] = {};
 
   Model();
+  Model(const Model&) = delete;
+  Model& operator=(const Model&) = delete;
 };
 
 Model& model();
+// Back to the state before start-up (the pool memory itself is kept by the
+// platform until exit).
+void resetModel();
 inline FormCatalogEntry& catalogEntry(int form) { return model().catalog[form]; }
 
 // The tables and storage that selectFormStorage() pointed at last.

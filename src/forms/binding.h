@@ -1,0 +1,13 @@
+// Binding the current layout's field descriptors to the places that hold
+// their values. The library carries no storage; the binding does.
+#pragma once
+
+namespace forms {
+
+// Writes the storage pointer of every descriptor slot of the current form
+// tables for form 1..61; nothing for the screen form or numbers above 61.
+// Forms 7 and 8 (15 rows of 7 columns, one array per column) and any form
+// without a generated binding use the table routine.
+void bindForm(int form);
+
+}  // namespace forms
