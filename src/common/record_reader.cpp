@@ -1,0 +1,50 @@
+#include "common/record_reader.h"
+
+namespace common {
+
+namespace dos = platform::dos;
+
+bool RecordReader::readExactly(uint8_t* buffer, int size) {
+  int done = 0;
+  while (done < size) {
+    const int got = dos::read(handle_, buffer + done, size - done);
+    if (got <= 0) break;
+    done += got;
+  }
+  position_ += done;
+  return done == size;
+}
+
+ReadStatus RecordReader::damaged(const char* why) {
+  problem_ = why;
+  return ReadStatus::Damaged;
+}
+
+ReadStatus RecordReader::next(Record& record) {
+  record.length = 0;
+  const int got = dos::read(handle_, record.bytes, 2);
+  if (got == 0) return ReadStatus::End;
+  if (got < 0) return damaged("read error");
+  position_ += got;
+  if (got == 1 && !readExactly(record.bytes + 1, 1)) return damaged("file ends inside a record length");
+  const int remainder = int(loadU16(record.bytes)) - 2;
+  if (remainder < kMinRecordRemainder || remainder > kMaxRecordRemainder)
+    return damaged("record length outside the limits");
+  if (!readExactly(record.bytes + 2, remainder)) return damaged("file ends inside a record");
+  record.length = 2 + remainder;
+  return ReadStatus::Ok;
+}
+
+bool RecordReader::readBlock(uint8_t* buffer, int size) {
+  if (readExactly(buffer, size)) return true;
+  problem_ = "file ends inside a memory block";
+  return false;
+}
+
+bool RecordReader::seekTo(long position) {
+  if (dos::seek(handle_, position, dos::Origin::Start) != position) return false;
+  position_ = position;
+  return true;
+}
+
+}  // namespace common

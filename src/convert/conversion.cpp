@@ -1,0 +1,159 @@
+#include "convert/conversion.h"
+
+#include <array>
+#include <vector>
+
+#include "common/record_writer.h"
+#include "common/return_header.h"
+#include "convert/command_line.h"
+#include "convert/copy_table.h"
+#include "convert/field_conversion.h"
+#include "convert/prior_year_reader.h"
+#include "summary_area.h"
+
+namespace convert {
+
+namespace dos = platform::dos;
+using common::ReadStatus;
+using common::Record;
+using common::RecordType;
+
+namespace {
+
+constexpr int kProgressRow = 23;
+constexpr int kProgressTextColumn = 3;
+constexpr int kProgressPathColumn = 14;
+
+void showProgress(const std::string& output, const Progress& progress, Console& console) {
+  if (!progress.silent) {
+    console.line("Converting... " + output);
+    return;
+  }
+  // A shorter path must not leave the end of the one before it.
+  static size_t shownBefore = 0;
+  std::string path = output;
+  if (path.size() < shownBefore) path.append(shownBefore - path.size(), ' ');
+  shownBefore = output.size();
+  writeText(kProgressRow, kProgressTextColumn, "Converting ", progress.attribute);
+  writeText(kProgressRow, kProgressPathColumn, path, progress.attribute);
+}
+
+}  // namespace
+
+FileJob fileJob(const std::string& input, const std::string& directory, const std::string& name) {
+  return {input, joinPath(directory, withExtension(name, ".R91")), joinPath(directory, withExtension(name, ".$$$"))};
+}
+
+ConversionOutcome convertRecords(dos::Handle input, dos::Handle output, char level, const ConversionTables& tables,
+                                 std::string& problem) {
+  PriorYearReader reader(input);
+  common::RecordWriter writer(output);
+  Record record;
+
+  if (!reader.readHeader(record)) {
+    problem = reader.problem();
+    return ConversionOutcome::Damaged;
+  }
+  common::ReturnHeader header;
+  common::decodeHeader(record, header);
+  common::setSignature(header, common::kConverterSignature);
+  common::encodeHeader(header, record);
+  writer.write(record);
+  const long copiesStart = reader.position();
+
+  std::vector<ConvertedCopy> copies;
+  ReadStatus status;
+  while ((status = reader.next(record)) == ReadStatus::Ok)
+    if (record.type() == RecordType::Copy) copies.push_back(convertedCopyFrom(record, tables));
+  if (status == ReadStatus::Damaged) {
+    problem = reader.problem();
+    return ConversionOutcome::Damaged;
+  }
+
+  selectCopies(copies, level, tables);
+  if (copies.empty()) return ConversionOutcome::NothingKept;
+
+  if (!reader.seekTo(copiesStart)) {
+    problem = "cannot read the file again";
+    return ConversionOutcome::Damaged;
+  }
+  FieldConverter fields(tables, level, copies);
+  std::vector<Record> converted;
+  bool inKeptCopy = false;
+  auto writeConverted = [&] {
+    for (const Record& r : converted) writer.write(r);
+    converted.clear();
+  };
+  while ((status = reader.next(record)) == ReadStatus::Ok) {
+    if (record.type() == RecordType::Copy) {
+      if (inKeptCopy) fields.finishCopy(converted);
+      writeConverted();
+      const int kept = findKeptCopy(copies, convertedCopyFrom(record, tables));
+      inKeptCopy = kept >= 0;
+      if (!inKeptCopy) continue;
+      copies[size_t(kept)].written = true;
+      uint8_t body[common::kFormCopyBytes];
+      encodeKeptCopy(copies[size_t(kept)], tables, body);
+      writer.writeRecord(RecordType::Copy, body, common::kFormCopyBytes);
+      fields.startCopy(kept);
+    } else if (record.type() == RecordType::Field && inKeptCopy) {
+      fields.convert(record, converted);
+      writeConverted();
+    }
+  }
+  if (status == ReadStatus::Damaged) {
+    problem = reader.problem();
+    return ConversionOutcome::Damaged;
+  }
+  if (inKeptCopy) fields.finishCopy(converted);
+  writeConverted();
+
+  // The new return starts with empty return-wide results; the prior-year
+  // client letters are not carried.
+  std::array<uint8_t, common::kSummaryBlockBytes> summary{};
+  clearSummaryArea(summary.data());
+  writer.writeBlock(RecordType::Summary, summary.data(), common::kSummaryBlockBytes);
+  return writer.failed() ? ConversionOutcome::WriteFailed : ConversionOutcome::Converted;
+}
+
+int convertReturnFile(const FileJob& job, char level, const Progress& progress, const ConversionTables& tables,
+                      Console& console) {
+  const dos::Handle input = dos::open(job.input, dos::Access::Read);
+  if (input < 0) {
+    console.line("Cannot open 1990 tax return: " + job.input);
+    return kInputNotOpened;
+  }
+  const dos::Handle output = dos::create(job.temporary);
+  if (output < 0) {
+    dos::close(input);
+    console.line("Cannot open 1991 tax return: " + job.output);
+    return kOutputNotCreated;
+  }
+  showProgress(job.output, progress, console);
+
+  std::string problem;
+  const ConversionOutcome outcome = convertRecords(input, output, level, tables, problem);
+  dos::close(input);
+  const bool closed = dos::close(output);
+
+  if (outcome == ConversionOutcome::Converted && closed) {
+    if (dos::exists(job.output)) dos::remove(job.output);
+    if (dos::rename(job.temporary, job.output)) return kConverted;
+    dos::remove(job.temporary);
+    console.line("Cannot open 1991 tax return: " + job.output);
+    return kOutputNotCreated;
+  }
+  dos::remove(job.temporary);
+  switch (outcome) {
+    case ConversionOutcome::NothingKept:
+      return kConverted;
+    case ConversionOutcome::Damaged:
+      console.line("1990 tax return is damaged (" + problem + "): " + job.input);
+      return kInputNotOpened;
+    default:
+      console.line("Cannot write 1991 tax return: " + job.output);
+      return kOutputNotCreated;
+  }
+}
+
+}  // namespace convert

@@ -1,0 +1,88 @@
+#include "convert/converter_program.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "convert/command_line.h"
+#include "convert/console.h"
+#include "convert/conversion.h"
+#include "convert/form_table.h"
+#include "convert/syntax_screen.h"
+#include "platform/dos_files.h"
+#include "platform/keyboard.h"
+#include "platform/session.h"
+#include "platform/video.h"
+
+namespace convert {
+
+namespace dos = platform::dos;
+
+namespace {
+
+constexpr int kSyntaxExit = 255;
+constexpr int kNoFileExit = 6;
+constexpr int kSessionExit = 2;
+constexpr int kKeyPollMs = 100;
+
+void waitForKey() {
+  platform::refreshScreen();
+  platform::KeySource& keys = platform::keySource();
+  while (!keys.keyReady(kKeyPollMs)) {
+  }
+  keys.readKey();
+}
+
+void showBanner(Console& console) {
+  console.line();
+  console.line("Fennick(tm) Conversion Utility (1988 -> 1991)");
+  console.line("Carries client data of 1990 returns forward into 1991 returns.");
+  console.line();
+  console.line("Press any key when your 1990 data disk is ready......");
+  console.line();
+  waitForKey();
+}
+
+}  // namespace
+
+void runConverter(int argc, char** argv) {
+  std::string error;
+  if (!platform::startSession(argc, argv, error)) {
+    std::fprintf(stderr, "KEV91CV: %s\n", error.c_str());
+    std::exit(kSessionExit);
+  }
+  const std::string currentPath = currentDrivePath();
+  Console console;
+
+  const std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
+  const ConversionOptions options = parseCommandLine(arguments, currentPath);
+  if (options.syntaxError) {
+    showSyntaxScreen();
+    platform::exitProgram(kSyntaxExit);
+  }
+  const OptionProblem problem = checkOptions(options);
+  if (problem.exitCode != 0) {
+    for (const std::string& line : problem.lines) console.line(line);
+    platform::exitProgram(problem.exitCode);
+  }
+  if (!options.silent) showBanner(console);
+
+  const ConversionTables tables;
+  const Progress progress{options.silent, options.progressAttribute};
+  dos::Finder finder;
+  dos::FindData found;
+  if (!finder.first(joinPath(options.path90, options.file90), 0, found)) {
+    console.line("1990 tax return file not found.");
+    platform::exitProgram(kNoFileExit);
+  }
+  int result = kConverted;
+  do {
+    const FileJob job = fileJob(joinPath(options.path90, found.name), options.path91,
+                                options.file91Given ? options.file91 : found.name);
+    result = convertReturnFile(job, options.level, progress, tables, console);
+  } while (finder.next(found));
+  platform::exitProgram(result);
+}
+
+}  // namespace convert
