@@ -1,0 +1,56 @@
+#include "platform/video.h"
+#include "ui/attributes.h"
+#include "ui/message_table.h"
+#include "ui/messages.h"
+#include "ui/screen.h"
+
+namespace ui {
+namespace {
+
+constexpr int kMessageRow = 24;
+constexpr int kMessageColumn = 3;
+constexpr int kMessageAreaEnd = 53;
+constexpr int kStatusLineEnd = 79;
+
+}  // namespace
+
+bool& messageShown() {
+  static bool shown = false;
+  return shown;
+}
+
+void clearMessageLine() {
+  AttributeKeeper keep;
+  setCurrentAttribute(attributes().attrClear);
+  clearArea(kMessageRow, 1, kMessageRow, kMessageAreaEnd);
+  messageShown() = false;
+}
+
+void clearStatusLine() {
+  AttributeKeeper keep;
+  setCurrentAttribute(attributes().attrClear);
+  clearArea(kMessageRow, 1, kMessageRow, kStatusLineEnd);
+  messageShown() = false;
+}
+
+void showMessage(int number) {
+  // Numbers outside the table and the empty entries have nothing to show.
+  if (number < 0 || number >= kMessageCount) return;
+  const char* entry = MessageTable[number];
+  if (!entry[0]) return;
+
+  AttributeKeeper keep;
+  clearMessageLine();
+  setCurrentAttribute(attributes().attrMessage);
+  putText(kMessageRow, kMessageColumn, entry + 1);
+  if (entry[0] != '0') platform::beep();
+  messageShown() = true;
+}
+
+void showProgress(const char* text) {
+  AttributeKeeper keep;
+  setCurrentAttribute(uint8_t(attributes().attrMessage ^ 0x80));
+  putText(kMessageRow, kMessageColumn, text);
+}
+
+}  // namespace ui
