@@ -1,0 +1,262 @@
+// Drive letters, current drive and directories, and the translation of DOS
+// paths to host paths and back.
+#include <dirent.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
+#include <cctype>
+#include <cstdlib>
+#include <filesystem>
+#include <vector>
+
+#include "platform/dos_files.h"
+#include "platform/dos_internal.h"
+
+namespace platform::dos {
+namespace {
+
+namespace fs = std::filesystem;
+using internal::upperCase;
+
+struct DriveState {
+  bool started = false;
+  char current = 'C';
+  std::array<std::string, 26> directory;  // "\" or "\DIR\SUB" per drive
+};
+
+DriveState& drives() {
+  static DriveState state;
+  return state;
+}
+
+bool validLetter(char letter) { return (letter >= 'A' && letter <= 'Z') || (letter >= 'a' && letter <= 'z'); }
+char upperLetter(char letter) { return char(std::toupper(static_cast<unsigned char>(letter))); }
+
+bool isHostDirectory(const std::string& path) {
+  struct stat st;
+  return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+// Root directory of a drive, already checked to be reachable.
+std::optional<std::string> reachableRoot(char letter) {
+  auto root = driveRoot(letter);
+  if (!root || !isHostDirectory(*root)) {
+    internal::recordCriticalError(kDriveNotReady);
+    return std::nullopt;
+  }
+  return root;
+}
+
+std::string canonical(const std::string& path) {
+  std::error_code ec;
+  fs::path p = fs::weakly_canonical(fs::absolute(path, ec), ec);
+  if (ec) p = fs::path(path).lexically_normal();
+  std::string s = p.string();
+  while (s.size() > 1 && s.back() == '/') s.pop_back();
+  return s;
+}
+
+// Relative part of `path` below `root`, or nothing when it lies elsewhere.
+std::optional<std::string> below(const std::string& root, const std::string& path) {
+  if (root == "/") return path.substr(1);
+  if (path == root) return std::string();
+  if (path.size() > root.size() && path.compare(0, root.size(), root) == 0 && path[root.size()] == '/')
+    return path.substr(root.size() + 1);
+  return std::nullopt;
+}
+
+struct Placed {
+  char drive;
+  std::string rest;  // host-relative path below the drive root
+};
+
+// The mapped drive whose root holds a host path most closely.
+std::optional<Placed> placeHostPath(const std::string& hostPath) {
+  const std::string path = canonical(hostPath);
+  std::optional<Placed> best;
+  size_t bestLength = 0;
+  for (char letter = 'A'; letter <= 'Z'; ++letter) {
+    auto root = driveRoot(letter);
+    if (!root) continue;
+    const std::string r = canonical(*root);
+    auto rest = below(r, path);
+    if (rest && (!best || r.size() > bestLength)) {
+      best = Placed{letter, *rest};
+      bestLength = r.size();
+    }
+  }
+  return best;
+}
+
+std::string dosDirectoryOf(const std::string& rest) {
+  std::string out = "\\";
+  for (char c : upperCase(rest)) out += c == '/' ? '\\' : c;
+  while (out.size() > 1 && out.back() == '\\') out.pop_back();
+  return out;
+}
+
+void start() {
+  DriveState& s = drives();
+  if (s.started) return;
+  s.started = true;
+  for (auto& d : s.directory) d = "\\";
+  char buffer[4096];
+  if (!::getcwd(buffer, sizeof buffer)) return;
+  if (auto placed = placeHostPath(buffer)) {
+    s.current = placed->drive;
+    s.directory[size_t(placed->drive - 'A')] = dosDirectoryOf(placed->rest);
+  }
+}
+
+struct DosPath {
+  char drive = 0;
+  std::vector<std::string> parts;  // from the drive root, "." and ".." resolved
+};
+
+std::vector<std::string> splitParts(const std::string& text) {
+  std::vector<std::string> parts;
+  std::string part;
+  for (char c : text) {
+    if (c == '\\' || c == '/') {
+      if (!part.empty()) parts.push_back(part);
+      part.clear();
+    } else {
+      part += c;
+    }
+  }
+  if (!part.empty()) parts.push_back(part);
+  return parts;
+}
+
+std::optional<DosPath> parseDosPath(const std::string& dosPath) {
+  start();
+  DosPath p;
+  std::string rest = dosPath;
+  if (rest.size() >= 2 && rest[1] == ':') {
+    if (!validLetter(rest[0])) return std::nullopt;
+    p.drive = upperLetter(rest[0]);
+    rest = rest.substr(2);
+  } else {
+    p.drive = drives().current;
+  }
+  std::vector<std::string> parts;
+  if (rest.empty() || (rest[0] != '\\' && rest[0] != '/')) parts = splitParts(drives().directory[size_t(p.drive - 'A')]);
+  for (std::string& part : splitParts(rest)) {
+    if (part == ".") continue;
+    if (part == "..") {
+      if (!parts.empty()) parts.pop_back();
+      continue;
+    }
+    parts.push_back(std::move(part));
+  }
+  p.parts = std::move(parts);
+  return p;
+}
+
+// The entry of a host directory whose name equals `name` without regard to
+// case, preferring an exact match.
+std::optional<std::string> findEntry(const std::string& directory, const std::string& name) {
+  struct stat st;
+  const std::string exact = directory + (directory == "/" ? "" : "/") + name;
+  if (::lstat(exact.c_str(), &st) == 0) return name;
+  DIR* dir = ::opendir(directory.c_str());
+  if (!dir) return std::nullopt;
+  const std::string wanted = upperCase(name);
+  std::optional<std::string> found;
+  while (dirent* entry = ::readdir(dir)) {
+    if (upperCase(entry->d_name) == wanted) {
+      found = entry->d_name;
+      break;
+    }
+  }
+  ::closedir(dir);
+  return found;
+}
+
+std::string join(const std::string& directory, const std::string& name) {
+  return directory == "/" ? "/" + name : directory + "/" + name;
+}
+
+}  // namespace
+
+std::optional<std::string> driveRoot(char letter) {
+  if (!validLetter(letter)) return std::nullopt;
+  letter = upperLetter(letter);
+  const std::string variable = std::string("KEV91_DRIVE_") + letter;
+  const char* value = std::getenv(variable.c_str());
+  std::string root;
+  if (value && *value) {
+    root = value;
+  } else if (letter == 'C') {
+    root = "/";
+  } else {
+    return std::nullopt;
+  }
+  while (root.size() > 1 && root.back() == '/') root.pop_back();
+  return root;
+}
+
+char currentDrive() {
+  start();
+  return drives().current;
+}
+
+std::string currentDirectory(char drive) {
+  start();
+  if (drive == 0) drive = drives().current;
+  if (!validLetter(drive)) return "\\";
+  return drives().directory[size_t(upperLetter(drive) - 'A')];
+}
+
+bool setCurrentDrive(char letter) {
+  start();
+  if (!validLetter(letter)) return false;
+  letter = upperLetter(letter);
+  if (!reachableRoot(letter)) return false;
+  drives().current = letter;
+  // Keep the host's working directory in step, for child programs.
+  if (auto host = hostPath(std::string(1, letter) + ":.")) {
+    if (::chdir(host->c_str()) != 0) { /* the drive stays current regardless */ }
+  }
+  return true;
+}
+
+bool setCurrentDirectory(const std::string& dosPath) {
+  auto p = parseDosPath(dosPath);
+  if (!p) return false;
+  auto host = hostPath(dosPath);
+  if (!host || !isHostDirectory(*host)) return false;
+  std::string dir;
+  for (const std::string& part : p->parts) dir += "\\" + upperCase(part);
+  drives().directory[size_t(p->drive - 'A')] = dir.empty() ? "\\" : dir;
+  if (p->drive == drives().current && ::chdir(host->c_str()) != 0) { /* DOS state is what counts */ }
+  return true;
+}
+
+std::optional<std::string> hostPath(const std::string& dosPath) {
+  auto p = parseDosPath(dosPath);
+  if (!p) return std::nullopt;
+  auto root = reachableRoot(p->drive);
+  if (!root) return std::nullopt;
+  std::string path = *root;
+  bool missing = false;
+  for (const std::string& part : p->parts) {
+    std::optional<std::string> entry;
+    if (!missing) entry = findEntry(path, part);
+    if (!entry) {
+      missing = true;  // what follows does not exist yet: DOS names are upper case
+      entry = upperCase(part);
+    }
+    path = join(path, *entry);
+  }
+  return path;
+}
+
+std::optional<std::string> dosPathOf(const std::string& hostPath) {
+  auto placed = placeHostPath(hostPath);
+  if (!placed) return std::nullopt;
+  return std::string(1, placed->drive) + ":" + dosDirectoryOf(placed->rest);
+}
+
+}  // namespace platform::dos

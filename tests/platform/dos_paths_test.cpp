@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "platform/dos_files.h"
+#include "temp_tree.h"
+
+namespace dos = platform::dos;
+using platform_test::ScopedEnv;
+using platform_test::TempTree;
+
+class DosPathTest : public ::testing::Test {
+ protected:
+  TempTree tree;
+  ScopedEnv driveD{"KEV91_DRIVE_D", tree.root()};
+  void SetUp() override { dos::clearCriticalError(); }
+};
+
+TEST_F(DosPathTest, ExistingComponentsMatchWithoutRegardToCase) {
+  tree.file("Returns/Smith.r91");
+  EXPECT_EQ(dos::hostPath("D:\\RETURNS\\SMITH.R91"), tree.path("Returns/Smith.r91"));
+  EXPECT_EQ(dos::hostPath("d:/returns/smith.R91"), tree.path("Returns/Smith.r91"));
+  EXPECT_TRUE(dos::exists("D:\\RETURNS\\SMITH.R91"));
+  EXPECT_TRUE(dos::isDirectory("D:\\returns"));
+  EXPECT_FALSE(dos::isDirectory("D:\\RETURNS\\SMITH.R91"));
+}
+
+TEST_F(DosPathTest, NewNamesAreUpperCaseBelowTheExistingPart) {
+  tree.directory("Returns");
+  EXPECT_EQ(dos::hostPath("D:\\returns\\new.r91"), tree.path("Returns/NEW.R91"));
+  EXPECT_EQ(dos::hostPath("D:\\returns\\sub\\new.r91"), tree.path("Returns/SUB/NEW.R91"));
+
+  const dos::Handle h = dos::create("D:\\returns\\jones.r91");
+  ASSERT_GE(h, 0);
+  EXPECT_EQ(dos::write(h, "abc", 3), 3);
+  EXPECT_TRUE(dos::close(h));
+  EXPECT_TRUE(std::filesystem::exists(tree.path("Returns/JONES.R91")));
+}
+
+TEST_F(DosPathTest, DotsAndRelativePathsFollowTheDriveDirectory) {
+  tree.directory("A/B");
+  ASSERT_TRUE(dos::setCurrentDirectory("D:\\a\\b"));
+  EXPECT_EQ(dos::currentDirectory('D'), "\\A\\B");
+  EXPECT_EQ(dos::hostPath("D:X.TXT"), tree.path("A/B/X.TXT"));
+  EXPECT_EQ(dos::hostPath("D:..\\Y.TXT"), tree.path("A/Y.TXT"));
+  EXPECT_EQ(dos::hostPath("D:\\..\\..\\Z.TXT"), tree.path("Z.TXT"));
+  EXPECT_FALSE(dos::setCurrentDirectory("D:\\NOWHERE"));
+  EXPECT_EQ(dos::currentDirectory('D'), "\\A\\B");
+}
+
+TEST_F(DosPathTest, CurrentDriveIsUsedWithoutALetter) {
+  tree.file("Sub/KEV91.OPT", "options");
+  const char before = dos::currentDrive();
+  ASSERT_TRUE(dos::setCurrentDrive('d'));
+  ASSERT_TRUE(dos::setCurrentDirectory("\\SUB"));
+  EXPECT_EQ(dos::currentDrive(), 'D');
+  std::vector<uint8_t> bytes;
+  ASSERT_TRUE(dos::readWholeFile("kev91.opt", bytes));
+  EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "options");
+  ASSERT_TRUE(dos::setCurrentDirectory("D:\\"));
+  ASSERT_TRUE(dos::setCurrentDrive(before));
+}
+
+TEST_F(DosPathTest, UnmappedOrUnreachableDriveIsACriticalError) {
+  ScopedEnv unmapped("KEV91_DRIVE_Q", "");
+  ScopedEnv gone("KEV91_DRIVE_R", tree.path("missing"));
+  for (const char* path : {"Q:\\FILE.DAT", "R:\\FILE.DAT"}) {
+    SCOPED_TRACE(path);
+    dos::clearCriticalError();
+    EXPECT_FALSE(dos::hostPath(path));
+    EXPECT_EQ(dos::lastCriticalError(), dos::kDriveNotReady);
+    dos::clearCriticalError();
+    EXPECT_LT(dos::create(path), 0);
+    EXPECT_EQ(dos::lastCriticalError(), dos::kDriveNotReady);
+  }
+  dos::clearCriticalError();
+  EXPECT_FALSE(dos::setCurrentDrive('Q'));
+  EXPECT_EQ(dos::lastCriticalError(), dos::kDriveNotReady);
+
+  // A missing file on a good drive fails without a critical error.
+  dos::clearCriticalError();
+  EXPECT_LT(dos::open("D:\\NONE.DAT", dos::Access::Read), 0);
+  EXPECT_EQ(dos::lastCriticalError(), 0);
+}
+
+TEST_F(DosPathTest, HostPathsComeBackAsDosPathsOfTheClosestDrive) {
+  tree.directory("Returns");
+  EXPECT_EQ(dos::dosPathOf(tree.path("Returns")), "D:\\RETURNS");
+  EXPECT_EQ(dos::dosPathOf(tree.root()), "D:\\");
+  EXPECT_EQ(dos::dosPathOf("/usr/lib"), "C:\\USR\\LIB");
+}
+
+TEST_F(DosPathTest, RenameNeverReplacesAnotherFile) {
+  tree.file("OLD.R91", "old");
+  tree.file("KEEP.BAK", "keep");
+  EXPECT_FALSE(dos::rename("D:\\OLD.R91", "D:\\keep.bak"));
+  EXPECT_TRUE(dos::rename("D:\\OLD.R91", "D:\\NEW.R91"));
+  EXPECT_FALSE(dos::exists("D:\\OLD.R91"));
+  std::vector<uint8_t> bytes;
+  ASSERT_TRUE(dos::readWholeFile("D:\\new.r91", bytes));
+  EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "old");
+  EXPECT_FALSE(dos::remove("D:\\"));
+  EXPECT_TRUE(dos::remove("D:\\KEEP.BAK"));
+  EXPECT_FALSE(dos::exists("D:\\KEEP.BAK"));
+}
+
+TEST_F(DosPathTest, HandlesReadSeekAndAreReused) {
+  tree.file("DATA.BIN", "0123456789");
+  const dos::Handle h = dos::open("D:\\DATA.BIN", dos::Access::Read);
+  ASSERT_GE(h, 0);
+  char buffer[4] = {};
+  EXPECT_EQ(dos::seek(h, -3, dos::Origin::End), 7);
+  EXPECT_EQ(dos::read(h, buffer, 4), 3);
+  EXPECT_EQ(std::string(buffer, 3), "789");
+  EXPECT_EQ(dos::write(h, "x", 1), -1);  // opened for reading
+  EXPECT_TRUE(dos::close(h));
+  EXPECT_FALSE(dos::close(h));
+  EXPECT_EQ(dos::read(h, buffer, 1), -1);
+  EXPECT_LT(dos::open("D:\\", dos::Access::Read), 0);
+  const dos::Handle again = dos::open("D:\\DATA.BIN", dos::Access::ReadWrite);
+  EXPECT_EQ(again, h);
+  dos::close(again);
+}
+
+TEST(DosDateTime, PacksAsDirectoryEntriesDo) {
+  EXPECT_EQ(dos::packDate(1992, 4, 10), (12 << 9) | (4 << 5) | 10);
+  EXPECT_EQ(dos::packTime(9, 30, 59), (9 << 11) | (30 << 5) | 29);
+  EXPECT_EQ(dos::packDate(1970, 6, 1), (0 << 9) | (1 << 5) | 1);
+}
