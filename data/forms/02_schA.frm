@@ -8,6 +8,8 @@ block 344
 fields 46
 
 
+
+
 page 1
 screen 3
 |SCHEDULE A  (Form 1040)          Itemized Deductions                       1991

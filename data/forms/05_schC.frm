@@ -7,6 +7,7 @@ limit 5
 block 458
 fields 72
 
+
 page 1
 screen 3
 |SCHEDULE C  (Form 1040)     Profit or Loss From Business                  1991

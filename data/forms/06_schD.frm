@@ -8,28 +8,30 @@ block 1440
 fields 220
 
 
+
+
 page 1
 screen 3
 |SCHEDULE D  (Form 1040)     Capital Gains and Losses                      1991
 |Part I  Short-Term Capital Gains and Losses - Assets Held One Year or Less
 |  2a  Form 1099-B transactions
-|   (a) Description     (b) Acquire(c) Sold     (d) Sales price (e) Cost or basis
-|   _________________   ________   ________     ____________    ____________
-|      (f) LOSS, (g) GAIN ....               C  ____________ C  ____________
-|   _________________   ________   ________     ____________    ____________
-|                                            C  ____________ C  ____________
-|   _________________   ________   ________     ____________    ____________
-|                                            C  ____________ C  ____________
-|   _________________   ________   ________     ____________    ____________
-|                                            C  ____________ C  ____________
-|   _________________   ________   ________     ____________    ____________
-|                                            C  ____________ C  ____________
-|   _________________   ________   ________     ____________    ____________
-|                                            C  ____________ C  ____________
-|   _________________   ________   ________     ____________    ____________
-|                                            C  ____________ C  ____________
-|   _________________   ________   ________     ____________    ____________
-|                                            C  ____________ C  ____________
+|   (a) Description      (b) Acquired (c) Sold   (d) Sales price (e) Cost/basis
+|   _________________    ________    ________    ____________    ____________
+|      (f) LOSS, (g) GAIN ....                C  ____________ C  ____________
+|   _________________    ________    ________    ____________    ____________
+|                                             C  ____________ C  ____________
+|   _________________    ________    ________    ____________    ____________
+|                                             C  ____________ C  ____________
+|   _________________    ________    ________    ____________    ____________
+|                                             C  ____________ C  ____________
+|   _________________    ________    ________    ____________    ____________
+|                                             C  ____________ C  ____________
+|   _________________    ________    ________    ____________    ____________
+|                                             C  ____________ C  ____________
+|   _________________    ________    ________    ____________    ____________
+|                                             C  ____________ C  ____________
+|   _________________    ________    ________    ____________    ____________
+|                                             C  ____________ C  ____________
 end
 fields
   0   line2aDesc1           A 17  -     -   -   +         line 2a row 1: description of property
@@ -92,25 +94,25 @@ fields
 page 2
 screen 3
 |SCHEDULE D  (Form 1040)  Page 2   Short-Term (continued)
-|      Schedule D-1, short-term              C  ____________ C  ____________
-|      (f) LOSS, (g) GAIN ....               C  ____________ C  ____________
-|  2b  Total of line 2a, column (d) ........ C  ____________
+|      Schedule D-1, short-term               C  ____________ C  ____________
+|      (f) LOSS, (g) GAIN ....                C  ____________ C  ____________
+|  2b  Total of line 2a, column (d) ......... C  ____________
 |  2c  Other transactions
-|   _________________   ________   ________     ____________    ____________
-|      (f) LOSS, (g) GAIN ....               C  ____________ C  ____________
-|   _________________   ________   ________     ____________    ____________
-|                                            C  ____________ C  ____________
-|   _________________   ________   ________     ____________    ____________
-|                                            C  ____________ C  ____________
-|  3   Short-term gain from Form 2119 ...................... C  ____________
-|  4   Short-term gain from Form 6252 ...................... C  ____________
-|  5   Partnerships, S corps, fiduciaries ..    ____________    ____________
-|  6   Loss carryover from 1990 ............    ____________
-|  7   Add columns (f) and (g) ............. C  ____________ C  ____________
-|  8   Net short-term gain or (loss) ....................... C  ____________
+|   _________________    ________    ________    ____________    ____________
+|      (f) LOSS, (g) GAIN ....                C  ____________ C  ____________
+|   _________________    ________    ________    ____________    ____________
+|                                             C  ____________ C  ____________
+|   _________________    ________    ________    ____________    ____________
+|                                             C  ____________ C  ____________
+|  3   Short-term gain from Form 2119 ....................... C  ____________
+|  4   Short-term gain from Form 6252 ....................... C  ____________
+|  5   Partnerships, S corps, fiduciaries ...    ____________    ____________
+|  6   Loss carryover from 1990 .............    ____________
+|  7   Add columns (f) and (g) .............. C  ____________ C  ____________
+|  8   Net short-term gain or (loss) ........................ C  ____________
 end
 fields
-  56  contShortCost         $ 12  C@4,64 2d  8   +         short-term continuation sheets (Schedule D-1): cost or other basis
+  56  contShortCost         $ 12  C@4,65 2d  8   +         short-term continuation sheets (Schedule D-1): cost or other basis
   57  contShortSales        $ 12  PC    -   -   +         short-term continuation sheets: sales price
   58  contShortLoss         $ 12  PC    -   -   +         short-term continuation sheets: loss
   59  contShortGain         $ 12  PC    -   -   +         short-term continuation sheets: gain
@@ -150,23 +152,23 @@ screen 3
 |SCHEDULE D  (Form 1040)  Page 3
 |Part II  Long-Term Capital Gains and Losses - Assets Held More Than One Year
 |  9a  Form 1099-B transactions
-|   (a) Description     (b) Acquire(c) Sold     (d) Sales price (e) Cost or basis
-|   _________________   ________   ________     ____________    ____________
-|      (f) LOSS, (g) GAIN ....               C  ____________ C  ____________
-|   _________________   ________   ________     ____________    ____________
-|                                            C  ____________ C  ____________
-|   _________________   ________   ________     ____________    ____________
-|                                            C  ____________ C  ____________
-|   _________________   ________   ________     ____________    ____________
-|                                            C  ____________ C  ____________
-|   _________________   ________   ________     ____________    ____________
-|                                            C  ____________ C  ____________
-|   _________________   ________   ________     ____________    ____________
-|                                            C  ____________ C  ____________
-|   _________________   ________   ________     ____________    ____________
-|                                            C  ____________ C  ____________
-|   _________________   ________   ________     ____________    ____________
-|                                            C  ____________ C  ____________
+|   (a) Description      (b) Acquired (c) Sold   (d) Sales price (e) Cost/basis
+|   _________________    ________    ________    ____________    ____________
+|      (f) LOSS, (g) GAIN ....                C  ____________ C  ____________
+|   _________________    ________    ________    ____________    ____________
+|                                             C  ____________ C  ____________
+|   _________________    ________    ________    ____________    ____________
+|                                             C  ____________ C  ____________
+|   _________________    ________    ________    ____________    ____________
+|                                             C  ____________ C  ____________
+|   _________________    ________    ________    ____________    ____________
+|                                             C  ____________ C  ____________
+|   _________________    ________    ________    ____________    ____________
+|                                             C  ____________ C  ____________
+|   _________________    ________    ________    ____________    ____________
+|                                             C  ____________ C  ____________
+|   _________________    ________    ________    ____________    ____________
+|                                             C  ____________ C  ____________
 end
 fields
   90  line9aDesc1           A 17  -     -   -   +         line 9a row 1: description of property
@@ -229,27 +231,27 @@ fields
 page 4
 screen 3
 |SCHEDULE D  (Form 1040)  Page 4   Long-Term (continued)
-|      Schedule D-1, long-term               C  ____________ C  ____________
-|      (f) LOSS, (g) GAIN ....               C  ____________ C  ____________
-|  9b  Total of line 9a, column (d) ........ C  ____________
+|      Schedule D-1, long-term                C  ____________ C  ____________
+|      (f) LOSS, (g) GAIN ....                C  ____________ C  ____________
+|  9b  Total of line 9a, column (d) ......... C  ____________
 |  9c  Other transactions
-|   _________________   ________   ________     ____________    ____________
-|      (f) LOSS, (g) GAIN ....               C  ____________ C  ____________
-|   _________________   ________   ________     ____________    ____________
-|                                            C  ____________ C  ____________
-|   _________________   ________   ________     ____________    ____________
-|                                            C  ____________ C  ____________
-|  10  Long-term gain from Form 2119 ....................... C  ____________
-|  11  Long-term gain from Form 6252 ....................... C  ____________
-|  12  Partnerships, S corps, fiduciaries ..    ____________    ____________
-|  13  Capital gain distributions .......................... C  ____________
-|  14  Gain from Form 4797 ................................. C  ____________
-|  15  Loss carryover from 1990 ............    ____________
-|  16  Add columns (f) and (g) ............. C  ____________ C  ____________
-|  17  Net long-term gain or (loss) ........................ C  ____________
+|   _________________    ________    ________    ____________    ____________
+|      (f) LOSS, (g) GAIN ....                C  ____________ C  ____________
+|   _________________    ________    ________    ____________    ____________
+|                                             C  ____________ C  ____________
+|   _________________    ________    ________    ____________    ____________
+|                                             C  ____________ C  ____________
+|  10  Long-term gain from Form 2119 ........................ C  ____________
+|  11  Long-term gain from Form 6252 ........................ C  ____________
+|  12  Partnerships, S corps, fiduciaries ...    ____________    ____________
+|  13  Capital gain distributions ........................... C  ____________
+|  14  Gain from Form 4797 .................................. C  ____________
+|  15  Loss carryover from 1990 .............    ____________
+|  16  Add columns (f) and (g) .............. C  ____________ C  ____________
+|  17  Net long-term gain or (loss) ......................... C  ____________
 end
 fields
-  146 contLongCost          $ 12  C@4,64 9d  7   +         long-term continuation sheets (Schedule D-1): cost or other basis
+  146 contLongCost          $ 12  C@4,65 9d  7   +         long-term continuation sheets (Schedule D-1): cost or other basis
   147 contLongSales         $ 12  PC    -   -   +         long-term continuation sheets: sales price
   148 contLongLoss          $ 12  PC    -   -   +         long-term continuation sheets: loss
   149 contLongGain          $ 12  PC    -   -   +         long-term continuation sheets: gain
@@ -349,28 +351,28 @@ screen 3
 |      Total of lines 2b and 9b, column (d) .................. C  ____________
 |      Difference (attach an explanation) .................... C  ____________
 |      Capital loss limit for your filing status ............. C  ____________
-|                     (d) Sales price(e) Cost/basis (f) LOSS       (g) GAIN
-|  Line 2a                        C  ____________C  ____________C  ____________
-|  Line 2c         C  ____________C  ____________C  ____________C  ____________
-|  Line 9a                        C  ____________C  ____________C  ____________
-|  Line 9c         C  ____________C  ____________C  ____________C  ____________
+|                  (d) Sales      (e) Cost/basis (f) LOSS       (g) GAIN
+|  Line 2a                     C  ___________ C  ___________ C  ___________
+|  Line 2c      C  ___________ C  ___________ C  ___________ C  ___________
+|  Line 9a                     C  ___________ C  ___________ C  ___________
+|  Line 9c      C  ___________ C  ___________ C  ___________ C  ___________
 end
 fields
   202 line1                 $ 12  -     -   -   +         total sales of stocks, bonds, etc. reported on Forms 1099-B
   203 line1Listed           $ 12  PC    -   -   +         Form 1099-B sales listed on lines 2a and 9a
   204 line1Difference       $ 12  PC    -   -   +         difference to explain
   205 lossLimit             $ 12  PC    -   -   +         capital loss limit: $3,000, or $1,500 married filing separately
-  206 line2aTotalCost       $ 12  PC    -   -   +         line 2a rows: total cost or other basis
-  207 line2aTotalLoss       $ 12  PC    -   -   +         line 2a rows: total loss
-  208 line2aTotalGain       $ 12  PC    -   -   +         line 2a rows: total gain
-  209 line2cTotalSales      $ 12  PC    -   -   +         line 2c rows: total sales price
-  210 line2cTotalCost       $ 12  PC    -   -   +         line 2c rows: total cost or other basis
-  211 line2cTotalLoss       $ 12  PC    -   -   +         line 2c rows: total loss
-  212 line2cTotalGain       $ 12  PC    -   -   +         line 2c rows: total gain
-  213 line9aTotalCost       $ 12  PC    -   -   +         line 9a rows: total cost or other basis
-  214 line9aTotalLoss       $ 12  PC    -   -   +         line 9a rows: total loss
-  215 line9aTotalGain       $ 12  PC    -   -   +         line 9a rows: total gain
-  216 line9cTotalSales      $ 12  PC    -   -   +         line 9c rows: total sales price
-  217 line9cTotalCost       $ 12  PC    -   -   +         line 9c rows: total cost or other basis
-  218 line9cTotalLoss       $ 12  PC    -   -   +         line 9c rows: total loss
-  219 line9cTotalGain       $ 12  PC    -   -   +         line 9c rows: total gain
+  206 line2aTotalCost       $ 11  PC    -   -   +         line 2a rows: total cost or other basis
+  207 line2aTotalLoss       $ 11  PC    -   -   +         line 2a rows: total loss
+  208 line2aTotalGain       $ 11  PC    -   -   +         line 2a rows: total gain
+  209 line2cTotalSales      $ 11  PC    -   -   +         line 2c rows: total sales price
+  210 line2cTotalCost       $ 11  PC    -   -   +         line 2c rows: total cost or other basis
+  211 line2cTotalLoss       $ 11  PC    -   -   +         line 2c rows: total loss
+  212 line2cTotalGain       $ 11  PC    -   -   +         line 2c rows: total gain
+  213 line9aTotalCost       $ 11  PC    -   -   +         line 9a rows: total cost or other basis
+  214 line9aTotalLoss       $ 11  PC    -   -   +         line 9a rows: total loss
+  215 line9aTotalGain       $ 11  PC    -   -   +         line 9a rows: total gain
+  216 line9cTotalSales      $ 11  PC    -   -   +         line 9c rows: total sales price
+  217 line9cTotalCost       $ 11  PC    -   -   +         line 9c rows: total cost or other basis
+  218 line9cTotalLoss       $ 11  PC    -   -   +         line 9c rows: total loss
+  219 line9cTotalGain       $ 11  PC    -   -   +         line 9c rows: total gain
