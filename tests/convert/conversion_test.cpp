@@ -1,0 +1,297 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "convert/console.h"
+#include "convert/conversion.h"
+#include "convert/form_table.h"
+#include "return_bytes.h"
+#include "summary_area.h"
+#include "temp_directory.h"
+
+namespace {
+
+using testing_files::CopyFields;
+using testing_files::ReturnBytes;
+
+std::string emptySummary() {
+  std::string block(4980, '\0');
+  clearSummaryArea(reinterpret_cast<uint8_t*>(block.data()));
+  return block;
+}
+
+// The prior-year file's header and its end.
+ReturnBytes priorReturn() { return ReturnBytes().header("RAZ-1.0 "); }
+ReturnBytes& endPrior(ReturnBytes& r) { return r.block('S', testing_files::priorSummaryBlock()); }
+
+ReturnBytes newReturn() { return ReturnBytes().header("KEV91CV1"); }
+std::string endNew(ReturnBytes& r) { return r.block('S', emptySummary()).bytes(); }
+
+CopyFields mainCopy() { return CopyFields{}; }
+
+CopyFields supporting(int form, int sequence, int parentForm, int parentSequence, int line, int next, int level = 1,
+                      const std::string& description = "") {
+  CopyFields c;
+  c.form = form;
+  c.sequence = sequence;
+  c.parentForm = parentForm;
+  c.parentSequence = parentSequence;
+  c.parentLine = c.parentLine2 = line;
+  c.nextCopy = next;
+  c.level = level;
+  c.description = description;
+  return c;
+}
+
+class Conversion : public ::testing::Test {
+ protected:
+  int convert(const std::string& prior, char level) {
+    dir.write("SMITH.R90", prior);
+    convert::Console console;
+    const convert::FileJob job = convert::fileJob(dir.dos("SMITH.R90"), dir.dos(), "SMITH");
+    return convert::convertReturnFile(job, level, convert::Progress{true, 0x0F}, tables, console);
+  }
+  std::string converted() const { return dir.read("SMITH.R91"); }
+
+  testing_files::TempDirectory dir;
+  const convert::ConversionTables tables;
+};
+
+TEST_F(Conversion, LevelOneKeepsTheMainFormsPersonalData) {
+  ReturnBytes prior = priorReturn();
+  prior.priorCopy(mainCopy())
+      .text(0, "JOHN", 15)                    // level 1
+      .amount(23, 700)                         // no row
+      .amount(67, 5000, 5, 1)                  // level 0
+      .amount(105, 900)                        // level 2
+      .amount(124, 4400, 5, 0x80)              // level 1, overridden
+      .field(185, 1, 0, "Y")                   // level 1, moves to 188
+      .priorCopy(supporting(42, 1, 1, 1, 61, 1, 1, "ACME"))
+      .text(0, "ACME", 30)                     // form 42 fields are level 2
+      .priorCopy(supporting(2, 1, 1, 1, 136, 2))
+      .text(0, "SCHEDULE A", 20);
+  endPrior(prior).raw("\x01");                 // after the summary nothing is read
+
+  ASSERT_EQ(convert(prior.bytes(), '1'), convert::kConverted);
+
+  ReturnBytes expected = newReturn();
+  expected.copy(mainCopy())
+      .text(0, "JOHN", 15)
+      .amount(124, 4400, 5, 0)
+      .field(188, 1, 0, "Y")
+      .copy(supporting(42, 1, 1, 1, 61, 1, 1, "ACME"));
+  EXPECT_EQ(converted(), endNew(expected));
+  EXPECT_FALSE(dir.exists("SMITH.$$$"));
+}
+
+TEST_F(Conversion, LevelTwoMovesFieldsAndLinksToTheirNewLines) {
+  std::string longName(30, 'N');
+  ReturnBytes prior = priorReturn();
+  prior.priorCopy(mainCopy())
+      .amount(67, 12345, 5, 0x81)              // level 0 supported by copy 1: kept, amount cleared
+      .amount(71, 500, 5, 0)                   // level 0 without support: dropped
+      .field(88, 3, 0x02, std::string("\x07\x00", 2))  // level 0 `I` supported by copy 2: value kept
+      .amount(156, 77, 0x45, 0x83)             // level 0, moves to 157, supported by copy 3
+      .amount(162, 3300)                       // level 2, moves to 165
+      .priorCopy(supporting(15, 1, 1, 1, 67, 1))
+      .priorCopy(supporting(5, 1, 1, 1, 88, 2))
+      .text(4, longName, 30)                   // cut to 27 characters, moves to 5
+      .amount(5, 600)                          // moves to 4
+      .priorCopy(supporting(18, 1, 1, 1, 156, 3));
+  endPrior(prior);
+
+  ASSERT_EQ(convert(prior.bytes(), '2'), convert::kConverted);
+
+  ReturnBytes expected = newReturn();
+  expected.copy(mainCopy())
+      .amount(67, 0, 5, 1)
+      .field(88, 3, 2, std::string("\x07\x00", 2))
+      .amount(157, 0, 0x45, 3)
+      .amount(165, 3300)
+      .copy(supporting(15, 1, 1, 1, 67, 1))
+      .copy(supporting(5, 1, 1, 1, 88, 2))
+      .field(5, 0, 0, std::string(27, 'N') + std::string(1, '\0'))
+      .amount(4, 600)
+      .copy(supporting(18, 1, 1, 1, 157, 3));
+  EXPECT_EQ(converted(), endNew(expected));
+}
+
+// Two prior-year lines that add up to one of this year's.
+struct SumCase {
+  const char* name;
+  int form;
+  std::vector<std::pair<int, int32_t>> prior;    // field, amount, as the copy holds them
+  std::vector<std::pair<int, int32_t>> result;   // in the order written
+};
+
+class RunningSums : public Conversion, public ::testing::WithParamInterface<SumCase> {};
+
+TEST_P(RunningSums, AddUpIntoTheNewLine) {
+  const SumCase& c = GetParam();
+  ReturnBytes prior = priorReturn();
+  prior.priorCopy(mainCopy()).priorCopy(supporting(c.form, 1, 1, 1, 0, 1));
+  for (auto [field, value] : c.prior) prior.amount(field, value);
+  endPrior(prior);
+  ASSERT_EQ(convert(prior.bytes(), '2'), convert::kConverted);
+
+  ReturnBytes expected = newReturn();
+  expected.copy(mainCopy()).copy(supporting(c.form, 1, 1, 1, 0, 1));
+  for (auto [field, value] : c.result) expected.amount(field, value);
+  EXPECT_EQ(converted(), endNew(expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Forms, RunningSums,
+    ::testing::Values(
+        SumCase{"Form15Lines63And73", 15, {{63, 100}, {73, 50}}, {{63, 150}}},
+        SumCase{"Form15Lines77And87", 15, {{77, 7}, {80, 1}, {87, 8}}, {{80, 1}, {77, 15}}},
+        SumCase{"Form48Lines14And15", 48, {{14, 10}, {15, 5}}, {{14, 10}, {14, 15}}},
+        SumCase{"Form48Lines17And19", 48, {{17, 3}, {19, 4}}, {{17, 7}}},
+        SumCase{"Form30Lines24And26", 30, {{24, 40}, {26, 2}}, {{26, 42}}},
+        // The first line alone still reaches the new line, which the
+        // prior-year copy left empty.
+        SumCase{"Form15Line63Alone", 15, {{63, 100}, {74, 9}}, {{63, 100}, {74, 9}}},
+        SumCase{"Form15Line77Alone", 15, {{77, 7}, {80, 1}}, {{80, 1}, {77, 7}}},
+        SumCase{"Form48Line14Alone", 48, {{14, 10}}, {{14, 10}}},
+        SumCase{"Form48Line17Alone", 48, {{17, 3}}, {{17, 3}}},
+        SumCase{"Form30Line24Alone", 30, {{24, 40}}, {{26, 40}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Conversion, RunningSumsStartOverWithEachCopy) {
+  ReturnBytes prior = priorReturn();
+  prior.priorCopy(mainCopy())
+      .priorCopy(supporting(15, 1, 1, 1, 67, 2))
+      .amount(63, 100)
+      .priorCopy(supporting(15, 2, 1, 1, 67, 2))
+      .amount(73, 50);
+  endPrior(prior);
+  ASSERT_EQ(convert(prior.bytes(), '2'), convert::kConverted);
+
+  ReturnBytes expected = newReturn();
+  expected.copy(mainCopy())
+      .copy(supporting(15, 1, 1, 1, 67, 2))
+      .amount(63, 100)
+      .copy(supporting(15, 2, 1, 1, 67, 2))
+      .amount(63, 50);
+  EXPECT_EQ(converted(), endNew(expected));
+}
+
+TEST_F(Conversion, DroppingTheMiddleCopyRenumbersTheOthersAndTheirChildren) {
+  ReturnBytes prior = priorReturn();
+  prior.priorCopy(mainCopy())
+      .amount(100, 9100, 5, 5)                               // supported by prior copy 5
+      .priorCopy(supporting(11, 1, 1, 1, 100, 3, 1, "FIRST"))
+      .text(0, "FIRST", 20)
+      .priorCopy(supporting(24, 1, 11, 1, 0, 4, 2))
+      .amount(1, 11)
+      .priorCopy(supporting(11, 2, 1, 1, 99, 5, 1, "SECOND"))  // a line the new layout lacks
+      .text(0, "SECOND", 20)
+      .priorCopy(supporting(24, 2, 11, 2, 0, 6, 2))           // goes with its parent
+      .amount(1, 22)
+      .priorCopy(supporting(11, 3, 1, 1, 100, 5, 1, "THIRD"))
+      .text(0, "THIRD", 20)
+      .priorCopy(supporting(24, 3, 11, 3, 1, 6, 2))
+      .amount(1, 33);
+  endPrior(prior);
+  ASSERT_EQ(convert(prior.bytes(), '2'), convert::kConverted);
+
+  ReturnBytes expected = newReturn();
+  expected.copy(mainCopy())
+      .amount(100, 0, 5, 1)
+      .copy(supporting(11, 1, 1, 1, 100, 3, 1, "FIRST"))
+      .text(0, "FIRST", 20)
+      .copy(supporting(24, 1, 11, 1, 0, 4, 2))
+      .amount(1, 11)
+      .copy(supporting(11, 2, 1, 1, 100, 3, 1, "THIRD"))
+      .text(0, "THIRD", 20)
+      .copy(supporting(24, 2, 11, 2, 1, 4, 2))
+      .amount(1, 33);
+  EXPECT_EQ(converted(), endNew(expected));
+}
+
+TEST_F(Conversion, AReturnOfFormsNeverCarriedLeavesNoFile) {
+  ReturnBytes prior = priorReturn();
+  prior.priorCopy(supporting(7, 1, 0, 0, 0, 0, 0)).amount(1, 5).priorCopy(supporting(8, 1, 7, 1, 1, 1));
+  endPrior(prior);
+  EXPECT_EQ(convert(prior.bytes(), '2'), convert::kConverted);
+  EXPECT_FALSE(dir.exists("SMITH.R91"));
+  EXPECT_FALSE(dir.exists("SMITH.$$$"));
+}
+
+TEST_F(Conversion, AnExistingReturnIsReplacedWhole) {
+  dir.write("SMITH.R91", std::string(20000, 'x'));
+  ReturnBytes prior = priorReturn();
+  prior.priorCopy(mainCopy()).text(0, "JOHN", 15);
+  endPrior(prior);
+  ASSERT_EQ(convert(prior.bytes(), '1'), convert::kConverted);
+  ReturnBytes expected = newReturn();
+  expected.copy(mainCopy()).text(0, "JOHN", 15);
+  EXPECT_EQ(converted(), endNew(expected));
+}
+
+TEST_F(Conversion, AMissingPriorYearFileCannotBeOpened) {
+  convert::Console console;
+  const convert::FileJob job = convert::fileJob(dir.dos("NONE.R90"), dir.dos(), "NONE");
+  EXPECT_EQ(convert::convertReturnFile(job, '1', convert::Progress{}, tables, console), convert::kInputNotOpened);
+  EXPECT_FALSE(dir.exists("NONE.R91"));
+}
+
+TEST_F(Conversion, AnUnwritableDirectoryGivesNoNewFile) {
+  ReturnBytes prior = priorReturn();
+  prior.priorCopy(mainCopy());
+  endPrior(prior);
+  dir.write("SMITH.R90", prior.bytes());
+  convert::Console console;
+  const convert::FileJob job = convert::fileJob(dir.dos("SMITH.R90"), dir.dos("MISSING"), "SMITH");
+  EXPECT_EQ(convert::convertReturnFile(job, '1', convert::Progress{}, tables, console),
+            convert::kOutputNotCreated);
+}
+
+// Damaged prior-year files end the conversion without a new file, and leave
+// the new return of an earlier run alone.
+struct DamageCase {
+  const char* name;
+  std::string bytes;
+};
+
+class DamagedInput : public Conversion, public ::testing::WithParamInterface<DamageCase> {};
+
+TEST_P(DamagedInput, StopsTheConversion) {
+  dir.write("SMITH.R91", "earlier");
+  EXPECT_EQ(convert(GetParam().bytes, '2'), convert::kInputNotOpened);
+  EXPECT_EQ(dir.read("SMITH.R91"), "earlier");
+  EXPECT_FALSE(dir.exists("SMITH.$$$"));
+}
+
+std::string withMain() { return priorReturn().priorCopy(mainCopy()).text(0, "JOHN", 15).bytes(); }
+
+std::string copies(int n) {
+  ReturnBytes r = priorReturn();
+  for (int i = 0; i < n; ++i) r.priorCopy(i == 0 ? mainCopy() : supporting(11, i, 1, 1, 100, i));
+  return endPrior(r).bytes();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, DamagedInput,
+    ::testing::Values(
+        DamageCase{"Empty", ""},
+        DamageCase{"NoHeader", ReturnBytes().priorCopy(mainCopy()).bytes()},
+        DamageCase{"ShortHeader", priorReturn().bytes().substr(0, 30)},
+        DamageCase{"LengthTwo", withMain() + std::string("\x02\x00", 2)},
+        DamageCase{"LengthBeyondTheLimit", withMain() + std::string("\x03\x01", 2) + "D" + std::string(256, '\x00')},
+        DamageCase{"RecordCutShort", withMain().substr(0, withMain().size() - 5)},
+        DamageCase{"LengthCutShort", withMain() + "\x07"},
+        DamageCase{"CopyRecordOfWrongLength", priorReturn().raw(std::string("\x2a\x00", 2) + "F" + std::string(39, ' ')).bytes()},
+        DamageCase{"FieldBeforeAnyCopy", priorReturn().amount(1, 5).priorCopy(mainCopy()).bytes()},
+        DamageCase{"FieldRecordWithoutIndex", withMain() + std::string("\x05\x00", 2) + std::string("D\x01\x00", 3)},
+        DamageCase{"SummaryCutShort", withMain() + std::string("\x03\x00", 2) + "S" + std::string(100, '\x00')},
+        DamageCase{"MoreThan100Copies", copies(101)}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Conversion, OneHundredCopiesAreNotTooMany) {
+  EXPECT_EQ(convert(copies(100), '2'), convert::kConverted);
+  EXPECT_TRUE(dir.exists("SMITH.R91"));
+}
+
+}  // namespace
