@@ -1,22 +1,34 @@
-// Placeholder until the data compiler lands: writes empty outputs.
-#include <fstream>
-#include <cstdlib>
+// kevdata: compiles the data sources into the program's data files and the
+// generated C++ tables. Any error in a source stops the build.
+#include <iostream>
 #include <string>
+
+#include "kevdata/compiler.h"
+
 int main(int argc, char** argv) {
-  std::string dist, gen, listing;
-  for (int i = 1; i + 1 < argc; i += 2) {
+  std::string source, dist, generated, listing;
+  for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
-    if (a == "--dist") dist = argv[i + 1];
-    if (a == "--generated") gen = argv[i + 1];
-    if (a == "--listing") listing = argv[i + 1];
+    std::string* target = a == "--source" ? &source : a == "--dist" ? &dist : a == "--generated" ? &generated
+                        : a == "--listing" ? &listing : nullptr;
+    if (!target || i + 1 >= argc) {
+      std::cerr << "usage: kevdata --source DIR --dist DIR --generated DIR --listing FILE\n";
+      return 2;
+    }
+    *target = argv[++i];
   }
-  for (const char* f : {"FORMS.S91", "KEV91.S91", "SCREEN1.S91", "SCREEN2.S91", "SCREEN3.S91", "PROSCRN.S91"})
-    std::ofstream(dist + "/" + f);
-  std::system(("mkdir -p " + gen).c_str());
-  std::ofstream(gen + "/form_bindings.cpp") << "#include \"form_bindings.h\"\n";
-  std::ofstream(gen + "/form_bindings.h") << "#pragma once\n";
-  std::ofstream(gen + "/form_fields.h") << "#pragma once\n";
-  std::ofstream(gen + "/summary_area.h") << "#pragma once\n";
-  std::ofstream(gen + "/summary_area.cpp") << "#include \"summary_area.h\"\n";
-  std::ofstream out(listing);
+  if (source.empty() || dist.empty() || generated.empty()) {
+    std::cerr << "usage: kevdata --source DIR --dist DIR --generated DIR --listing FILE\n";
+    return 2;
+  }
+  kevdata::Diagnostics diag;
+  auto sources = kevdata::readSourceFolder(source, diag);
+  kevdata::Compilation c = kevdata::compileSources(sources, true, diag);
+  if (diag.ok()) kevdata::writeOutputs(c, dist, generated, listing, diag);
+  for (const std::string& m : diag.messages()) std::cerr << m << "\n";
+  if (!diag.ok()) {
+    std::cerr << "kevdata: " << diag.messages().size() << " error(s); no data files written\n";
+    return 1;
+  }
+  return 0;
 }

@@ -1,0 +1,226 @@
+#include "kevdata/compiler.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include "kevdata/data_files.h"
+#include "kevdata/fixed_facts.h"
+#include "kevdata/form_checks.h"
+#include "kevdata/generated_code.h"
+#include "kevdata/identifiers.h"
+#include "kevdata/item_stream.h"
+#include "kevdata/listing.h"
+#include "kevdata/source_parser.h"
+
+namespace kevdata {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::vector<std::string> kLibraries = {"PROSCRN.S91", "SCREEN1.S91", "SCREEN2.S91", "SCREEN3.S91"};
+
+bool endsWith(const std::string& s, const std::string& tail) {
+  return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+// Line-code bytes a layout puts into the label store.
+int labelBytes(const SourceFile& s) {
+  int n = 0;
+  for (const FieldSpec& f : s.fields)
+    if (!f.lineCode.empty()) n += int(f.lineCode.size()) + 1;
+  return n;
+}
+
+void compileForm(CompiledSource& c, Diagnostics& diag) {
+  checkHeader(c.src, diag);
+  if (!c.src.hasPages()) return;
+  c.layout = buildLayout(c.src, diag);
+  checkPages(c.src, c.layout, diag);
+}
+
+void checkFormFileName(const SourceFile& s, Diagnostics& diag) {
+  std::string base = fs::path(s.path).filename().string();
+  int prefix = -1;
+  if (base.size() > 3 && std::isdigit(uint8_t(base[0])) && std::isdigit(uint8_t(base[1])) && base[2] == '_')
+    prefix = (base[0] - '0') * 10 + (base[1] - '0');
+  if (prefix != s.form.number)
+    diag.error(s.form.pos, "form " + std::to_string(s.form.number) + " belongs in a file named " +
+                               (s.form.number < 10 ? "0" : "") + std::to_string(s.form.number) + "_name.frm");
+  if (std::string why = identifierProblem(s.namespaceName); !why.empty())
+    diag.error(s.form.pos, "the file name gives the namespace '" + s.namespaceName + "', which " + why);
+}
+
+void checkStores(const Compilation& c, Diagnostics& diag) {
+  int titles = 0, prints = 0;
+  for (const auto& [n, f] : c.forms) {
+    titles += int(f.src.title.text.size()) + 1;
+    prints += int(f.src.print.text.size()) + 1;
+  }
+  if (titles > facts::kTitleStore)
+    diag.error("the titles need " + std::to_string(titles) + " bytes of the 750-byte title store: shorten some titles");
+  if (prints > facts::kPrintNameStore)
+    diag.error("the print names need " + std::to_string(prints) + " bytes of the 350-byte print-name store");
+  int forms = 0;
+  for (const auto& [n, f] : c.forms)
+    if (!f.stream.empty()) forms += labelBytes(f.src);
+  auto first = c.libraries.find("SCREEN1.S91");
+  int screen = first == c.libraries.end() ? 0 : labelBytes(first->second.src);
+  if (forms + screen > facts::kLabelStore)
+    diag.error("the line codes need " + std::to_string(forms + screen) + " bytes of the 3,146-byte label store");
+  // The screen form's codes take their room when SCREEN1 loads at start-up;
+  // the other libraries must fit into it.
+  for (const auto& [name, lib] : c.libraries)
+    if (name != "SCREEN1.S91" && labelBytes(lib.src) > screen)
+      diag.error(lib.src.libraryPos, name + "'s line codes need " + std::to_string(labelBytes(lib.src)) +
+                                         " bytes, more than the " + std::to_string(screen) +
+                                         " that SCREEN1.S91's codes reserve in the label store");
+}
+
+}  // namespace
+
+Compilation compileSources(const std::vector<SourceText>& sources, bool complete, Diagnostics& diag) {
+  Compilation c;
+  bool haveSummary = false;
+  std::set<std::string> namespaces;
+  for (const SourceText& t : sources) {
+    if (endsWith(t.path, ".lst")) {
+      c.summary = parseSummaryList(t.path, t.text, diag);
+      haveSummary = true;
+      continue;
+    }
+    CompiledSource cs;
+    cs.src = parseSource(t.path, t.text, diag);
+    if (cs.src.isLibrary) {
+      const std::string& name = cs.src.libraryName;
+      SourcePos top{t.path, 1};
+      if (std::find(kLibraries.begin(), kLibraries.end(), name) == kLibraries.end()) {
+        diag.error(cs.src.libraryPos.line ? cs.src.libraryPos : top,
+                   "library '" + name + "': the libraries are SCREEN1.S91, SCREEN2.S91, SCREEN3.S91 and PROSCRN.S91");
+        continue;
+      }
+      if (c.libraries.count(name)) {
+        diag.error(cs.src.libraryPos, name + " has two sources");
+        continue;
+      }
+      c.libraries.emplace(name, std::move(cs));
+      continue;
+    }
+    if (!cs.src.form.present) {
+      diag.error({t.path, 1}, "the header has no 'form'");
+      continue;
+    }
+    int n = cs.src.form.number;
+    checkFormFileName(cs.src, diag);
+    if (!namespaces.insert(cs.src.namespaceName).second)
+      diag.error(cs.src.form.pos, "another form already has the name " + cs.src.namespaceName);
+    if (c.forms.count(n)) {
+      diag.error(cs.src.form.pos, "form " + std::to_string(n) + " has two sources");
+      continue;
+    }
+    c.forms.emplace(n, std::move(cs));
+  }
+  if (complete) {
+    for (int n = 0; n <= facts::kLastForm; ++n)
+      if (!c.forms.count(n)) diag.error("no source for form " + std::to_string(n) + " in forms/");
+    for (const std::string& name : kLibraries)
+      if (!c.libraries.count(name)) diag.error("no source for the screen library " + name + " in screens/");
+    if (!haveSummary) diag.error("summary.lst is missing");
+  }
+
+  for (auto& [n, f] : c.forms) compileForm(f, diag);
+
+  // Places: Form 1040 first, as main:N names its fields.
+  const SourceFile* mainForm = nullptr;
+  const std::vector<ResolvedPlace>* mainPlaces = nullptr;
+  auto mainIt = c.forms.find(facts::kMainForm);
+  if (mainIt != c.forms.end() && mainIt->second.src.hasPages()) {
+    CompiledSource& m = mainIt->second;
+    m.places = resolvePlaces(m.src, nullptr, nullptr, diag);
+    mainForm = &m.src;
+    mainPlaces = &m.places;
+  }
+  for (auto& [n, f] : c.forms) {
+    if (!f.src.hasPages() || n == 0) continue;
+    if (n != facts::kMainForm) f.places = resolvePlaces(f.src, mainForm, mainPlaces, diag);
+    checkPlaces(f.src, f.places, c.summary, mainForm, mainPlaces, diag);
+    checkFormFacts(f.src, f.places, diag);
+  }
+  std::vector<FormView> views(size_t(facts::kLastForm) + 1);
+  for (auto& [n, f] : c.forms)
+    if (n >= 0 && n <= facts::kLastForm) {
+      views[size_t(n)].src = &f.src;
+      if (f.src.hasPages() && n > 0) views[size_t(n)].places = &f.places;
+    }
+  checkCrossFormFacts(views, diag);
+
+  for (auto& [name, lib] : c.libraries) {
+    if (!lib.src.hasPages() || lib.src.pages.front().number != 0)
+      diag.error(lib.src.libraryPos, name + " needs a page 0 (the function-key help screen)");
+    lib.layout = buildLayout(lib.src, diag);
+    checkPages(lib.src, lib.layout, diag);
+    lib.places = resolvePlaces(lib.src, nullptr, nullptr, diag);
+    lib.stream = encodeItemStream(lib.src, lib.layout);
+  }
+  for (auto& [n, f] : c.forms)
+    if (f.src.hasPages() && n > 0) f.stream = encodeItemStream(f.src, f.layout);
+  checkStores(c, diag);
+
+  c.dataFiles["FORMS.S91"] = formsListFile(c);
+  c.dataFiles["KEV91.S91"] = libraryFile(c);
+  for (const std::string& name : kLibraries) {
+    auto it = c.libraries.find(name);
+    c.dataFiles[name] = it == c.libraries.end() ? Bytes{'~'} : it->second.stream;
+  }
+  c.generated = generatedCode(c);
+  c.listing = listingText(c);
+  return c;
+}
+
+std::vector<SourceText> readSourceFolder(const std::string& dir, Diagnostics& diag) {
+  std::vector<SourceText> out;
+  auto readFile = [&](const fs::path& p, const std::string& rel) {
+    std::ifstream in(p, std::ios::binary);
+    if (!in) {
+      diag.error(rel + ": cannot be read");
+      return;
+    }
+    std::ostringstream s;
+    s << in.rdbuf();
+    out.push_back({rel, s.str()});
+  };
+  for (const char* sub : {"forms", "screens"}) {
+    fs::path d = fs::path(dir) / sub;
+    std::vector<fs::path> files;
+    std::error_code ec;
+    for (const auto& e : fs::directory_iterator(d, ec)) {
+      std::string ext = e.path().extension().string();
+      if (e.is_regular_file() && (ext == ".frm" || ext == ".scr")) files.push_back(e.path());
+    }
+    std::sort(files.begin(), files.end());
+    for (const fs::path& p : files) readFile(p, std::string(sub) + "/" + p.filename().string());
+  }
+  fs::path summary = fs::path(dir) / "summary.lst";
+  if (fs::exists(summary)) readFile(summary, "summary.lst");
+  return out;
+}
+
+bool writeOutputs(const Compilation& c, const std::string& dist, const std::string& generated,
+                  const std::string& listing, Diagnostics& diag) {
+  std::error_code ec;
+  fs::create_directories(dist, ec);
+  fs::create_directories(generated, ec);
+  auto write = [&](const fs::path& p, const void* data, size_t size) {
+    std::ofstream out(p, std::ios::binary | std::ios::trunc);
+    out.write(static_cast<const char*>(data), std::streamsize(size));
+    if (!out) diag.error(p.string() + ": cannot be written");
+  };
+  for (const auto& [name, bytes] : c.dataFiles) write(fs::path(dist) / name, bytes.data(), bytes.size());
+  for (const auto& [name, text] : c.generated) write(fs::path(generated) / name, text.data(), text.size());
+  if (!listing.empty()) write(listing, c.listing.data(), c.listing.size());
+  return diag.ok();
+}
+
+}  // namespace kevdata
