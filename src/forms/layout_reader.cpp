@@ -169,7 +169,7 @@ class StreamParser {
       supportForm = uint8_t(support);
       char code[kLabelStoreSize];
       const int length = readRun(in_, code, int(sizeof code), ended_);
-      if (length > 0) lineCode = labels_.add(code, length);
+      if (length > 0 && fields_ < kMaxFields) lineCode = labels_.add(code, length);
     }
     if (fields_ >= kMaxFields) return;
     FieldDescriptor& d = tables_.fields[fields_++];
