@@ -200,7 +200,7 @@ screen 3
 |17b Taxable amount ............................................ C  ____________
 |18  Rents, royalties (Schedule E page 1) ......    ____________
 |    Partnerships, estates, trusts (page 2) ....    ____________
-|18  Rents, royalties, partnerships, estates, trusts, etc ...... C  ____________
+|18  Rents, royalties, partnerships, estates, trusts, etc. ..... C  ____________
 |19  Farm income or (loss) (Schedule F) ........................    ____________
 |20  Unemployment compensation .................................    ____________
 |21a Social security benefits ..................    ____________
@@ -435,12 +435,12 @@ screen 3
 |    Fill in from the preparer set-up (N = keep as typed)     _
 |    Check if self-employed (X) ....    _
 |    Preparer's name ...............    ______________________________
-|    Preparer's social security no .    ___________
+|    Preparer's social security no.     ___________
 |    Firm's name (yours if self-empl.) .    ______________________________
 |    Address .......................    ______________________________
 |    City ..........................    ____________________   State   __
 |    ZIP code ......................    __________
-|    E.I. No .......................    ___________
+|    E.I. No. ......................    ___________
 |    Telephone .....................    ____________
 end
 fields
