@@ -141,13 +141,15 @@ fields
 page 3
 screen 3
 |INCOME
+|    Form 2106 amounts for line 7 ..............    ____________
+|    Forms with no line (F6):   2119   _   4684   _   4797   _   6252   _
+|        8453   _   8582   _   1992 estimated tax worksheet   _
 |    W-2 wages: yours ..........................    ____________
 |    W-2 wages: spouse's .......................    ____________
-|    Form 2106 amounts .........................    ____________
-|    Unreported tips (Form 4137) ............... C  ____________
-|    Dependent care benefits on the W-2s ....... C  ____________
 |    Taxable dependent care benefits ........... C  ____________
+|    Unreported tips (Form 4137) ............... C  ____________
 |7   Wages, salaries, tips, etc.   __   ___ .................... C  ____________
+|    Dependent care benefits on the W-2s ....... C  ____________
 |8a  Taxable interest income (Schedule B if over $400) .........    ____________
 |8b  Tax-exempt interest (not on line 8a) ...... C  ____________
 |9   Dividend income (Schedule B if over $400) .................    ____________
@@ -157,28 +159,25 @@ screen 3
 |13  Capital gain or (loss) (Schedule D) .......................    ____________
 |14  Capital gain distributions not reported on line 13 ........ C  ____________
 |15  Other gains or (losses) (Form 4797)   _____ ...............    ____________
-|
-|Forms without a line (F6 opens them):  2119   _   4684   _   4797   _   6252   _
-|    8453   _   8582   _   1992 estimated tax worksheet   _
 end
 fields
 # idx name              kind width flags  code sup place  description
-  67  otherWages        $    12    @6,52  7    15  605    Form 2106 amounts for line 7
-  68  supp2119          B    1     @21,47 -    16  609    Form 2119 (sale of your home) is attached here
-  69  supp4684          B    1     @21,58 -    25  610    Form 4684 (casualties and thefts) is attached here
-  70  supp4797          B    1     @21,69 -    26  611    Form 4797 (sales of business property) is attached here
-  71  supp6252          B    1     @21,80 -    30  612    Form 6252 (installment sales) is attached here
-  72  supp8453          B    1     @22,12 -    4   613    Form 8453 (electronic filing) is attached here
-  73  supp8582          B    1     @22,23 -    32  614    Form 8582 (passive activity losses) is attached here
-  74  suppEstTax        B    1     @22,58 -    36  615    1992 estimated tax worksheet is attached here
+  67  otherWages        $    12    -      7    15  605    Form 2106 amounts for line 7
+  68  supp2119          B    1     -      -    16  609    Form 2119 (sale of your home) is attached here
+  69  supp4684          B    1     -      -    25  610    Form 4684 (casualties and thefts) is attached here
+  70  supp4797          B    1     -      -    26  611    Form 4797 (sales of business property) is attached here
+  71  supp6252          B    1     -      -    30  612    Form 6252 (installment sales) is attached here
+  72  supp8453          B    1     -      -    4   613    Form 8453 (electronic filing) is attached here
+  73  supp8582          B    1     -      -    32  614    Form 8582 (passive activity losses) is attached here
+  74  suppEstTax        B    1     -      -    36  615    1992 estimated tax worksheet is attached here
   75  w2WagesYou        $    12    -      7    43  624    your W-2 wages
   76  w2WagesSpouse     $    12    -      7    43  628    spouse's W-2 wages
   77  taxableDcb        $    12    C      -    -   632    taxable dependent care benefits
-  78  tips              $    12    C@7,52 -    -   636    unreported tips (Form 4137)
+  78  tips              $    12    C      -    -   636    unreported tips (Form 4137)
   79  line7Note         A    2     P      -    -   640    line 7 note: FB when a W-2 shows fringe benefits
   80  dcbNote           A    3     P      -    -   643    line 7 note: DCB when dependent care benefits are taxable
   81  line7             $    12    PC     -    -   620    7 wages, salaries, tips
-  82  w2Dcb             $    12    PC@8,52 -    -   616    dependent care benefits shown on the W-2s
+  82  w2Dcb             $    12    PC     -    -   616    dependent care benefits shown on the W-2s
   83  line8a            $    12    -      8a   3   648    8a taxable interest income
   84  line8b            $    12    C      8b   41  652    8b tax-exempt interest income
   85  line9             $    12    -      9    3   656    9 dividend income
@@ -428,32 +427,32 @@ fields
 # Signature and paid preparer
 page 9
 screen 3
-|SIGN HERE
-|    Date signed (MM-DD-YY) ..    ________
-|
 |PAID PREPARER'S USE ONLY
 |    Fill in from the preparer set-up (N = keep as typed)     _
 |    Check if self-employed (X) ....    _
+|    Firm (yours if self-employed) .    ______________________________
+|    E.I. No. ......................    ___________
 |    Preparer's name ...............    ______________________________
-|    Preparer's social security no.     ___________
-|    Firm's name (yours if self-empl.) .    ______________________________
 |    Address .......................    ______________________________
 |    City ..........................    ____________________   State   __
 |    ZIP code ......................    __________
-|    E.I. No. ......................    ___________
+|    Preparer's social security no.     ___________
 |    Telephone .....................    ____________
+|
+|SIGN HERE
+|    Date signed (MM-DD-YY) ........    ________
 end
 fields
 # idx name              kind width flags  code sup place  description
   202 preparerAnswer    Y    1     -      -    -   1086   N keeps the paid-preparer lines as typed
   203 prepSelfEmployed  B    1     -      X    -   1087   paid preparer: self-employed box
   204 prepFirm          A    30    -      -    -   1088   paid preparer: firm's name
-  205 prepEin           A    11    @15,40 P4   -   1119   paid preparer: employer identification number
-  206 prepName          A    30    @9,40  -    -   1131   paid preparer: name
+  205 prepEin           A    11    -      P4   -   1119   paid preparer: employer identification number
+  206 prepName          A    30    -      -    -   1131   paid preparer: name
   207 prepAddress       A    30    -      -    -   1162   paid preparer: address
   208 prepCity          A    20    -      -    -   1193   paid preparer: city
   209 prepState         A    2     -      -    -   1214   paid preparer: state
   210 prepZip           A    10    -      -    -   1217   paid preparer: ZIP code
-  211 prepSsn           A    11    @10,40 P4   -   1228   paid preparer: social security number
+  211 prepSsn           A    11    -      P4   -   1228   paid preparer: social security number
   212 prepPhone         A    12    -      -    -   1240   paid preparer: telephone number
-  213 dateSigned        A    8     @4,34  MDY  -   1253   date the return is signed
+  213 dateSigned        A    8     -      MDY  -   1253   date the return is signed

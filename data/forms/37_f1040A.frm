@@ -271,32 +271,32 @@ fields
 # Signature and paid preparer
 page 6
 screen 3
-|SIGN HERE
-|    Date signed (MM-DD-YY) ..    ________
-|
 |PAID PREPARER'S USE ONLY
 |    Fill in from the preparer set-up (N = keep as typed)     _
 |    Check if self-employed (X) ....    _
+|    Firm (yours if self-employed) .    ______________________________
+|    E.I. No. ......................    ___________
 |    Preparer's name ...............    ______________________________
-|    Preparer's social security no.     ___________
-|    Firm's name (yours if self-empl.) .    ______________________________
 |    Address .......................    ______________________________
 |    City ..........................    ____________________   State   __
 |    ZIP code ......................    __________
-|    E.I. No. ......................    ___________
+|    Preparer's social security no.     ___________
 |    Telephone .....................    ____________
+|
+|SIGN HERE
+|    Date signed (MM-DD-YY) ........    ________
 end
 fields
 # idx name              kind width flags  code sup place  description
   131 preparerAnswer    Y    1     -      -    -   main:202 N keeps the paid-preparer lines as typed
   132 prepSelfEmployed  B    1     -      X    -   main:203 paid preparer: self-employed box
   133 prepFirm          A    30    -      -    -   main:204 paid preparer: firm's name
-  134 prepEin           A    11    @15,40 P4   -   main:205 paid preparer: employer identification number
-  135 prepName          A    30    @9,40  -    -   main:206 paid preparer: name
+  134 prepEin           A    11    -      P4   -   main:205 paid preparer: employer identification number
+  135 prepName          A    30    -      -    -   main:206 paid preparer: name
   136 prepAddress       A    30    -      -    -   main:207 paid preparer: address
   137 prepCity          A    20    -      -    -   main:208 paid preparer: city
   138 prepState         A    2     -      -    -   main:209 paid preparer: state
   139 prepZip           A    10    -      -    -   main:210 paid preparer: ZIP code
-  140 prepSsn           A    11    @10,40 P4   -   main:211 paid preparer: social security number
+  140 prepSsn           A    11    -      P4   -   main:211 paid preparer: social security number
   141 prepPhone         A    12    -      -    -   main:212 paid preparer: telephone number
-  142 dateSigned        A    8     @4,34  MDY  -   main:213 date the return is signed
+  142 dateSigned        A    8     -      MDY  -   main:213 date the return is signed
