@@ -27,7 +27,7 @@ struct ClassCase {
 
 // The letter-text editor is page 9 of PROSCRN.S91: fields 20 to 29 here.
 TEST_F(KeysTest, ClassifyKeyTestsInItsOrder) {
-  ui::addExitKeys({Plus, Esc, Enter, '5', 'Q'});
+  ui::addExitKeys({Plus, Esc, Enter, '5', 'Q', ' '});
   ui::keyContext().labels[1] = ui::kLabelHelp;
   forms::FormCatalogEntry& screen = forms::model().catalog[forms::kScreenForm];
   screen.pageFirstField[9] = 20;
@@ -37,7 +37,7 @@ TEST_F(KeysTest, ClassifyKeyTestsInItsOrder) {
       {'5', 0, false, "SCREEN1.S91", ui::kKeyDigit},       // digits before exit keys
       {'Q', 0, false, "SCREEN1.S91", ui::kKeyLetter},      // letters before exit keys
       {'z', 0, false, "SCREEN1.S91", ui::kKeyLetter},
-      {' ', 0, false, "SCREEN1.S91", ui::kKeySpace},
+      {' ', 0, false, "SCREEN1.S91", ui::kKeySpace},     // and the space
       {Plus, 0, false, "SCREEN1.S91", ui::kKeyExit},
       {Enter, 0, false, "SCREEN1.S91", ui::kKeyExit},      // exit before navigation
       {F1, 0, false, "SCREEN1.S91", ui::kKeyExit},         // labelled function key
