@@ -1,0 +1,153 @@
+// The session: scripted mode or the terminal, and the ways out.
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+#include "platform/key_internal.h"
+#include "platform/session.h"
+#include "platform/video.h"
+#include "platform/video_internal.h"
+
+namespace platform {
+namespace {
+
+struct Session {
+  bool scripted = false;
+  std::string screenFile;
+  std::string programPath;  // argv[0], when /proc cannot tell
+};
+
+Session& session() {
+  static Session s;
+  return s;
+}
+
+// Takes "--name VALUE" or "--name=VALUE" out of the arguments.
+bool takeOption(int& argc, char** argv, const char* name, std::string& value, bool& given, std::string& error) {
+  const size_t length = std::strlen(name);
+  for (int i = 1; i < argc; ++i) {
+    const char* arg = argv[i];
+    int used = 0;
+    if (std::strcmp(arg, name) == 0) {
+      if (i + 1 >= argc) {
+        error = std::string(name) + " needs a file name";
+        return false;
+      }
+      value = argv[i + 1];
+      used = 2;
+    } else if (std::strncmp(arg, name, length) == 0 && arg[length] == '=') {
+      value = arg + length + 1;
+      used = 1;
+    } else {
+      continue;
+    }
+    given = true;
+    for (int j = i; j + used <= argc; ++j) argv[j] = argv[j + used];
+    argc -= used;
+    --i;
+  }
+  return true;
+}
+
+bool readHostFile(const std::string& path, std::string& text) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  std::ostringstream all;
+  all << in.rdbuf();
+  text = all.str();
+  return true;
+}
+
+}  // namespace
+
+bool startSession(int& argc, char** argv, std::string& error) {
+  Session& s = session();
+  if (argc > 0 && argv[0]) s.programPath = argv[0];
+  std::string keyFile;
+  bool haveKeys = false, haveScreen = false;
+  if (!takeOption(argc, argv, "--keys", keyFile, haveKeys, error)) return false;
+  if (!takeOption(argc, argv, "--screen", s.screenFile, haveScreen, error)) return false;
+  argv[argc] = nullptr;
+
+  if (haveKeys) {
+    std::string text;
+    if (!readHostFile(keyFile, text)) {
+      error = "cannot read the key script " + keyFile + ": " + std::strerror(errno);
+      return false;
+    }
+    std::vector<KeyCode> keys;
+    std::string problem;
+    if (!parseKeyScript(text, keys, problem)) {
+      error = keyFile + ", " + problem;
+      return false;
+    }
+    if (haveScreen) {
+      std::ofstream probe(s.screenFile, std::ios::binary | std::ios::app);
+      if (!probe) {
+        error = "cannot write the screen file " + s.screenFile;
+        return false;
+      }
+    }
+    s.scripted = true;
+    setVideoBackend(makeHeadlessVideo());
+    setKeySource(makeScriptKeySource(std::move(keys)));
+    return true;
+  }
+
+  if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
+    error = "standard input and output must be a terminal (or give --keys FILE for a scripted run)";
+    return false;
+  }
+  auto video = makeTerminalVideo(error);
+  if (!video) return false;
+  setVideoBackend(std::move(video));
+  setKeySource(makeTerminalKeySource());
+  return true;
+}
+
+bool scripted() { return session().scripted; }
+
+void dumpScreen() {
+  const Session& s = session();
+  if (s.screenFile.empty()) return;
+  std::ofstream out(s.screenFile, std::ios::binary | std::ios::app);
+  out << screenText();
+}
+
+void exitProgram(int code) {
+  static bool leaving = false;
+  if (!leaving) {
+    leaving = true;
+    dumpScreen();
+    videoBackend().restore();
+  }
+  std::fflush(nullptr);
+  std::exit(code);
+}
+
+void finishScript() { exitProgram(0); }
+
+std::string programDirectory() {
+  char buffer[PATH_MAX];
+  std::string path;
+  const ssize_t n = readlink("/proc/self/exe", buffer, sizeof buffer - 1);
+  if (n > 0) {
+    path.assign(buffer, size_t(n));
+  } else if (char* real = realpath(session().programPath.c_str(), nullptr)) {
+    path = real;
+    std::free(real);
+  } else {
+    return ".";
+  }
+  const size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? std::string("/") : path.substr(0, slash);
+}
+
+}  // namespace platform
