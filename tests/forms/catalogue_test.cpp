@@ -1,3 +1,4 @@
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 #include "forms/catalogue.h"
@@ -5,6 +6,7 @@
 #include "forms/model.h"
 #include "forms_support.h"
 #include "platform/dos_files.h"
+#include "platform/memory.h"
 
 namespace {
 
@@ -63,6 +65,22 @@ TEST_F(FormList, NamesThatOverflowTheirStoresStayEmpty) {
 class Catalogue : public FormList {
  protected:
   forms_test::MappedDrives drives{"TB"};
+  void SetUp() override {
+    FormList::SetUp();
+    setMemoryKilobytes(1048576);   // every test takes a pool of its own
+  }
+  void TearDown() override { setMemoryKilobytes(1048576); }
+  static void setMemoryKilobytes(uint32_t kb) { setenv("KEV91_MEMORY_KB", std::to_string(kb).c_str(), 1); }
+  // Paragraphs the platform has handed out so far in this run.
+  static uint32_t usedParagraphs() {
+    setMemoryKilobytes(1048576);
+    return 1048576u * 64 - platform::largestFreeParagraphs();
+  }
+  void loadEmptyCatalogue() {
+    writeDosFile("FORMS.S91", "S,Screen,N,0,\n");
+    writeDosFile("KEV91.S91", directory());
+    ASSERT_TRUE(forms::loadCatalogue());
+  }
   std::vector<uint8_t> directory() {
     std::vector<uint8_t> d(252, 0);
     d[0] = 0x00; d[1] = 0x01;                 // form 1 at 256
@@ -109,9 +127,7 @@ TEST_F(Catalogue, MissingFileOnBothDrivesFails) {
 }
 
 TEST_F(Catalogue, PoolGivesConsecutiveHomesAndTheCacheArea) {
-  writeDosFile("FORMS.S91", "S,Screen,N,0,\n");
-  writeDosFile("KEV91.S91", directory());
-  ASSERT_TRUE(forms::loadCatalogue());
+  loadEmptyCatalogue();
   ASSERT_TRUE(forms::initFormPool());
   uint32_t total = 0;
   for (int form = 2; form <= 62; ++form) {
@@ -123,6 +139,26 @@ TEST_F(Catalogue, PoolGivesConsecutiveHomesAndTheCacheArea) {
   EXPECT_EQ(pool.freeUnits, forms::kCacheUnits);
   EXPECT_EQ(catalogEntry(1).valueHome, nullptr);
   EXPECT_EQ(catalogEntry(63).valueHome, nullptr);
+}
+
+TEST_F(Catalogue, ShortMemoryGivesThePoolWithoutCacheArea) {
+  loadEmptyCatalogue();
+  uint32_t total = 0;
+  for (int form = 2; form <= 62; ++form) total += catalogEntry(form).valueSize;
+  const uint32_t homeUnits = total / 16 + 1;
+  // Room for the homes and half the cache area.
+  setMemoryKilobytes((usedParagraphs() + homeUnits + forms::kCacheUnits / 2) / 64);
+  ASSERT_TRUE(forms::initFormPool());
+  EXPECT_EQ(forms::model().pool.units, homeUnits);
+  EXPECT_EQ(forms::model().pool.freeUnits, 0u);
+  EXPECT_NE(catalogEntry(62).valueHome, nullptr);
+}
+
+TEST_F(Catalogue, RefusedMemoryFailsThePool) {
+  loadEmptyCatalogue();
+  setMemoryKilobytes(usedParagraphs() / 64);
+  EXPECT_FALSE(forms::initFormPool());
+  EXPECT_EQ(catalogEntry(2).valueHome, nullptr);
 }
 
 }  // namespace
