@@ -20,6 +20,8 @@ using common::RecordType;
 
 namespace {
 
+static_assert(summary::kAreaSize == common::kSummaryBlockBytes);
+
 constexpr int kProgressRow = 23;
 constexpr int kProgressTextColumn = 3;
 constexpr int kProgressPathColumn = 14;
@@ -110,9 +112,9 @@ ConversionOutcome convertRecords(dos::Handle input, dos::Handle output, char lev
 
   // The new return starts with empty return-wide results; the prior-year
   // client letters are not carried.
-  std::array<uint8_t, common::kSummaryBlockBytes> summary{};
-  clearSummaryArea(summary.data());
-  writer.writeBlock(RecordType::Summary, summary.data(), common::kSummaryBlockBytes);
+  std::array<uint8_t, common::kSummaryBlockBytes> area{};
+  summary::clearSummaryArea(area.data());
+  writer.writeBlock(RecordType::Summary, area.data(), common::kSummaryBlockBytes);
   return writer.failed() ? ConversionOutcome::WriteFailed : ConversionOutcome::Converted;
 }
 

@@ -17,7 +17,7 @@ using testing_files::ReturnBytes;
 
 std::string emptySummary() {
   std::string block(4980, '\0');
-  clearSummaryArea(reinterpret_cast<uint8_t*>(block.data()));
+  summary::clearSummaryArea(reinterpret_cast<uint8_t*>(block.data()));
   return block;
 }
 

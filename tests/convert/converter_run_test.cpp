@@ -22,7 +22,7 @@ using testing_files::CopyFields;
 using testing_files::ReturnBytes;
 using testing_files::TempDirectory;
 
-struct Run {
+struct RunResult {
   int exitCode = -1;
   std::vector<std::string> rows;   // the last screen, rows 1 to 25
   std::string row(int r) const { return r >= 1 && r <= int(rows.size()) ? rows[size_t(r - 1)] : std::string(); }
@@ -39,7 +39,7 @@ std::string trimmed(std::string s) {
 }
 
 // Runs KEV91CV in `current` with the keys and arguments.
-Run runConverter(const TempDirectory& current, const std::string& keys, const std::vector<std::string>& args,
+RunResult runConverter(const TempDirectory& current, const std::string& keys, const std::vector<std::string>& args,
                  const std::map<std::string, std::string>& env = {}) {
   const TempDirectory scratch;
   const std::string keyFile = scratch.host() + "/KEYS", screenFile = scratch.host() + "/SCREEN";
@@ -59,7 +59,7 @@ Run runConverter(const TempDirectory& current, const std::string& keys, const st
   }
   int status = 0;
   waitpid(pid, &status, 0);
-  Run run;
+  RunResult run;
   run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
   std::ifstream in(screenFile, std::ios::binary);
   std::vector<std::string> lines;
@@ -84,14 +84,14 @@ std::string smithReturn() {
 
 TEST(ConverterRun, ALevelOtherThanOneOrTwoIsRefused) {
   const TempDirectory current;
-  const Run run = runConverter(current, "", {"-3"});
+  const RunResult run = runConverter(current, "", {"-3"});
   EXPECT_EQ(run.exitCode, 1);
   EXPECT_TRUE(run.shows("Invalid conversion option. Must be -1 or -2"));
 }
 
 TEST(ConverterRun, AnArgumentWithoutDashShowsTheSyntax) {
   const TempDirectory current;
-  const Run run = runConverter(current, "", {"SMITH"});
+  const RunResult run = runConverter(current, "", {"SMITH"});
   EXPECT_EQ(run.exitCode, 255);
   EXPECT_EQ(run.row(1), "Syntax: KEV91CV [-1] [-2] [-Apath90] [-Bfile90] [-Cpath91] [-Dfile91]");
   EXPECT_EQ(run.row(2), "");
@@ -116,7 +116,7 @@ TEST(ConverterRun, OptionChecksEndWithTheirCodes) {
        {"Can't use 1990 filename with a wildcard character", "in the 1990 filename."}},
   };
   for (const auto& c : cases) {
-    const Run run = runConverter(current, "", c.args);
+    const RunResult run = runConverter(current, "", c.args);
     EXPECT_EQ(run.exitCode, c.exitCode) << c.args[1];
     for (const std::string& text : c.texts) EXPECT_TRUE(run.shows(text)) << text;
   }
@@ -124,7 +124,7 @@ TEST(ConverterRun, OptionChecksEndWithTheirCodes) {
 
 TEST(ConverterRun, NoMatchingFileAfterTheBanner) {
   const TempDirectory current;
-  const Run run = runConverter(current, "x", {"-2"});
+  const RunResult run = runConverter(current, "x", {"-2"});
   EXPECT_EQ(run.exitCode, 6);
   EXPECT_TRUE(run.shows("Fennick(tm) Conversion Utility (1988 -> 1991)"));
   EXPECT_TRUE(run.shows("Press any key when your 1990 data disk is ready......"));
@@ -134,7 +134,7 @@ TEST(ConverterRun, NoMatchingFileAfterTheBanner) {
 TEST(ConverterRun, ConvertsFromADriveRootIntoTheCurrentDirectory) {
   const TempDirectory current, diskette;
   diskette.write("SMITH.R90", smithReturn());
-  const Run run = runConverter(current, "x", {"-2", "-AA:", "-Bsmith"}, {{"KEV91_DRIVE_A", diskette.host()}});
+  const RunResult run = runConverter(current, "x", {"-2", "-AA:", "-Bsmith"}, {{"KEV91_DRIVE_A", diskette.host()}});
   EXPECT_EQ(run.exitCode, 0);
   EXPECT_TRUE(run.shows("Converting... " + current.dos("SMITH.R91")));
   ASSERT_TRUE(current.exists("SMITH.R91"));
@@ -155,7 +155,9 @@ TEST(ConverterRun, ConvertsFromADriveRootIntoTheCurrentDirectory) {
   std::string types;
   while (reader.next(record) == common::ReadStatus::Ok) {
     types += char(record.type());
-    if (record.type() == common::RecordType::Copy) EXPECT_EQ(record.length, 41);
+    if (record.type() == common::RecordType::Copy) {
+      EXPECT_EQ(record.length, 41);
+    }
     if (record.type() == common::RecordType::Summary) {
       std::vector<uint8_t> block(common::kSummaryBlockBytes);
       EXPECT_TRUE(reader.readBlock(block.data(), int(block.size())));
@@ -170,7 +172,7 @@ TEST(ConverterRun, SilentModeShowsProgressOnRow23) {
   const TempDirectory current, prior, next;
   prior.write("SMITH.R90", smithReturn());
   prior.write("JONES.R90", smithReturn());
-  const Run run = runConverter(current, "", {"-!!", "-1", "-A" + prior.dos(), "-C" + next.dos(), "-Zo"});
+  const RunResult run = runConverter(current, "", {"-!!", "-1", "-A" + prior.dos(), "-C" + next.dos(), "-Zo"});
   EXPECT_EQ(run.exitCode, 0);
   EXPECT_FALSE(run.shows("Press any key"));
   EXPECT_EQ(run.row(23).substr(0, 13), "  Converting ");
@@ -183,7 +185,7 @@ TEST(ConverterRun, SilentModeShowsProgressOnRow23) {
 TEST(ConverterRun, TheLastFilesResultIsTheExitCode) {
   const TempDirectory current, prior;
   prior.write("BROKEN.R90", smithReturn().substr(0, 60));
-  const Run run = runConverter(current, "", {"-!!", "-2", "-A" + prior.dos(), "-C" + current.dos()});
+  const RunResult run = runConverter(current, "", {"-!!", "-2", "-A" + prior.dos(), "-C" + current.dos()});
   EXPECT_EQ(run.exitCode, 7);
   EXPECT_TRUE(run.shows("damaged"));
   EXPECT_FALSE(current.exists("BROKEN.R91"));
