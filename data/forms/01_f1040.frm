@@ -23,6 +23,7 @@ fields 214
 page 1
 screen 3
 |FORM 1040              U.S. Individual Income Tax Return               1991
+:1                      1                                               1
 |First name, initial   ____________________   Last name    ____________________
 |Social security no    ___________   Occupation            __________________
 |Spouse's first name   ____________________   Last name    ____________________
@@ -31,6 +32,7 @@ screen 3
 |City                  ____________________   State   __   ZIP code   __________
 |Presidential Election Campaign, $1 to the fund?   You (Y/N)   _   Spouse   _
 |Filing status:   1 Single   2 Married filing joint return
+:1
 |  3 Married filing separate return   4 Head of household
 |  5 Qualifying widow(er) with dependent child ............ Status (1-5)   _
 |  3: Spouse's full name   ______________________________
@@ -39,6 +41,7 @@ screen 3
 |Exempt from self-employment tax by Form 4361?   You (Y/N)   _   Spouse   _
 |Daytime telephone     ____________
 |Exemptions:
+:1
 |  6a Yourself   _   6b Spouse   _       No. of boxes checked on 6a and 6b C  __
 |  Can your parent (or someone else) claim you as a dependent? (Y/N) .....   _
 end
@@ -75,6 +78,7 @@ fields
 page 2
 screen 3
 |6c Dependents
+:1
 |     (1) Name                (2) Under (3) Social     (4) Relation- (5) No. Code
 |     (first, initial, last)    age 1   security no.   ship          months  1-3
 |1    ____________________        _     ___________    ___________    __     _
@@ -141,6 +145,7 @@ fields
 page 3
 screen 3
 |INCOME
+:1
 |    Form 2106 amounts for line 7 ..............    ____________
 |    Forms with no line (F6):   2119   _   4684   _   4797   _   6252   _
 |        8453   _   8582   _   1992 estimated tax worksheet   _
@@ -193,6 +198,7 @@ fields
 page 4
 screen 3
 |INCOME (continued)
+:1
 |16a Total IRA distributions ...................    ____________
 |16b Taxable amount ............................................    ____________
 |17a Total pensions and annuities ..............    ____________
@@ -241,6 +247,7 @@ fields
 page 5
 screen 3
 |ADJUSTMENTS TO INCOME
+:1
 |24a Your IRA deduction ........................ C  ____________
 |24b Spouse's IRA deduction .................... C  ____________
 |25  One-half of self-employment tax ........... C  ____________
@@ -280,6 +287,7 @@ fields
 page 6
 screen 3
 |TAX COMPUTATION
+:1
 |32  Amount from line 31 (adjusted gross income) ...............    ____________
 |33a You were 65 or older   _   Blind   _
 |    Spouse was 65 or older   _   Blind   _   Boxes checked ........... C  __
@@ -334,6 +342,7 @@ fields
 page 7
 screen 3
 |CREDITS AND OTHER TAXES
+:1
 |    Amount from line 40 .......................................    ____________
 |41  Child and dependent care credit (2441) ....    ____________
 |42  Credit for the elderly, disabled (Sch. R) .    ____________
@@ -379,6 +388,7 @@ fields
 page 8
 screen 3
 |PAYMENTS
+:1
 |53  Add lines 46 through 52. This is your total tax ........... C  ____________
 |54  Tax withheld   any from 1099 (X)   _ ...... C  ____________
 |    1990 overpayment applied ..    ____________
@@ -428,6 +438,7 @@ fields
 page 9
 screen 3
 |PAID PREPARER'S USE ONLY
+:1
 |    Fill in from the preparer set-up (N = keep as typed)     _
 |    Check if self-employed (X) ....    _
 |    Firm (yours if self-employed) .    ______________________________
@@ -440,6 +451,7 @@ screen 3
 |    Telephone .....................    ____________
 |
 |SIGN HERE
+:1
 |    Date signed (MM-DD-YY) ........    ________
 end
 fields

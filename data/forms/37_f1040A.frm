@@ -14,6 +14,7 @@ fields 143
 page 1
 screen 3
 |FORM 1040A            U.S. Individual Income Tax Return                1991
+:1                     1                                                1
 |First name, initial   ____________________   Last name    ____________________
 |Social security no    ___________   Occupation            __________________
 |Spouse's first name   ____________________   Last name    ____________________
@@ -22,6 +23,7 @@ screen 3
 |City                  ____________________   State   __   ZIP code   __________
 |Presidential Election Campaign, $1 to the fund?   You (Y/N)   _   Spouse   _
 |Filing status:   1 Single   2 Married filing joint return
+:1
 |  3 Married filing separate return   4 Head of household
 |  5 Qualifying widow(er) with dependent child ............ Status (1-5)   _
 |  3: Spouse's full name   ______________________________
@@ -29,6 +31,7 @@ screen 3
 |  5: Year spouse died   19   __
 |Daytime telephone     ____________
 |Exemptions:
+:1
 |  6a Yourself   _   6b Spouse   _       No. of boxes checked on 6a and 6b C  __
 |  Can your parent (or someone else) claim you as a dependent? (Y/N) .....   _
 end
@@ -63,6 +66,7 @@ fields
 page 2
 screen 3
 |6c Dependents
+:1
 |     (1) Name                (2) Under (3) Social     (4) Relation- (5) No. Code
 |     (first, initial, last)    age 1   security no.   ship          months  1-3
 |1    ____________________        _     ___________    ___________    __     _
@@ -129,6 +133,7 @@ fields
 page 3
 screen 3
 |FIGURE YOUR TOTAL INCOME
+:1
 |    W-2 wages: yours ..........................    ____________
 |    W-2 wages: spouse's .......................    ____________
 |    Taxable dependent care benefits (Sch. 2) ..    ____________
@@ -272,6 +277,7 @@ fields
 page 6
 screen 3
 |PAID PREPARER'S USE ONLY
+:1
 |    Fill in from the preparer set-up (N = keep as typed)     _
 |    Check if self-employed (X) ....    _
 |    Firm (yours if self-employed) .    ______________________________
@@ -284,6 +290,7 @@ screen 3
 |    Telephone .....................    ____________
 |
 |SIGN HERE
+:1
 |    Date signed (MM-DD-YY) ........    ________
 end
 fields
