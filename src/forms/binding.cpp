@@ -1,6 +1,7 @@
 #include "forms/binding.h"
 
 #include "form_bindings.h"
+#include "forms/kinds.h"
 #include "forms/model.h"
 
 namespace forms {
@@ -63,7 +64,26 @@ void bindTableRoutine(int form) {
   bindRestToSink(kTableRows * kTableColumnCount);
 }
 
+bool fitsIn(const uint8_t* at, int extent, const uint8_t* region, int size) {
+  return at >= region && at + extent <= region + size;
+}
+
 }  // namespace
+
+void confineStorage(int form) {
+  if (form < 1 || form >= kCatalogSize) return;
+  Model& m = model();
+  const int count = uint8_t(m.catalog[form].lastField + 1);
+  for (int i = 0; i < count; ++i) {
+    FieldDescriptor& d = m.formTables.fields[i];
+    const int extent = kindStorageSize(d.typeCode, d.width);
+    if (fitsIn(d.storage, extent, m.mainBlock, kMainBlockSize) ||
+        fitsIn(d.storage, extent, m.workingArea, kWorkingAreaSize) ||
+        fitsIn(d.storage, extent, m.summaryArea, kSummaryAreaSize))
+      continue;
+    d.storage = m.unboundSink;
+  }
+}
 
 void bindForm(int form) {
   if (form < 1 || form > kLastBoundForm) return;

@@ -10,4 +10,8 @@ namespace forms {
 // without a generated binding use the table routine.
 void bindForm(int form);
 
+// After a layout is read: a field whose kind and width would carry its value
+// past the end of its region (a damaged library) is given harmless storage.
+void confineStorage(int form);
+
 }  // namespace forms

@@ -217,6 +217,7 @@ int readLayout(int form, const std::string& fileName) {
   bindForm(form);
   FileSource source(h);
   parseLayoutStream(form, source);
+  confineStorage(form);
   dos::close(h);
   ui::clearMessageLine();
   return 1;

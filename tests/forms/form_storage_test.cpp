@@ -2,6 +2,7 @@
 #include <cstring>
 #include <gtest/gtest.h>
 
+#include "form_bindings.h"
 #include "forms/catalogue.h"
 #include "forms/form_pool.h"
 #include "forms/form_storage.h"
@@ -222,6 +223,32 @@ TEST_F(FormStorage, SummaryViewsAreNeverCleared) {
   forms::clearFormValues(49);
   EXPECT_EQ(model().workingArea[0], 0xAA);
   EXPECT_EQ(catalogEntry(49).lineLinks[0], 3);
+}
+
+}  // namespace
+
+namespace {
+
+// A damaged library giving a field more width than its place has room for
+// must not let its value run past the resident block.
+TEST_F(FormStorage, FieldRunningPastItsRegionGetsHarmlessStorage) {
+  const forms::FormBinding* b = forms::generatedBinding(1);
+  ASSERT_NE(b, nullptr);
+  int last = 0;
+  for (int i = 0; i < b->fieldCount; ++i)
+    if (b->places[i].region == forms::Region::Block && b->places[i].offset > b->places[last].offset) last = i;
+  ASSERT_GT(b->places[last].offset + 128, forms::kMainBlockSize);
+  Stream s;
+  for (int i = 0; i < last; ++i) s.field(3, 1, 5, 0, 9);
+  s.field(3, 1, 0, 0, 127);   // A, 127 characters
+  writeDosFile("T:KEV91.S91", buildLibrary({{1, s.end()}}));
+  forms::resetModel();
+  ASSERT_TRUE(forms::loadCatalogue());
+  ASSERT_EQ(makeFormCurrent(1), 1);
+  EXPECT_EQ(model().formTables.fields[last].storage, model().unboundSink);
+  EXPECT_EQ(model().formTables.fields[0].storage, model().mainBlock + b->places[0].offset);
+  forms::clearFormValues(1);
+  EXPECT_EQ(model().workingArea[0], 0);
 }
 
 }  // namespace
