@@ -6,6 +6,7 @@
 #include "convert/console.h"
 #include "convert/conversion.h"
 #include "convert/form_table.h"
+#include "platform/video.h"
 #include "return_bytes.h"
 #include "summary_area.h"
 #include "temp_directory.h"
@@ -208,6 +209,21 @@ TEST_F(Conversion, DroppingTheMiddleCopyRenumbersTheOthersAndTheirChildren) {
       .copy(supporting(24, 2, 11, 2, 1, 4, 2))
       .amount(1, 33);
   EXPECT_EQ(converted(), endNew(expected));
+}
+
+TEST_F(Conversion, SilentProgressIsOnRow23InItsAttribute) {
+  ReturnBytes prior = priorReturn();
+  prior.priorCopy(mainCopy());
+  endPrior(prior);
+  ASSERT_EQ(convert(prior.bytes(), '1'), convert::kConverted);
+  const platform::Cell* row23 = platform::screenMemory() + 22 * platform::kScreenColumns;
+  std::string text;
+  for (int i = 0; i < platform::kScreenColumns; ++i) text += char(row23[i].character);
+  const std::string path = dir.dos("SMITH.R91");
+  EXPECT_EQ(text.substr(2, 11), "Converting ");
+  EXPECT_EQ(text.substr(13, path.size()), path.substr(0, size_t(platform::kScreenColumns - 13)));
+  EXPECT_EQ(row23[2].attribute, 0x0F);
+  EXPECT_EQ(row23[13].attribute, 0x0F);
 }
 
 TEST_F(Conversion, AReturnOfFormsNeverCarriedLeavesNoFile) {
