@@ -9,6 +9,10 @@ void recordCriticalError(int code);
 
 std::string upperCase(std::string text);
 
+// Forgets the current drive and directories; the next DOS call finds them
+// again from the host's working directory, as at program start.
+void resetDrives();
+
 // True for a name that DOS could hold in a directory entry: 1-8 characters,
 // optionally a dot and 1-3 more, none of them a character DOS forbids.
 bool isShortName(const std::string& name);

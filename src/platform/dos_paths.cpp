@@ -180,6 +180,8 @@ std::string join(const std::string& directory, const std::string& name) {
 
 }  // namespace
 
+void internal::resetDrives() { drives() = DriveState{}; }
+
 std::optional<std::string> driveRoot(char letter) {
   if (!validLetter(letter)) return std::nullopt;
   letter = upperLetter(letter);

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cctype>
 #include <filesystem>
 
 #include "platform/dos_files.h"
+#include "platform/dos_internal.h"
 #include "temp_tree.h"
 
 namespace dos = platform::dos;
@@ -126,4 +130,40 @@ TEST(DosDateTime, PacksAsDirectoryEntriesDo) {
   EXPECT_EQ(dos::packDate(1992, 4, 10), (12 << 9) | (4 << 5) | 10);
   EXPECT_EQ(dos::packTime(9, 30, 59), (9 << 11) | (30 << 5) | 29);
   EXPECT_EQ(dos::packDate(1970, 6, 1), (0 << 9) | (1 << 5) | 1);
+}
+
+// The drive and directory the program starts on come from where it was started.
+TEST(DosStartDrive, IsTheDriveWhoseMappingHoldsTheWorkingDirectory) {
+  TempTree tree;
+  tree.directory("Taxes/Ann");
+  char saved[4096];
+  ASSERT_NE(getcwd(saved, sizeof saved), nullptr);
+  struct Case {
+    const char* driveD;  // mapping of D: ("" = unmapped)
+    const char* driveC;
+    const char* cwd;     // below the tree
+    char drive;
+    std::string directory;
+  };
+  const std::string canonicalRoot = std::filesystem::canonical(tree.root()).string();
+  std::string cRelative = canonicalRoot + "/Taxes/Ann";
+  for (char& c : cRelative) c = c == '/' ? '\\' : char(std::toupper(static_cast<unsigned char>(c)));
+  const Case cases[] = {
+      {"", "", "Taxes/Ann", 'C', cRelative},
+      {"ROOT", "", "Taxes/Ann", 'D', "\\TAXES\\ANN"},
+      {"ROOT/Taxes", "", "Taxes", 'D', "\\"},
+      {"", "ROOT/Taxes/Ann", "", 'C', "\\"},  // outside every drive: C: at its root
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.cwd);
+    auto mapped = [&](const char* m) { return std::string(m).empty() ? std::string() : tree.root() + std::string(m).substr(4); };
+    ScopedEnv d("KEV91_DRIVE_D", mapped(c.driveD));
+    ScopedEnv cDrive("KEV91_DRIVE_C", mapped(c.driveC));
+    ASSERT_EQ(chdir(tree.path(c.cwd).c_str()), 0);
+    dos::internal::resetDrives();
+    EXPECT_EQ(dos::currentDrive(), c.drive);
+    EXPECT_EQ(dos::currentDirectory(c.drive), c.directory);
+  }
+  ASSERT_EQ(chdir(saved), 0);
+  dos::internal::resetDrives();
 }
