@@ -74,7 +74,7 @@ std::string fieldDisplayText(const forms::FieldDescriptor& field, int form, bool
       return textValue(s, width, freeText);
     case forms::KindB:
     case forms::KindY:
-      return std::string(1, char(s[0]));
+      return std::string(1, s[0] ? char(s[0]) : ' ');  // a value block never filled shows blank
     case forms::KindI: {
       const int16_t v = readInt16(s);
       return v == 0 ? std::string(width, '_') : rightAligned(std::to_string(v), width);

@@ -86,6 +86,7 @@ TEST_F(FieldDisplayTest, TextsShowTrailingBlanksAsLines) {
   EXPECT_EQ(ui::fieldDisplayText(field(forms::KindA, 5, shortText, sizeof shortText), 1, false), "AB___");
   EXPECT_EQ(ui::fieldDisplayText(field(forms::KindY, 1, "_", 1), 1, false), "_");
   EXPECT_EQ(ui::fieldDisplayText(field(forms::KindB, 1, "X", 1), 1, false), "X");
+  EXPECT_EQ(ui::fieldDisplayText(field(forms::KindB, 1, "", 1), 1, false), " ");
 }
 
 TEST_F(FieldDisplayTest, FreeTextPagesOfTheLibraries) {
