@@ -25,9 +25,9 @@ screen 3
 |FORM 1040              U.S. Individual Income Tax Return               1991
 :1                      1                                               1
 |First name, initial   ____________________   Last name    ____________________
-|Social security no    ___________   Occupation            __________________
+|Social security no    ___________   Occupation             ____________________
 |Spouse's first name   ____________________   Last name    ____________________
-|Spouse's SSN          ___________   Spouse's occupation   __________________
+|Spouse's SSN          ___________   Spouse's occupation    ____________________
 |Home address          ______________________________   Apt. no.    _____
 |City                  ____________________   State   __   ZIP code   __________
 |Presidential Election Campaign, $1 to the fund?   You (Y/N)   _   Spouse   _
@@ -38,58 +38,56 @@ screen 3
 |  3: Spouse's full name   ______________________________
 |  4: Qualifying child's name (if not your dependent)   ____________________
 |  5: Year spouse died   19   __
+|Can your parent (or someone else) claim you as a dependent? (Y/N) .......   _
 |Exempt from self-employment tax by Form 4361?   You (Y/N)   _   Spouse   _
-|Daytime telephone     ____________
 |Exemptions:
 :1
 |  6a Yourself   _   6b Spouse   _       No. of boxes checked on 6a and 6b C  __
-|  Can your parent (or someone else) claim you as a dependent? (Y/N) .....   _
 end
 fields
 # idx name              kind width flags  code sup place  description
   0   firstName         A    20    -      -    -   0      your first name and initial
   1   lastName          A    20    -      -    -   21     your last name
   2   ssn               A    11    -      P4   -   42     your social security number
-  3   occupation        A    18    -      -    -   54     your occupation
-  4   spouseFirstName   A    20    -      -    -   73     spouse's first name and initial
-  5   spouseLastName    A    20    -      -    -   94     spouse's last name
-  6   spouseSsn         A    11    -      P4   -   115    spouse's social security number
-  7   spouseOccupation  A    18    -      -    -   127    spouse's occupation
-  8   street            A    30    -      -    -   146    home address (number and street)
-  9   city              A    20    -      -    -   177    city, town or post office
-  10  state             A    2     -      -    -   198    state
-  11  zip               A    10    -      -    -   201    ZIP code
-  12  campaignYou       Y    1     -      -    -   212    $1 to the presidential campaign fund (you)
-  13  campaignSpouse    Y    1     -      -    -   213    $1 to the presidential campaign fund (spouse)
-  14  filingStatus      B    1     -      F1   -   214    filing status 1-5
-  15  mfsSpouseName     A    30    -      -    -   215    status 3: spouse's full name
-  16  hohChildName      A    20    -      -    -   246    status 4: qualifying child's name
-  17  widowYear         A    2     -      -    -   267    status 5: year spouse died (19__)
-  18  f4361You          Y    1     -      -    -   270    you are exempt from SE tax (Form 4361)
-  19  f4361Spouse       Y    1     -      -    -   271    spouse is exempt from SE tax (Form 4361)
-  20  aptNo             A    5     @8,68  -    -   272    apartment number
-  21  phone             A    12    -      -    -   278    daytime telephone number
-  22  line6a            B    1     P      -    -   291    box 6a yourself
-  23  line6b            B    1     P      -    -   292    box 6b spouse
-  24  line6ab           I    2     PC     -    -   293    number of boxes checked on 6a and 6b
-  25  canBeClaimed      Y    1     -      -    -   295    someone else can claim you as a dependent
+  3   occupation        A    20    -      -    -   54     your occupation
+  4   spouseFirstName   A    20    -      -    -   75     spouse's first name and initial
+  5   spouseLastName    A    20    -      -    -   96     spouse's last name
+  6   spouseSsn         A    11    -      P4   -   117    spouse's social security number
+  7   spouseOccupation  A    20    -      -    -   129    spouse's occupation
+  8   street            A    30    -      -    -   150    home address (number and street)
+  9   city              A    20    -      -    -   181    city, town or post office
+  10  state             A    2     -      -    -   202    state
+  11  zip               A    10    -      -    -   205    ZIP code
+  12  campaignYou       Y    1     -      -    -   216    $1 to the presidential campaign fund (you)
+  13  campaignSpouse    Y    1     -      -    -   217    $1 to the presidential campaign fund (spouse)
+  14  filingStatus      B    1     -      F1   -   218    filing status 1-5
+  15  mfsSpouseName     A    30    -      -    -   219    status 3: spouse's full name
+  16  hohChildName      A    20    -      -    -   250    status 4: qualifying child's name
+  17  widowYear         A    2     -      -    -   271    status 5: year spouse died (19__)
+  18  canBeClaimed      Y    1     -      -    -   274    someone else can claim you as a dependent
+  19  f4361You          Y    1     -      -    -   275    you are exempt from SE tax (Form 4361)
+  20  f4361Spouse       Y    1     -      -    -   276    spouse is exempt from SE tax (Form 4361)
+  21  aptNo             A    5     @8,68  -    -   277    apartment number
+  22  line6a            B    1     P      -    -   283    box 6a yourself
+  23  line6b            B    1     P      -    -   284    box 6b spouse
+  24  line6ab           I    2     PC     -    -   285    number of boxes checked on 6a and 6b
 
 # Dependents 6c, 6d, 6e
 page 2
 screen 3
 |6c Dependents
 :1
-|     (1) Name                (2) Under (3) Social     (4) Relation- (5) No. Code
-|     (first, initial, last)    age 1   security no.   ship          months  1-3
-|1    ____________________        _     ___________    ___________    __     _
-|2    ____________________        _     ___________    ___________    __     _
-|3    ____________________        _     ___________    ___________    __     _
-|4    ____________________        _     ___________    ___________    __     _
-|5    ____________________        _     ___________    ___________    __     _
-|6    ____________________        _     ___________    ___________    __     _
+| Code    (1) Name             (2) Under (3) Social     (4) Relation- (5) No. of
+| 1-3     (first, initial, last) age 1   security no.   ship          months
+|1   _    ____________________    _      ___________    ___________    __
+|2   _    ____________________    _      ___________    ___________    __
+|3   _    ____________________    _      ___________    ___________    __
+|4   _    ____________________    _      ___________    ___________    __
+|5   _    ____________________    _      ___________    ___________    __
+|6   _    ____________________    _      ___________    ___________    __
 |    Code: 1 child who lived with you   2 child who did not live with you due
-|    to divorce or separation   3 other dependent   (more than six: F6 on code 6)
-|
+|    to divorce or separation   3 other dependent
+|    More than six dependents: dependents statement (F6) ...............    _
 |    No. of your children on 6c who lived with you .................... C  __
 |    No. of your children on 6c who didn't live with you (see code 2) . C  __
 |    No. of other dependents on 6c .................................... C  __
@@ -99,42 +97,43 @@ screen 3
 end
 fields
 # idx name              kind width flags  code sup place  description
-  26  dep1Name          A    20    -      -    -   296    dependent 1 name
-  27  dep1Under1        B    1     -      X    -   317    dependent 1 under age 1
-  28  dep1Ssn           A    11    -      P4   -   318    dependent 1 social security number
-  29  dep1Relation      A    11    -      -    -   330    dependent 1 relationship
-  30  dep1Months        A    2     -      mm   -   342    dependent 1 months lived in your home
-  31  dep1Code          B    1     -      T    -   345    dependent 1: 1 lived with you, 2 did not (divorce), 3 other
-  32  dep2Name          A    20    -      -    -   346    dependent 2 name
-  33  dep2Under1        B    1     -      X    -   367    dependent 2 under age 1
-  34  dep2Ssn           A    11    -      P4   -   368    dependent 2 social security number
-  35  dep2Relation      A    11    -      -    -   380    dependent 2 relationship
-  36  dep2Months        A    2     -      mm   -   392    dependent 2 months lived in your home
-  37  dep2Code          B    1     -      T    -   395    dependent 2 code
-  38  dep3Name          A    20    -      -    -   396    dependent 3 name
-  39  dep3Under1        B    1     -      X    -   417    dependent 3 under age 1
-  40  dep3Ssn           A    11    -      P4   -   418    dependent 3 social security number
-  41  dep3Relation      A    11    -      -    -   430    dependent 3 relationship
-  42  dep3Months        A    2     -      mm   -   442    dependent 3 months lived in your home
-  43  dep3Code          B    1     -      T    -   445    dependent 3 code
-  44  dep4Name          A    20    -      -    -   446    dependent 4 name
-  45  dep4Under1        B    1     -      X    -   467    dependent 4 under age 1
-  46  dep4Ssn           A    11    -      P4   -   468    dependent 4 social security number
-  47  dep4Relation      A    11    -      -    -   480    dependent 4 relationship
-  48  dep4Months        A    2     -      mm   -   492    dependent 4 months lived in your home
-  49  dep4Code          B    1     -      T    -   495    dependent 4 code
-  50  dep5Name          A    20    -      -    -   496    dependent 5 name
-  51  dep5Under1        B    1     -      X    -   517    dependent 5 under age 1
-  52  dep5Ssn           A    11    -      P4   -   518    dependent 5 social security number
-  53  dep5Relation      A    11    -      -    -   530    dependent 5 relationship
-  54  dep5Months        A    2     -      mm   -   542    dependent 5 months lived in your home
-  55  dep5Code          B    1     -      T    -   545    dependent 5 code
-  56  dep6Name          A    20    -      -    -   546    dependent 6 name
-  57  dep6Under1        B    1     -      X    -   567    dependent 6 under age 1
-  58  dep6Ssn           A    11    -      P4   -   568    dependent 6 social security number
-  59  dep6Relation      A    11    -      -    -   580    dependent 6 relationship
-  60  dep6Months        A    2     -      mm   -   592    dependent 6 months lived in your home
-  61  dep6Code          B    1     -      T    42  595    dependent 6 code; more dependents on the dependents statement
+  25  dep1Code          B    1     -      T    -   287    dependent 1: 1 child who lived with you, 2 child who did not (divorce, separation), 3 other
+  26  dep1Name          A    20    -      -    -   288    dependent 1 name
+  27  dep1Under1        B    1     -      X    -   309    dependent 1 under age 1
+  28  dep1Ssn           A    11    -      P4   -   310    dependent 1 social security number
+  29  dep1Relation      A    11    -      -    -   322    dependent 1 relationship
+  30  dep1Months        A    2     -      mm   -   334    dependent 1 months lived in your home
+  31  dep2Code          B    1     -      T    -   337    dependent 2: 1 child who lived with you, 2 child who did not (divorce, separation), 3 other
+  32  dep2Name          A    20    -      -    -   338    dependent 2 name
+  33  dep2Under1        B    1     -      X    -   359    dependent 2 under age 1
+  34  dep2Ssn           A    11    -      P4   -   360    dependent 2 social security number
+  35  dep2Relation      A    11    -      -    -   372    dependent 2 relationship
+  36  dep2Months        A    2     -      mm   -   384    dependent 2 months lived in your home
+  37  dep3Code          B    1     -      T    -   387    dependent 3: 1 child who lived with you, 2 child who did not (divorce, separation), 3 other
+  38  dep3Name          A    20    -      -    -   388    dependent 3 name
+  39  dep3Under1        B    1     -      X    -   409    dependent 3 under age 1
+  40  dep3Ssn           A    11    -      P4   -   410    dependent 3 social security number
+  41  dep3Relation      A    11    -      -    -   422    dependent 3 relationship
+  42  dep3Months        A    2     -      mm   -   434    dependent 3 months lived in your home
+  43  dep4Code          B    1     -      T    -   437    dependent 4: 1 child who lived with you, 2 child who did not (divorce, separation), 3 other
+  44  dep4Name          A    20    -      -    -   438    dependent 4 name
+  45  dep4Under1        B    1     -      X    -   459    dependent 4 under age 1
+  46  dep4Ssn           A    11    -      P4   -   460    dependent 4 social security number
+  47  dep4Relation      A    11    -      -    -   472    dependent 4 relationship
+  48  dep4Months        A    2     -      mm   -   484    dependent 4 months lived in your home
+  49  dep5Code          B    1     -      T    -   487    dependent 5: 1 child who lived with you, 2 child who did not (divorce, separation), 3 other
+  50  dep5Name          A    20    -      -    -   488    dependent 5 name
+  51  dep5Under1        B    1     -      X    -   509    dependent 5 under age 1
+  52  dep5Ssn           A    11    -      P4   -   510    dependent 5 social security number
+  53  dep5Relation      A    11    -      -    -   522    dependent 5 relationship
+  54  dep5Months        A    2     -      mm   -   534    dependent 5 months lived in your home
+  55  dep6Code          B    1     -      T    -   537    dependent 6: 1 child who lived with you, 2 child who did not (divorce, separation), 3 other
+  56  dep6Name          A    20    -      -    -   538    dependent 6 name
+  57  dep6Under1        B    1     -      X    -   559    dependent 6 under age 1
+  58  dep6Ssn           A    11    -      P4   -   560    dependent 6 social security number
+  59  dep6Relation      A    11    -      -    -   572    dependent 6 relationship
+  60  dep6Months        A    2     -      mm   -   584    dependent 6 months lived in your home
+  61  moreDependents    B    1     -      -    42  587    more than six dependents: the dependents statement is attached here
   62  line6cLived       I    2     PC     -    -   596    6c children who lived with you (code 1)
   63  line6cApart       I    2     PC     -    -   598    6c children who did not live with you (code 2)
   64  line6cOther       I    2     PC     -    -   600    6c other dependents (code 3)

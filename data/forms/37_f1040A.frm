@@ -16,9 +16,9 @@ screen 3
 |FORM 1040A            U.S. Individual Income Tax Return                1991
 :1                     1                                                1
 |First name, initial   ____________________   Last name    ____________________
-|Social security no    ___________   Occupation            __________________
+|Social security no    ___________   Occupation             ____________________
 |Spouse's first name   ____________________   Last name    ____________________
-|Spouse's SSN          ___________   Spouse's occupation   __________________
+|Spouse's SSN          ___________   Spouse's occupation    ____________________
 |Home address          ______________________________   Apt. no.    _____
 |City                  ____________________   State   __   ZIP code   __________
 |Presidential Election Campaign, $1 to the fund?   You (Y/N)   _   Spouse   _
@@ -29,22 +29,21 @@ screen 3
 |  3: Spouse's full name   ______________________________
 |  4: Qualifying child's name (if not your dependent)   ____________________
 |  5: Year spouse died   19   __
-|Daytime telephone     ____________
+|Can your parent (or someone else) claim you as a dependent? (Y/N) .......   _
 |Exemptions:
 :1
 |  6a Yourself   _   6b Spouse   _       No. of boxes checked on 6a and 6b C  __
-|  Can your parent (or someone else) claim you as a dependent? (Y/N) .....   _
 end
 fields
 # idx name              kind width flags  code sup place  description
   0   firstName         A    20    -      -    -   main:0 your first name and initial
   1   lastName          A    20    -      -    -   main:1 your last name
   2   ssn               A    11    -      P4   -   main:2 your social security number
-  3   occupation        A    18    -      -    -   main:3 your occupation
+  3   occupation        A    20    -      -    -   main:3 your occupation
   4   spouseFirstName   A    20    -      -    -   main:4 spouse's first name and initial
   5   spouseLastName    A    20    -      -    -   main:5 spouse's last name
   6   spouseSsn         A    11    -      P4   -   main:6 spouse's social security number
-  7   spouseOccupation  A    18    -      -    -   main:7 spouse's occupation
+  7   spouseOccupation  A    20    -      -    -   main:7 spouse's occupation
   8   street            A    30    -      -    -   main:8 home address (number and street)
   9   city              A    20    -      -    -   main:9 city, town or post office
   10  state             A    2     -      -    -   main:10 state
@@ -55,29 +54,28 @@ fields
   15  mfsSpouseName     A    30    -      -    -   main:15 status 3: spouse's full name
   16  hohChildName      A    20    -      -    -   main:16 status 4: qualifying child's name
   17  widowYear         A    2     -      -    -   main:17 status 5: year spouse died (19__)
-  18  aptNo             A    5     @8,68  -    -   main:20 apartment number
-  19  phone             A    12    -      -    -   main:21 daytime telephone number
+  18  canBeClaimed      Y    1     -      -    -   main:18 someone else can claim you as a dependent
+  19  aptNo             A    5     @8,68  -    -   main:21 apartment number
   20  line6a            B    1     P      -    -   main:22 box 6a yourself
   21  line6b            B    1     P      -    -   main:23 box 6b spouse
   22  line6ab           I    2     PC     -    -   main:24 number of boxes checked on 6a and 6b
-  23  canBeClaimed      Y    1     -      -    -   main:25 someone else can claim you as a dependent
 
 # Dependents 6c, 6d, 6e
 page 2
 screen 3
 |6c Dependents
 :1
-|     (1) Name                (2) Under (3) Social     (4) Relation- (5) No. Code
-|     (first, initial, last)    age 1   security no.   ship          months  1-3
-|1    ____________________        _     ___________    ___________    __     _
-|2    ____________________        _     ___________    ___________    __     _
-|3    ____________________        _     ___________    ___________    __     _
-|4    ____________________        _     ___________    ___________    __     _
-|5    ____________________        _     ___________    ___________    __     _
-|6    ____________________        _     ___________    ___________    __     _
+| Code    (1) Name             (2) Under (3) Social     (4) Relation- (5) No. of
+| 1-3     (first, initial, last) age 1   security no.   ship          months
+|1   _    ____________________    _      ___________    ___________    __
+|2   _    ____________________    _      ___________    ___________    __
+|3   _    ____________________    _      ___________    ___________    __
+|4   _    ____________________    _      ___________    ___________    __
+|5   _    ____________________    _      ___________    ___________    __
+|6   _    ____________________    _      ___________    ___________    __
 |    Code: 1 child who lived with you   2 child who did not live with you due
-|    to divorce or separation   3 other dependent   (more than six: F6 on code 6)
-|
+|    to divorce or separation   3 other dependent
+|    More than six dependents: dependents statement (F6) ...............    _
 |    No. of your children on 6c who lived with you .................... C  __
 |    No. of your children on 6c who didn't live with you (see code 2) . C  __
 |    No. of other dependents on 6c .................................... C  __
@@ -87,42 +85,43 @@ screen 3
 end
 fields
 # idx name              kind width flags  code sup place  description
+  23  dep1Code          B    1     -      T    -   main:25 dependent 1: 1 child who lived with you, 2 child who did not (divorce, separation), 3 other
   24  dep1Name          A    20    -      -    -   main:26 dependent 1 name
   25  dep1Under1        B    1     -      X    -   main:27 dependent 1 under age 1
   26  dep1Ssn           A    11    -      P4   -   main:28 dependent 1 social security number
   27  dep1Relation      A    11    -      -    -   main:29 dependent 1 relationship
   28  dep1Months        A    2     -      mm   -   main:30 dependent 1 months lived in your home
-  29  dep1Code          B    1     -      T    -   main:31 dependent 1: 1 lived with you, 2 did not (divorce), 3 other
+  29  dep2Code          B    1     -      T    -   main:31 dependent 2: 1 child who lived with you, 2 child who did not (divorce, separation), 3 other
   30  dep2Name          A    20    -      -    -   main:32 dependent 2 name
   31  dep2Under1        B    1     -      X    -   main:33 dependent 2 under age 1
   32  dep2Ssn           A    11    -      P4   -   main:34 dependent 2 social security number
   33  dep2Relation      A    11    -      -    -   main:35 dependent 2 relationship
   34  dep2Months        A    2     -      mm   -   main:36 dependent 2 months lived in your home
-  35  dep2Code          B    1     -      T    -   main:37 dependent 2: 1 lived with you, 2 did not (divorce), 3 other
+  35  dep3Code          B    1     -      T    -   main:37 dependent 3: 1 child who lived with you, 2 child who did not (divorce, separation), 3 other
   36  dep3Name          A    20    -      -    -   main:38 dependent 3 name
   37  dep3Under1        B    1     -      X    -   main:39 dependent 3 under age 1
   38  dep3Ssn           A    11    -      P4   -   main:40 dependent 3 social security number
   39  dep3Relation      A    11    -      -    -   main:41 dependent 3 relationship
   40  dep3Months        A    2     -      mm   -   main:42 dependent 3 months lived in your home
-  41  dep3Code          B    1     -      T    -   main:43 dependent 3: 1 lived with you, 2 did not (divorce), 3 other
+  41  dep4Code          B    1     -      T    -   main:43 dependent 4: 1 child who lived with you, 2 child who did not (divorce, separation), 3 other
   42  dep4Name          A    20    -      -    -   main:44 dependent 4 name
   43  dep4Under1        B    1     -      X    -   main:45 dependent 4 under age 1
   44  dep4Ssn           A    11    -      P4   -   main:46 dependent 4 social security number
   45  dep4Relation      A    11    -      -    -   main:47 dependent 4 relationship
   46  dep4Months        A    2     -      mm   -   main:48 dependent 4 months lived in your home
-  47  dep4Code          B    1     -      T    -   main:49 dependent 4: 1 lived with you, 2 did not (divorce), 3 other
+  47  dep5Code          B    1     -      T    -   main:49 dependent 5: 1 child who lived with you, 2 child who did not (divorce, separation), 3 other
   48  dep5Name          A    20    -      -    -   main:50 dependent 5 name
   49  dep5Under1        B    1     -      X    -   main:51 dependent 5 under age 1
   50  dep5Ssn           A    11    -      P4   -   main:52 dependent 5 social security number
   51  dep5Relation      A    11    -      -    -   main:53 dependent 5 relationship
   52  dep5Months        A    2     -      mm   -   main:54 dependent 5 months lived in your home
-  53  dep5Code          B    1     -      T    -   main:55 dependent 5: 1 lived with you, 2 did not (divorce), 3 other
+  53  dep6Code          B    1     -      T    -   main:55 dependent 6: 1 child who lived with you, 2 child who did not (divorce, separation), 3 other
   54  dep6Name          A    20    -      -    -   main:56 dependent 6 name
   55  dep6Under1        B    1     -      X    -   main:57 dependent 6 under age 1
   56  dep6Ssn           A    11    -      P4   -   main:58 dependent 6 social security number
   57  dep6Relation      A    11    -      -    -   main:59 dependent 6 relationship
   58  dep6Months        A    2     -      mm   -   main:60 dependent 6 months lived in your home
-  59  dep6Code          B    1     -      T    42  main:61 dependent 6: 1 lived with you, 2 did not (divorce), 3 other; more on the dependents statement
+  59  moreDependents    B    1     -      -    42  main:61 more than six dependents: the dependents statement is attached here
   60  line6cLived       I    2     PC     -    -   main:62 6c children who lived with you (code 1)
   61  line6cApart       I    2     PC     -    -   main:63 6c children who did not live with you (code 2)
   62  line6cOther       I    2     PC     -    -   main:64 6c other dependents (code 3)
