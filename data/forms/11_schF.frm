@@ -8,6 +8,8 @@ block 452
 fields 86
 
 
+
+
 page 1
 screen 3
 |SCHEDULE F  (Form 1040)     Profit or Loss From Farming                   1991
@@ -26,18 +28,18 @@ screen 3
 |  4   Sales of livestock, produce, grains you raised ........    ____________
 end
 fields
-  0   owner                 B 1   -     EE  -   +         taxpayer (1) or spouse (2)
-  1   lineA                 A 20  -     -   -   +         principal product
-  2   lineB                 A 3   -     -   -   +         agricultural activity code
-  3   lineC                 B 1   -     C   -   +         accounting method: 1 cash, 2 accrual
-  4   lineD                 A 10  -     -   -   +         employer identification number
-  5   lineE                 Y 1   -     -   -   +         material participation
-  6   farmName              A 16  -     -   -   +         name of the farm
-  7   farmAddress           A 16  -     -   -   +         address of the farm
-  8   line1                 $ 12  -     1   41  +         sales of livestock and other items bought for resale
-  9   line2                 $ 12  -     2   41  +         cost or other basis of livestock bought for resale
-  10  line3                 $ 12  PC    -   -   +         gain on livestock bought for resale
-  11  line4                 $ 12  -     4   41  +         sales of livestock, produce and grains raised
+  0   owner                  B 1   -     EE  -   +         taxpayer (1) or spouse (2)
+  1   lineA                  A 20  -     -   -   +         principal product
+  2   lineB                  A 3   -     -   -   +         agricultural activity code
+  3   lineC                  B 1   -     C   -   +         accounting method: 1 cash, 2 accrual
+  4   lineD                  A 10  -     -   -   +         employer identification number
+  5   lineE                  Y 1   -     -   -   +         material participation
+  6   farmName               A 16  -     -   -   +         name of the farm
+  7   farmAddress            A 16  -     -   -   +         address of the farm
+  8   line1                  $ 12  -     1   41  +         sales of livestock and other items bought for resale
+  9   line2                  $ 12  -     2   41  +         cost or other basis of livestock bought for resale
+  10  line3                  $ 12  PC    -   -   +         gain on livestock bought for resale
+  11  line4                  $ 12  -     4   41  +         sales of livestock, produce and grains raised
 
 page 2
 screen 3
@@ -58,20 +60,20 @@ screen 3
 |  11  Gross income .......................................... C  ____________
 end
 fields
-  12  line5a                $ 12  -     -   -   +         total cooperative distributions (Form 1099-PATR)
-  13  line5b                $ 12  C     -   -   +         taxable cooperative distributions (at most line 5a)
-  14  line6a                $ 12  -     -   -   +         agricultural program payments
-  15  line6b                $ 12  C     -   -   +         taxable agricultural program payments (at most line 6a)
-  16  line7a                $ 12  -     -   -   +         Commodity Credit Corporation loans reported under election
-  17  line7b                $ 12  -     -   -   +         CCC loans forfeited or repaid with certificates
-  18  line7c                $ 12  C     -   -   +         taxable CCC loans (at most line 7b)
-  19  line8a                $ 12  -     -   -   +         crop insurance proceeds and disaster payments received in 1991
-  20  line8b                $ 12  C     -   -   +         taxable crop insurance proceeds (at most line 8a)
-  21  line8c                B 1   -     X   -   +         election to defer crop insurance proceeds to 1992
-  22  line8d                $ 12  -     -   -   +         crop insurance proceeds deferred from 1990
-  23  line9                 $ 12  -     9   41  +         machine work (custom hire) income
-  24  line10                $ 12  -     10  41  +         other income
-  25  line11                $ 12  PC    -   -   +         gross income (line 52 with the accrual method)
+  12  line5a                 $ 12  -     -   -   +         total cooperative distributions (Form 1099-PATR)
+  13  line5b                 $ 12  C     -   -   +         taxable cooperative distributions (at most line 5a)
+  14  line6a                 $ 12  -     -   -   +         agricultural program payments
+  15  line6b                 $ 12  C     -   -   +         taxable agricultural program payments (at most line 6a)
+  16  line7a                 $ 12  -     -   -   +         Commodity Credit Corporation loans reported under election
+  17  line7b                 $ 12  -     -   -   +         CCC loans forfeited or repaid with certificates
+  18  line7c                 $ 12  C     -   -   +         taxable CCC loans (at most line 7b)
+  19  line8a                 $ 12  -     -   -   +         crop insurance proceeds and disaster payments received in 1991
+  20  line8b                 $ 12  C     -   -   +         taxable crop insurance proceeds (at most line 8a)
+  21  line8c                 B 1   -     X   -   +         election to defer crop insurance proceeds to 1992
+  22  line8d                 $ 12  -     -   -   +         crop insurance proceeds deferred from 1990
+  23  line9                  $ 12  -     9   41  +         machine work (custom hire) income
+  24  line10                 $ 12  -     10  41  +         other income
+  25  line11                 $ 12  PC    -   -   +         gross income (line 52 with the accrual method)
 
 page 3
 screen 3
@@ -92,31 +94,31 @@ screen 3
 |  23b Other interest ..    ____________
 end
 fields
-  26  line12                $ 12  -     12  41  +         car and truck expenses
-  27  line13                $ 12  C@6,28 13  24  +         depreciation and section 179 (Form 4562 copies attached here)
-  28  line14                $ 12  @7,28 -   -   +         chemicals
-  29  line15                $ 12  @8,28 -   -   +         conservation expenses
-  30  line16                $ 12  @9,28 -   -   +         custom hire (machine work)
-  31  line17                $ 12  @10,28 -   -   +         employee benefit programs
-  32  line18                $ 12  @11,28 -   -   +         feed purchased
-  33  line19                $ 12  @12,28 -   -   +         fertilizers and lime
-  34  line20                $ 12  @13,28 -   -   +         freight and trucking
-  35  line21                $ 12  @14,28 -   -   +         gasoline, fuel and oil
-  36  line22                $ 12  @15,28 -   -   +         insurance (other than health)
-  37  line23a               $ 12  @16,28 -   -   +         mortgage interest paid to banks
-  38  line23b               $ 12  @17,28 -   -   +         other interest
-  39  line24                $ 12  -     -   -   +         labor hired
-  40  line25                $ 12  -     -   -   +         pension and profit-sharing plans
-  41  line26a               $ 12  -     -   -   +         rent or lease of vehicles, machinery and equipment
-  42  line26b               $ 12  -     -   -   +         rent or lease of land, animals and other property
-  43  line27                $ 12  -     -   -   +         repairs and maintenance
-  44  line28                $ 12  -     -   -   +         seeds and plants purchased
-  45  line29                $ 12  -     -   -   +         storage and warehousing
-  46  line30                $ 12  -     -   -   +         supplies purchased
-  47  line31                $ 12  -     -   -   +         taxes
-  48  line32                $ 12  -     -   -   +         utilities
-  49  line33                $ 12  -     -   -   +         veterinary fees and medicine
-  50  line34                $ 12  -     -   -   +         breeding fees
+  26  line12                 $ 12  -     12  41  +         car and truck expenses
+  27  line13                 $ 12  C@6,28 13  24  +         depreciation and section 179 (Form 4562 copies attached here)
+  28  line14                 $ 12  @7,28 -   -   +         chemicals
+  29  line15                 $ 12  @8,28 -   -   +         conservation expenses
+  30  line16                 $ 12  @9,28 -   -   +         custom hire (machine work)
+  31  line17                 $ 12  @10,28 -   -   +         employee benefit programs
+  32  line18                 $ 12  @11,28 -   -   +         feed purchased
+  33  line19                 $ 12  @12,28 -   -   +         fertilizers and lime
+  34  line20                 $ 12  @13,28 -   -   +         freight and trucking
+  35  line21                 $ 12  @14,28 -   -   +         gasoline, fuel and oil
+  36  line22                 $ 12  @15,28 -   -   +         insurance (other than health)
+  37  line23a                $ 12  @16,28 -   -   +         mortgage interest paid to banks
+  38  line23b                $ 12  @17,28 -   -   +         other interest
+  39  line24                 $ 12  -     -   -   +         labor hired
+  40  line25                 $ 12  -     -   -   +         pension and profit-sharing plans
+  41  line26a                $ 12  -     -   -   +         rent or lease of vehicles, machinery and equipment
+  42  line26b                $ 12  -     -   -   +         rent or lease of land, animals and other property
+  43  line27                 $ 12  -     -   -   +         repairs and maintenance
+  44  line28                 $ 12  -     -   -   +         seeds and plants purchased
+  45  line29                 $ 12  -     -   -   +         storage and warehousing
+  46  line30                 $ 12  -     -   -   +         supplies purchased
+  47  line31                 $ 12  -     -   -   +         taxes
+  48  line32                 $ 12  -     -   -   +         utilities
+  49  line33                 $ 12  -     -   -   +         veterinary fees and medicine
+  50  line34                 $ 12  -     -   -   +         breeding fees
 
 page 4
 screen 3
@@ -135,22 +137,22 @@ screen 3
 |      Farm city, state and ZIP code    ________________
 end
 fields
-  51  line35aDesc           A 15  -     -   -   +         other expense a: description
-  52  line35a               $ 12  -     35  41  +         other expense a
-  53  line35bDesc           A 15  -     -   -   +         other expense b: description
-  54  line35b               $ 12  -     -   -   +         other expense b
-  55  line35cDesc           A 15  -     -   -   +         other expense c: description
-  56  line35c               $ 12  -     -   -   +         other expense c
-  57  line35dDesc           A 15  -     -   -   +         other expense d: description
-  58  line35d               $ 12  -     -   -   +         other expense d
-  59  line35eDesc           A 15  -     -   -   +         other expense e: description
-  60  line35e               $ 12  -     -   -   +         other expense e
-  61  line35Total           $ 12  PC    -   -   +         total other expenses
-  62  line36                $ 12  PC    -   -   +         total expenses
-  63  line37                $ 12  C     -   -   +         net farm profit or loss
-  64  lossLine              $ 12  C     -   -   +         deductible loss: line 37 when a loss
-  65  line38                B 1   -     -   -   +         at-risk answer: a all investment at risk, b some not at risk
-  66  farmCity              A 16  -     -   -   +         city, state and ZIP code of the farm
+  51  line35aDesc            A 15  -     -   -   +         other expense a: description
+  52  line35a                $ 12  -     35  41  +         other expense a
+  53  line35bDesc            A 15  -     -   -   +         other expense b: description
+  54  line35b                $ 12  -     -   -   +         other expense b
+  55  line35cDesc            A 15  -     -   -   +         other expense c: description
+  56  line35c                $ 12  -     -   -   +         other expense c
+  57  line35dDesc            A 15  -     -   -   +         other expense d: description
+  58  line35d                $ 12  -     -   -   +         other expense d
+  59  line35eDesc            A 15  -     -   -   +         other expense e: description
+  60  line35e                $ 12  -     -   -   +         other expense e
+  61  line35Total            $ 12  PC    -   -   +         total other expenses
+  62  line36                 $ 12  PC    -   -   +         total expenses
+  63  line37                 $ 12  C     -   -   +         net farm profit or loss
+  64  lossLine               $ 12  C     -   -   +         deductible loss: line 37 when a loss
+  65  line38                 B 1   -     -   -   +         at-risk answer: a all investment at risk, b some not at risk
+  66  farmCity               A 16  -     -   -   +         city, state and ZIP code of the farm
 
 page 5
 screen 3
@@ -176,22 +178,22 @@ screen 3
 |      Amount for Form 1040 line 19 .......................... C  ____________
 end
 fields
-  67  line39                $ 12  -     39  41  +         sales of livestock, produce, grains and other products
-  68  line40a               $ 12  -     -   -   +         total cooperative distributions
-  69  line40b               $ 12  C     -   -   +         taxable cooperative distributions
-  70  line41a               $ 12  -     -   -   +         agricultural program payments
-  71  line41b               $ 12  C     -   -   +         taxable agricultural program payments
-  72  line42a               $ 12  -     -   -   +         CCC loans reported under election
-  73  line42b               $ 12  -     -   -   +         CCC loans forfeited or repaid
-  74  line42c               $ 12  C     -   -   +         taxable CCC loans
-  75  line43                $ 12  -     -   -   +         crop insurance proceeds
-  76  line44                $ 12  -     -   -   +         machine work income
-  77  line45                $ 12  -     45  41  +         other income
-  78  line46                $ 12  PC    -   -   +         total accrual income
-  79  line47                $ 12  -     -   -   +         inventory at the beginning of the year
-  80  line48                $ 12  -     -   -   +         cost of items purchased during the year
-  81  line49                $ 12  PC    -   -   +         inventory and purchases
-  82  line50                $ 12  -     -   -   +         inventory at the end of the year
-  83  line51                $ 12  PC    -   -   +         cost of livestock, produce and grains sold
-  84  line52                $ 12  PC    -   -   +         gross income (accrual method)
-  85  line1040              $ 12  PC    -   -   +         the amount for Form 1040 line 19
+  67  line39                 $ 12  -     39  41  +         sales of livestock, produce, grains and other products
+  68  line40a                $ 12  -     -   -   +         total cooperative distributions
+  69  line40b                $ 12  C     -   -   +         taxable cooperative distributions
+  70  line41a                $ 12  -     -   -   +         agricultural program payments
+  71  line41b                $ 12  C     -   -   +         taxable agricultural program payments
+  72  line42a                $ 12  -     -   -   +         CCC loans reported under election
+  73  line42b                $ 12  -     -   -   +         CCC loans forfeited or repaid
+  74  line42c                $ 12  C     -   -   +         taxable CCC loans
+  75  line43                 $ 12  -     -   -   +         crop insurance proceeds
+  76  line44                 $ 12  -     -   -   +         machine work income
+  77  line45                 $ 12  -     45  41  +         other income
+  78  line46                 $ 12  PC    -   -   +         total accrual income
+  79  line47                 $ 12  -     -   -   +         inventory at the beginning of the year
+  80  line48                 $ 12  -     -   -   +         cost of items purchased during the year
+  81  line49                 $ 12  PC    -   -   +         inventory and purchases
+  82  line50                 $ 12  -     -   -   +         inventory at the end of the year
+  83  line51                 $ 12  PC    -   -   +         cost of livestock, produce and grains sold
+  84  line52                 $ 12  PC    -   -   +         gross income (accrual method)
+  85  line1040               $ 12  PC    -   -   +         the amount for Form 1040 line 19
