@@ -73,7 +73,7 @@ void checkStores(const Compilation& c, Diagnostics& diag) {
   // The screen form's codes take their room when SCREEN1 loads at start-up;
   // the other libraries must fit into it.
   for (const auto& [name, lib] : c.libraries)
-    if (name != "SCREEN1.S91" && labelBytes(lib.src) > screen)
+    if (first != c.libraries.end() && name != "SCREEN1.S91" && labelBytes(lib.src) > screen)
       diag.error(lib.src.libraryPos, name + "'s line codes need " + std::to_string(labelBytes(lib.src)) +
                                          " bytes, more than the " + std::to_string(screen) +
                                          " that SCREEN1.S91's codes reserve in the label store");

@@ -1,0 +1,114 @@
+// The data the program ships: the committed sources compile, the committed
+// data dictionary is their listing, and the screens the program relies on
+// carry what its code expects.
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <fstream>
+#include <sstream>
+
+#include "compile_helpers.h"
+#include "kevdata/fixed_facts.h"
+#include "stream_reader.h"
+
+namespace {
+
+class ShippedData : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    auto sources = kevdata::readSourceFolder(std::string(KEV91_SOURCE_DIR) + "/data", diag_);
+    data_ = kevdata::compileSources(sources, true, diag_);
+  }
+  static kevdata::Diagnostics diag_;
+  static kevdata::Compilation data_;
+};
+kevdata::Diagnostics ShippedData::diag_;
+kevdata::Compilation ShippedData::data_;
+
+std::string hotKeys(const ReadLayout& l, int page) {
+  std::string keys;
+  for (int i = l.pageFirstText[page]; i < l.pageFirstText[page + 1]; ++i)
+    if (l.texts[size_t(i)].selectable()) keys.push_back(char(l.texts[size_t(i)].text.at(0)));
+  return keys;
+}
+
+TEST_F(ShippedData, SourcesCompileAndTheDictionaryIsCurrent) {
+  ASSERT_TRUE(diag_.ok()) << allMessages(diag_);
+  std::ifstream in(std::string(KEV91_SOURCE_DIR) + "/docs/data-dictionary.txt", std::ios::binary);
+  std::stringstream committed;
+  committed << in.rdbuf();
+  EXPECT_TRUE(committed.str() == data_.listing)
+      << "docs/data-dictionary.txt is out of date: build the target kev91_data_dictionary and commit it";
+}
+
+TEST_F(ShippedData, FormListHasOneDosLinePerForm) {
+  const kevdata::Bytes& list = data_.dataFiles.at("FORMS.S91");
+  std::string text(list.begin(), list.end());
+  int lines = 0;
+  size_t start = 0;
+  for (size_t nl; (nl = text.find('\n', start)) != std::string::npos; start = nl + 1, ++lines) {
+    std::string line = text.substr(start, nl - start);
+    ASSERT_FALSE(line.empty());
+    EXPECT_EQ(line.back(), '\r') << lines;
+    EXPECT_EQ(std::count(line.begin(), line.end(), ','), 4) << line;
+  }
+  EXPECT_EQ(start, text.size());
+  EXPECT_EQ(lines, 62);
+}
+
+TEST_F(ShippedData, LibraryLayoutsHaveTheFieldCountsOfTheirBindings) {
+  const kevdata::Bytes& lib = data_.dataFiles.at("KEV91.S91");
+  for (int form = 1; form <= 63; ++form) {
+    size_t d = size_t(form - 1) * 4;
+    uint32_t at = lib[d] | lib[d + 1] << 8 | lib[d + 2] << 16 | uint32_t(lib[d + 3]) << 24;
+    if (at == 0) continue;
+    ASSERT_LT(at, lib.size()) << form;
+    ReadLayout l = readStream(lib, at);
+    EXPECT_EQ(int(l.fields.size()), kevdata::facts::formSize(form).fields) << "form " << form;
+  }
+}
+
+TEST_F(ShippedData, MenusOfTheMainScreenLibrary) {
+  ReadLayout l = readStream(data_.dataFiles.at("SCREEN1.S91"), 0);
+  EXPECT_EQ(hotKeys(l, 2), "123456Q");
+  EXPECT_EQ(hotKeys(l, 3), "1A23Q");
+  // The yes/no box: its second item is the question, then Yes and No.
+  int first = l.pageFirstText[6];
+  ASSERT_GE(l.pageFirstText[7] - first, 4);
+  EXPECT_FALSE(l.texts[size_t(first + 1)].selectable());
+  EXPECT_EQ(hotKeys(l, 6), "YN");
+}
+
+TEST_F(ShippedData, EveryLibraryHasTheHelpFrame) {
+  for (const char* name : {"SCREEN1.S91", "SCREEN2.S91", "SCREEN3.S91", "PROSCRN.S91"}) {
+    ReadLayout l = readStream(data_.dataFiles.at(name), 0);
+    std::string keys;
+    for (int i = l.pageFirstText[0]; i < l.pageFirstText[1]; ++i) {
+      const ReadText& t = l.texts[size_t(i)];
+      // The help texts go to rows 3..12 from column 17: the frame leaves them free.
+      if (t.row() >= 3 && t.row() <= 12) {
+        EXPECT_LT(t.column + int(t.text.size()), 17) << name;
+      }
+      if (t.text.size() >= 2 && t.text[0] == 'F' && std::isdigit(t.text[1])) {
+        EXPECT_EQ(t.row(), std::stoi(std::string(t.text.begin() + 1, t.text.end())) + 2) << name;
+        keys += std::string(t.text.begin(), t.text.end()) + " ";
+      }
+    }
+    EXPECT_EQ(keys, "F1 F2 F3 F4 F5 F6 F7 F8 F9 F10 ") << name;
+  }
+}
+
+TEST(SummaryArea, EmptyStateFollowsTheTypes) {
+  kevdata::Diagnostics diag;
+  auto list = kevdata::parseSummaryList("summary.lst", "0 a $ 2\n8 mark B 3\n11 name A4 2\n21 n I 1\n", diag);
+  ASSERT_TRUE(diag.ok()) << allMessages(diag);
+  auto area = kevdata::emptySummaryArea(list);
+  ASSERT_EQ(area.size(), 4980u);
+  const std::vector<uint8_t> head = {0, 0, 0, 0, 0, 0, 0, 0, ' ', ' ', ' ', ' ', ' ', ' ', ' ', 0, ' ', ' ', ' ', ' ', 0, 0, 0};
+  EXPECT_EQ(std::vector<uint8_t>(area.begin(), area.begin() + long(head.size())), head);
+  kevdata::Diagnostics overlap;
+  kevdata::parseSummaryList("summary.lst", "0 a $ 2\n4 b B 1\n", overlap);
+  EXPECT_TRUE(hasMessage(overlap, "summary.lst:2", "overlaps a")) << allMessages(overlap);
+}
+
+}  // namespace
