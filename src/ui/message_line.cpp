@@ -39,6 +39,8 @@ void showMessage(int number) {
   const char* entry = MessageTable[number];
   if (!entry[0]) return;
 
+  // A message may come while a line is edited: the cursor stays at the line.
+  CursorKeeper cursor;
   AttributeKeeper keep;
   clearMessageLine();
   setCurrentAttribute(attributes().attrMessage);
@@ -48,6 +50,7 @@ void showMessage(int number) {
 }
 
 void showProgress(const char* text) {
+  CursorKeeper cursor;
   AttributeKeeper keep;
   setCurrentAttribute(uint8_t(attributes().attrMessage ^ 0x80));
   putText(kMessageRow, kMessageColumn, text);

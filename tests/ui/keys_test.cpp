@@ -119,9 +119,8 @@ TEST_F(KeysTest, KeyClearsTheShownMessageBeforeItIsActedOn) {
   ui::saveCursorShape();
   ui::setCursorHidden(false);
   ui::moveCursor(10, 30);
-  ui::showMessage(2);
   ui::setCurrentAttribute(0x4F);
-  ui::moveCursor(10, 30);
+  ui::showMessage(2);  // keeps the cursor where the line entry has it
   ASSERT_TRUE(ui::messageShown());
   keys({'a'});
   EXPECT_EQ(ui::readKey(), 'a');
