@@ -7,6 +7,7 @@ limit 1
 block 70
 fields 26
 
+
 page 1
 screen 3
 |SCHEDULE R  (Form 1040)  Credit for the Elderly or the Disabled          1991
@@ -17,9 +18,9 @@ screen 3
 |  4   Married filing jointly, both under 65, one disabled ..............    _
 |  5   Married filing jointly, both under 65, both disabled .............    _
 |  6   Married filing jointly, one 65 or older, other disabled ..........    _
-|  7   Married filing jointly, one 65 or older, other under 65 not ......    _
+|  7   Married filing jointly, one 65 or older, other under 65 ..........    _
 |  8   Married filing separately, 65 or older, lived apart all year .....    _
-|  9   Married filing separately, under 65, disabled, lived apart all year   _
+|  9   Married filing separately, under 65, disabled, lived apart .......    _
 |Part II  Statement of permanent and total disability (X)
 |      You filed a physician's statement for 1983 or earlier ............    _
 |      You filed a statement after 1983 with box B checked ..............    _
@@ -33,9 +34,9 @@ fields
   3   box4                   B 1   -     X   -   +         married filing jointly, both under 65, one disabled
   4   box5                   B 1   -     X   -   +         married filing jointly, both under 65, both disabled
   5   box6                   B 1   -     X   -   +         married filing jointly, one 65 or older, other disabled
-  6   box7                   B 1   -     X   -   +         married filing jointly, one 65 or older, other under 65 not disabled
+  6   box7                   B 1   -     X   -   +         married filing jointly, one 65 or older, other under 65
   7   box8                   B 1   -     X   -   +         married filing separately, 65 or older, lived apart all year
-  8   box9                   B 1   -     X   -   +         married filing separately, under 65, disabled, lived apart all year
+  8   box9                   B 1   -     X   -   +         married filing separately, under 65, disabled, lived apart
   9   statementOld           B 1   -     X   -   +         taxpayer: physician statement filed for 1983 or an earlier year
   10  statementNew           B 1   -     X   -   +         taxpayer: statement for a later year with box B checked
   11  spouseStatementOld     B 1   -     X   -   +         spouse: physician statement filed for 1983 or an earlier year
@@ -51,9 +52,9 @@ screen 3
 |  13a Nontaxable social security benefits ... C  ____________
 |  13b Nontaxable pensions and annuities ..... C  ____________
 |  13c Add lines 13a and 13b ................. C  ____________
-|      Adjusted gross income (Form 1040 line . C  ____________
+|      Adjusted gross income ................. C  ____________
 |      Threshold: $7,500, $10,000 or $5,000 .. C  ____________
-|  14  Subtract the threshold from AGI (not .. C  ____________
+|  14  AGI less the threshold ................ C  ____________
 |  15  One-half of line 14 ................... C  ____________
 |  16  Add lines 13c and 15 .................................. C  ____________
 |  17  Subtract line 16 from line 12 (not less than 0) ....... C  ____________
