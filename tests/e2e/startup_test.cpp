@@ -108,9 +108,9 @@ TEST(StartUp, ManualPrinterCodesNeverSurviveARestart) {
   EXPECT_TRUE(contains(dir.read("KEV91.OPT"), "\r\nVD" + std::string(110, '0') + "\r\n"));
 }
 
-TEST(MainMenu, AnInvalidKeyShowsMessage2AndTheMenuStays) {
+TEST(MainMenu, AnInvalidFirstKeyShowsMessage2AndTheMenuStays) {
   ProgramDirectory dir;
-  const auto result = dir.run("Z<DUMP>");
+  const auto result = dir.run("<DUMP>", {"Z"});
   ASSERT_GE(result.screens.size(), 1u);
   EXPECT_TRUE(contains(result.screens.front(), "Invalid value"));
 }
