@@ -305,6 +305,35 @@ INSTANTIATE_TEST_SUITE_P(
         DamageCase{"MoreThan100Copies", copies(101)}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Any cut or any spoilt byte of a return gives a conversion or a damaged
+// file, never anything worse.
+TEST_F(Conversion, SpoiltBytesNeverGoUnnoticed) {
+  ReturnBytes prior = priorReturn();
+  prior.priorCopy(mainCopy())
+      .text(0, "JOHN", 15)
+      .amount(67, 500, 5, 1)
+      .priorCopy(supporting(15, 1, 1, 1, 67, 1))
+      .amount(63, 100)
+      .amount(73, 50)
+      .priorCopy(supporting(5, 1, 1, 1, 88, 2))
+      .text(4, "A LONG DESCRIPTION OF THE ITEM", 30);
+  const std::string records = prior.bytes();
+  const std::string whole = endPrior(prior).bytes();
+  for (size_t cut = 0; cut < records.size() + 10; ++cut) {
+    const int result = convert(whole.substr(0, cut), '2');
+    ASSERT_TRUE(result == convert::kConverted || result == convert::kInputNotOpened) << "cut at " << cut;
+    EXPECT_FALSE(dir.exists("SMITH.$$$"));
+  }
+  for (size_t at = 0; at < records.size(); ++at) {
+    for (char spoilt : {'\x00', '\xFF'}) {
+      std::string bytes = whole;
+      bytes[at] = spoilt;
+      const int result = convert(bytes, '2');
+      ASSERT_TRUE(result == convert::kConverted || result == convert::kInputNotOpened) << "byte " << at;
+    }
+  }
+}
+
 TEST_F(Conversion, OneHundredCopiesAreNotTooMany) {
   EXPECT_EQ(convert(copies(100), '2'), convert::kConverted);
   EXPECT_TRUE(dir.exists("SMITH.R91"));
