@@ -42,7 +42,7 @@ Bytes encodeText(const Bytes& plain, bool keepFirstPlain) {
   if (keepFirstPlain && !plain.empty()) literal(plain[i++]);
   while (i < plain.size()) {
     size_t run = 1;
-    while (i + run < plain.size() && plain[i + run] == plain[i] && run < 255) ++run;
+    while (i + run < plain.size() && plain[i + run] == plain[i] && run < 254) ++run;  // 255 ends a text
     if (run >= kMinRun) {
       out.insert(out.end(), {kRepeat, uint8_t(run), plain[i]});
       i += run;
