@@ -174,6 +174,20 @@ std::optional<std::string> findEntry(const std::string& directory, const std::st
   return found;
 }
 
+// A name as DOS would store it: name part up to 8 and extension up to 3
+// characters, trailing blanks of each dropped, upper case.
+std::string dosStoredName(const std::string& part) {
+  const size_t dot = part.rfind('.');
+  std::string name = dot == std::string::npos ? part : part.substr(0, dot);
+  std::string ext = dot == std::string::npos ? std::string() : part.substr(dot + 1);
+  if (name.size() > 8) name.resize(8);
+  if (ext.size() > 3) ext.resize(3);
+  while (!name.empty() && name.back() == ' ') name.pop_back();
+  while (!ext.empty() && ext.back() == ' ') ext.pop_back();
+  if (name.empty()) return upperCase(part);  // not a name DOS could shorten
+  return upperCase(ext.empty() ? name : name + "." + ext);
+}
+
 std::string join(const std::string& directory, const std::string& name) {
   return directory == "/" ? "/" + name : directory + "/" + name;
 }
@@ -244,11 +258,13 @@ std::optional<std::string> hostPath(const std::string& dosPath) {
   std::string path = *root;
   bool missing = false;
   for (const std::string& part : p->parts) {
+    const std::string stored = dosStoredName(part);
     std::optional<std::string> entry;
-    if (!missing) entry = findEntry(path, part);
+    if (!missing) entry = findEntry(path, part);  // host names longer than 8.3 are reachable too
+    if (!entry && !missing && stored != upperCase(part)) entry = findEntry(path, stored);
     if (!entry) {
-      missing = true;  // what follows does not exist yet: DOS names are upper case
-      entry = upperCase(part);
+      missing = true;  // what follows does not exist yet: it gets the name DOS would store
+      entry = stored;
     }
     path = join(path, *entry);
   }

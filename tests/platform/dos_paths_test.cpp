@@ -25,6 +25,9 @@ TEST_F(DosPathTest, ExistingComponentsMatchWithoutRegardToCase) {
   EXPECT_EQ(dos::hostPath("D:\\RETURNS\\SMITH.R91"), tree.path("Returns/Smith.r91"));
   EXPECT_EQ(dos::hostPath("d:/returns/smith.R91"), tree.path("Returns/Smith.r91"));
   EXPECT_TRUE(dos::exists("D:\\RETURNS\\SMITH.R91"));
+  EXPECT_TRUE(dos::exists("D:\\RETURNS\\SMITH   .R91"));
+  tree.directory("My Documents");
+  EXPECT_EQ(dos::hostPath("D:\\MY DOCUMENTS\\X"), tree.path("My Documents/X"));
   EXPECT_TRUE(dos::isDirectory("D:\\returns"));
   EXPECT_FALSE(dos::isDirectory("D:\\RETURNS\\SMITH.R91"));
 }
@@ -33,6 +36,9 @@ TEST_F(DosPathTest, NewNamesAreUpperCaseBelowTheExistingPart) {
   tree.directory("Returns");
   EXPECT_EQ(dos::hostPath("D:\\returns\\new.r91"), tree.path("Returns/NEW.R91"));
   EXPECT_EQ(dos::hostPath("D:\\returns\\sub\\new.r91"), tree.path("Returns/SUB/NEW.R91"));
+  // As a DOS directory entry holds it: blanks padding a part and characters beyond 8.3 are not kept.
+  EXPECT_EQ(dos::hostPath("D:\\returns\\SMITH   .R91"), tree.path("Returns/SMITH.R91"));
+  EXPECT_EQ(dos::hostPath("D:\\returns\\longfilename.text"), tree.path("Returns/LONGFILE.TEX"));
 
   const dos::Handle h = dos::create("D:\\returns\\jones.r91");
   ASSERT_GE(h, 0);
