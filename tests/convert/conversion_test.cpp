@@ -86,6 +86,24 @@ TEST_F(Conversion, LevelOneKeepsTheMainFormsPersonalData) {
   EXPECT_FALSE(dir.exists("SMITH.$$$"));
 }
 
+TEST_F(Conversion, LevelOneKeepsForm1040AAndItsLevelOneFields) {
+  CopyFields main1040A = mainCopy();
+  main1040A.form = 37;
+  ReturnBytes prior = priorReturn();
+  prior.priorCopy(main1040A)
+      .text(19, "ANYTOWN", 20)                 // level 1
+      .amount(65, 300, 5, 1)                   // level 0
+      .amount(113, 40)                         // level 2
+      .priorCopy(supporting(38, 1, 37, 1, 71, 1))
+      .priorCopy(supporting(42, 1, 37, 1, 59, 2));
+  endPrior(prior);
+  ASSERT_EQ(convert(prior.bytes(), '1'), convert::kConverted);
+
+  ReturnBytes expected = newReturn();
+  expected.copy(main1040A).text(19, "ANYTOWN", 20).copy(supporting(42, 1, 37, 1, 59, 1));
+  EXPECT_EQ(converted(), endNew(expected));
+}
+
 TEST_F(Conversion, LevelTwoMovesFieldsAndLinksToTheirNewLines) {
   std::string longName(30, 'N');
   ReturnBytes prior = priorReturn();
