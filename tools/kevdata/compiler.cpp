@@ -54,22 +54,36 @@ void checkFormFileName(const SourceFile& s, Diagnostics& diag) {
 }
 
 void checkStores(const Compilation& c, Diagnostics& diag) {
+  // Each store overflows at some line: name that one.
   int titles = 0, prints = 0;
+  bool titleFull = false, printFull = false;
   for (const auto& [n, f] : c.forms) {
     titles += int(f.src.title.text.size()) + 1;
     prints += int(f.src.print.text.size()) + 1;
+    if (titles > facts::kTitleStore && !titleFull) {
+      titleFull = true;
+      diag.error(f.src.title.pos, "this title overflows the 750-byte title store: shorten some titles");
+    }
+    if (prints > facts::kPrintNameStore && !printFull) {
+      printFull = true;
+      diag.error(f.src.print.pos, "this print name overflows the 350-byte print-name store");
+    }
   }
-  if (titles > facts::kTitleStore)
-    diag.error("the titles need " + std::to_string(titles) + " bytes of the 750-byte title store: shorten some titles");
-  if (prints > facts::kPrintNameStore)
-    diag.error("the print names need " + std::to_string(prints) + " bytes of the 350-byte print-name store");
-  int forms = 0;
-  for (const auto& [n, f] : c.forms)
-    if (!f.stream.empty()) forms += labelBytes(f.src);
   auto first = c.libraries.find("SCREEN1.S91");
   int screen = first == c.libraries.end() ? 0 : labelBytes(first->second.src);
-  if (forms + screen > facts::kLabelStore)
-    diag.error("the line codes need " + std::to_string(forms + screen) + " bytes of the 3,146-byte label store");
+  int codes = screen;
+  bool codesFull = false;
+  for (const auto& [n, f] : c.forms) {
+    if (f.stream.empty()) continue;
+    for (const FieldSpec& fs : f.src.fields) {
+      if (fs.lineCode.empty()) continue;
+      codes += int(fs.lineCode.size()) + 1;
+      if (codes > facts::kLabelStore && !codesFull) {
+        codesFull = true;
+        diag.error(fs.pos, "this line code overflows the 3,146-byte label store (line codes of all forms and SCREEN1.S91)");
+      }
+    }
+  }
   // The screen form's codes take their room when SCREEN1 loads at start-up;
   // the other libraries must fit into it.
   for (const auto& [name, lib] : c.libraries)

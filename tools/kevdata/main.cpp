@@ -25,7 +25,9 @@ int main(int argc, char** argv) {
   auto sources = kevdata::readSourceFolder(source, diag);
   kevdata::Compilation c = kevdata::compileSources(sources, true, diag);
   if (diag.ok()) kevdata::writeOutputs(c, dist, generated, listing, diag);
-  for (const std::string& m : diag.messages()) std::cerr << m << "\n";
+  const size_t shown = 300;
+  for (size_t i = 0; i < diag.messages().size() && i < shown; ++i) std::cerr << diag.messages()[i] << "\n";
+  if (diag.messages().size() > shown) std::cerr << "... and " << diag.messages().size() - shown << " more\n";
   if (!diag.ok()) {
     std::cerr << "kevdata: " << diag.messages().size() << " error(s); no data files written\n";
     return 1;
