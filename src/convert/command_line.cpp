@@ -66,7 +66,8 @@ ConversionOptions parseCommandLine(const std::vector<std::string>& arguments, co
         options.file91Given = true;
         break;
       case 'Z':
-        if (!rest.empty()) options.progressAttribute = uint8_t(rest[0]);
+        // An attribute byte, not a letter: taken as it was given.
+        if (argument.size() > 2) options.progressAttribute = uint8_t(argument[2]);
         break;
       default:
         // '!' too: the main program passes its level after "-!!".

@@ -26,14 +26,15 @@ TEST(CommandLine, DefaultsComeFromTheCurrentDirectory) {
 
 TEST(CommandLine, OptionsAreReadInUpperCase) {
   const ConversionOptions o =
-      parseCommandLine({"-2", "-aa:", "-bsmith", "-cc:\\data\\new", "-djones", "-zo"}, kCurrent);
+      parseCommandLine({"-2", "-aa:", "-bsmith", "-cc:\\data\\new", "-djones", "-zx"}, kCurrent);
   EXPECT_EQ(o.level, '2');
   EXPECT_EQ(o.path90, "A:\\");
   EXPECT_EQ(o.file90, "SMITH.R90");
   EXPECT_EQ(o.path91, "C:\\DATA\\NEW");
   EXPECT_EQ(o.file91, "JONES");
   EXPECT_TRUE(o.file91Given);
-  EXPECT_EQ(o.progressAttribute, uint8_t('O'));
+  // ...except the attribute byte: 'x' (0x78) is dark grey on white.
+  EXPECT_EQ(o.progressAttribute, 0x78);
 }
 
 TEST(CommandLine, TheFileNameAlwaysGetsThePriorYearExtension) {
