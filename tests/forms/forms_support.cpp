@@ -1,6 +1,7 @@
 #include "forms_support.h"
 
 #include <cstdlib>
+#include <random>
 #include <gtest/gtest.h>
 
 #include "platform/dos_files.h"
@@ -44,8 +45,9 @@ std::vector<uint8_t> buildLibrary(const std::map<int, Stream>& layouts) {
 }
 
 MappedDrives::MappedDrives(const std::string& letters) : letters_(letters) {
+  // Unique per run: several test programs may share the temp directory.
   base_ = std::filesystem::temp_directory_path() /
-          ("kev91-forms-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+          ("kev91-forms-" + std::to_string(std::random_device{}()) + "-" +
            ::testing::UnitTest::GetInstance()->current_test_info()->name());
   std::filesystem::remove_all(base_);
   for (char letter : letters_) {
