@@ -50,6 +50,7 @@ class KeySource {
  public:
   virtual ~KeySource() = default;
   // True when a key can be read without waiting; may wait up to `waitMs`.
+  // waitMs 0 only polls (a key script does not pass a <DUMP> point then).
   virtual bool keyReady(int waitMs) = 0;
   // The next key; call only after keyReady() said yes.
   virtual KeyCode readKey() = 0;

@@ -23,6 +23,9 @@ namespace {
 constexpr int kCells = kScreenRows * kScreenColumns;
 constexpr int kIbmToCurses[8] = {COLOR_BLACK, COLOR_BLUE, COLOR_GREEN, COLOR_CYAN,
                                  COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
+// The adapter's own sixteen colours in the 256-colour palette, so that brown
+// is brown and light grey is not white whatever the terminal's theme.
+constexpr int kIbmTo256[16] = {16, 19, 34, 37, 124, 127, 130, 248, 240, 63, 83, 87, 203, 207, 227, 231};
 
 volatile std::sig_atomic_t resizePending = 0;
 bool terminalActive = false;
@@ -124,7 +127,10 @@ class TerminalVideo : public VideoBackend {
       shown_[i] = cells[i];
     }
     valid_ = true;
-    const int visibility = cursorVisible ? 1 : 0;
+    // A cursor of most scan lines is the block cursor; the usual one is a line.
+    uint8_t start = 0, end = 0;
+    cursorShape(start, end);
+    const int visibility = !cursorVisible ? 0 : (end >= start && end - start >= 3) ? 2 : 1;
     if (visibility != cursorShown_) {
       curs_set(visibility);
       cursorShown_ = visibility;
@@ -170,9 +176,9 @@ class TerminalVideo : public VideoBackend {
     if (!has_colors() || start_color() == ERR) return;
     if (COLORS >= 16 && COLOR_PAIRS >= 1 + 8 * 16) {
       colours_ = Colours::Sixteen;
+      auto colour = [](int ibm) { return short(COLORS >= 256 ? kIbmTo256[ibm] : kIbmToCurses[ibm & 7] + (ibm & 8)); };
       for (int bg = 0; bg < 8; ++bg)
-        for (int fg = 0; fg < 16; ++fg)
-          init_pair(short(1 + bg * 16 + fg), short(kIbmToCurses[fg & 7] + (fg & 8)), short(kIbmToCurses[bg]));
+        for (int fg = 0; fg < 16; ++fg) init_pair(short(1 + bg * 16 + fg), colour(fg), colour(bg));
     } else if (COLORS >= 8 && COLOR_PAIRS >= 1 + 8 * 8) {
       colours_ = Colours::Eight;
       for (int bg = 0; bg < 8; ++bg)

@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# The terminal backend in a real terminal (tmux): code page 437 box characters
+# and IBM colours on screen, function keys and a lone Esc, the notice of a too
+# small window and the redraw when it grows again, and the terminal given back
+# in working order when the program is ended by a signal.
+set -euo pipefail
+dist=$1
+command -v tmux >/dev/null || { echo "tmux missing"; exit 1; }
+
+home=$(mktemp -d /tmp/kev91term.XXXXXX)
+socket="kev91-term-$$"
+cleanup() { tmux -L "$socket" kill-server 2>/dev/null || true; rm -rf "$home"; }
+trap cleanup EXIT
+cp "$dist"/KEV91 "$dist"/*.S91 "$home"/
+
+tmux -L "$socket" -f /dev/null new-session -d -x 80 -y 25 -s t \
+  "cd '$home' && TERM=xterm-256color LANG=C.UTF-8 ./KEV91; echo KEV91-EXIT=\$?; stty -a; exec sh"
+
+pane() { tmux -L "$socket" capture-pane -p -t t "$@"; }
+wait_for() {
+  for _ in $(seq 100); do
+    if pane | grep -q -- "$1"; then return 0; fi
+    sleep 0.1
+  done
+  echo "pane never showed: $1"; pane; return 1
+}
+fail() { echo "$1"; pane; exit 1; }
+
+wait_for "F1 Help"
+pane | grep -q "╔═" || fail "no double-line box drawn"
+pane -e | grep -q $'\e\[[0-9;]*48;5;19m\|\e\[[0-9;]*44m' || fail "no blue work-area background"
+
+tmux -L "$socket" send-keys -t t F1
+wait_for "Display function key HELP screen"
+tmux -L "$socket" send-keys -t t Escape
+wait_for "Tax return menu"
+
+tmux -L "$socket" resize-window -t t -x 60 -y 20
+wait_for "needs a window of at least 80 x 25"
+tmux -L "$socket" resize-window -t t -x 80 -y 25
+wait_for "Tax return menu"
+pane | grep -q "F0Return" || fail "key bar not redrawn after the resize"
+
+shell=$(tmux -L "$socket" display-message -p -t t '#{pane_pid}')
+program=$(pgrep -P "$shell" -x KEV91) || fail "KEV91 process not found"
+kill -TERM "$program"
+wait_for "KEV91-EXIT=143"
+stty_out=$(pane -S -60)
+echo "$stty_out" | grep -qE -- "(^| )icanon( |$)" || fail "terminal left without line editing"
+echo "$stty_out" | grep -qE -- "(^| )echo( |$)" || fail "terminal left without echo"
+echo "boxes and colours shown, F1 and Esc read, small window noticed, terminal restored after SIGTERM"
