@@ -65,4 +65,18 @@ TEST_F(ShippedLibrary, ScreenFilesLoadAsTheScreenForm) {
   EXPECT_EQ(forms::model().libraryLocation, ' ');
 }
 
+// Start-up loads SCREEN1.S91 first; the label room it takes is all the
+// screen form's line codes get, whichever screen file comes later.
+TEST_F(ShippedLibrary, FirstScreenFileTakesRoomForEveryScreenFilesLineCodes) {
+  auto labelBytes = [](const char* name) {
+    forms::resetModel();
+    std::strcpy(forms::model().currentScreenLibrary, name);
+    EXPECT_EQ(forms::makeFormCurrent(0), 1) << name;
+    return forms::model().labelStoreEnd;
+  };
+  const int first = labelBytes("SCREEN1.S91");
+  for (const char* name : {"SCREEN2.S91", "SCREEN3.S91", "PROSCRN.S91"})
+    EXPECT_LE(labelBytes(name), first) << name;
+}
+
 }  // namespace
