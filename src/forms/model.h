@@ -129,7 +129,8 @@ struct Model {
   FormPool pool;
   LayoutCacheEntry cache[kCatalogSize];
   // Storage of descriptor slots that no binding reaches (a layout with more
-  // fields than its form binds): harmless to show and to type into.
+  // fields than its form binds, or a field too wide for its place at the end
+  // of a region): harmless to show and to type into.
   uint8_t unboundSink[kMaxFields + 1] = {};
 
   Model();
