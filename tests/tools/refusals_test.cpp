@@ -59,6 +59,8 @@ TEST(Refusals, EachErrorNamesFileAndLine) {
       {"text in the mark column", [](Form53& f) { f.rows[2] = pictureRow({{4, "Flags"}, {40, "_"}, {47, "x"}, {50, "_"}, {60, "______"}}); },
        "3 flagB", "must stay free for the line mark"},
       {"unknown kind", [](Form53& f) { f.fields[4] = "  4 note    Q 6 -  - - 10\n"; }, "4 note", "unknown kind 'Q'"},
+      {"one-character kind wider than 1", [](Form53& f) { f.fields[2] = "  2 flagA   Y 2 -  - - 8\n"; }, "2 flagA",
+       "holds one character"},
       {"field index out of order", [](Form53& f) { f.fields[2] = "  3 flagA   Y 1 -  - - 8\n"; }, "3 flagA",
        "out of order"},
       {"name used twice", [](Form53& f) { f.fields[3] = "  3 flagA   Y 1 -  - - 9\n"; }, "3 flagA",

@@ -373,6 +373,10 @@ class Parser {
       return false;
     }
     f.width = *w;
+    if ((f.kind == 'B' || f.kind == 'Y') && f.width > 1) {
+      err("a " + kind + " field holds one character: width 0 or 1");
+      return false;
+    }
     if (!parseFlags(tk[first + 3].text, f, inTable)) return false;
     const std::string& code = tk[first + 4].text;
     if (code != "-") {
