@@ -1,6 +1,7 @@
 // Key sources made by the session.
 #pragma once
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/keyboard.h"
@@ -14,6 +15,11 @@ std::unique_ptr<KeySource> makeScriptKeySource(std::vector<KeyCode> keys);
 
 // Keys from the terminal on standard input (ncurses must be set up).
 std::unique_ptr<KeySource> makeTerminalKeySource();
+
+// No keyboard at all: asking for a key ends the program with the reason on
+// standard error and exit code kNoKeyboardExit.
+constexpr int kNoKeyboardExit = 3;
+std::unique_ptr<KeySource> makeNoKeySource(const std::string& reason);
 
 // Ends a scripted run whose keys are used up: one last dump, exit code 0.
 [[noreturn]] void finishScript();

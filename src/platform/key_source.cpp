@@ -1,8 +1,10 @@
 // The installed key source. Asking for keys with none installed is a fault
 // of the caller, reported instead of waiting forever.
 #include <cstdio>
+#include <string>
+#include <utility>
 
-#include "platform/keyboard.h"
+#include "platform/key_internal.h"
 #include "platform/session.h"
 
 namespace platform {
@@ -10,14 +12,16 @@ namespace {
 
 class NoKeys : public KeySource {
  public:
+  explicit NoKeys(std::string reason) : reason_(std::move(reason)) {}
   bool keyReady(int) override { fail(); }
   KeyCode readKey() override { fail(); }
 
  private:
-  [[noreturn]] static void fail() {
-    std::fprintf(stderr, "KEV91: a key was asked for, but no keyboard or key script is in use\n");
-    exitProgram(3);
+  [[noreturn]] void fail() const {
+    std::fprintf(stderr, "%s\n", reason_.c_str());
+    exitProgram(kNoKeyboardExit);
   }
+  std::string reason_;
 };
 
 std::unique_ptr<KeySource>& installed() {
@@ -27,10 +31,12 @@ std::unique_ptr<KeySource>& installed() {
 
 }  // namespace
 
+std::unique_ptr<KeySource> makeNoKeySource(const std::string& reason) { return std::make_unique<NoKeys>(reason); }
+
 void setKeySource(std::unique_ptr<KeySource> source) { installed() = std::move(source); }
 
 KeySource& keySource() {
-  if (!installed()) installed() = std::make_unique<NoKeys>();
+  if (!installed()) installed() = makeNoKeySource("a key was asked for, but no keyboard or key script is in use");
   return *installed();
 }
 

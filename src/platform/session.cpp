@@ -55,6 +55,12 @@ bool takeOption(int& argc, char** argv, const char* name, std::string& value, bo
   return true;
 }
 
+std::string programName(const std::string& path) {
+  const size_t slash = path.rfind('/');
+  const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+  return name.empty() ? std::string("KEV91") : name;
+}
+
 bool readHostFile(const std::string& path, std::string& text) {
   std::ifstream in(path, std::ios::binary);
   if (!in) return false;
@@ -101,8 +107,13 @@ bool startSession(int& argc, char** argv, std::string& error) {
   }
 
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
-    error = "standard input and output must be a terminal (or give --keys FILE for a scripted run)";
-    return false;
+    // Runs that need no key (a first menu key of Q, a utility given all its
+    // options) still work; the first wait for a key ends the program.
+    setVideoBackend(makeHeadlessVideo());
+    setKeySource(makeNoKeySource(programName(s.programPath) +
+                                 ": no keyboard: standard input and output are not a terminal "
+                                 "(give --keys FILE for a run without one)"));
+    return true;
   }
   auto video = makeTerminalVideo(error);
   if (!video) return false;

@@ -6,7 +6,9 @@
 namespace platform {
 
 // Takes --keys and --screen out of the arguments and installs the backends:
-// headless video and script keys when --keys is given, else the terminal.
+// headless video and script keys when --keys is given, else the terminal;
+// without a terminal, headless video and no keyboard (a wait for a key then
+// ends the program with a message and exit code 3).
 // On failure returns false with a message for standard error.
 bool startSession(int& argc, char** argv, std::string& error);
 
