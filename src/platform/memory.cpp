@@ -2,6 +2,8 @@
 // never given back, as the program keeps its one block to the end.
 #include <cstdlib>
 #include <cstring>
+#include <memory>
+#include <vector>
 
 #include "platform/memory.h"
 
@@ -24,6 +26,12 @@ uint32_t arenaParagraphs() {
 
 uint32_t usedParagraphs = 0;
 
+// Every block handed out, kept reachable until the program ends.
+std::vector<std::unique_ptr<uint8_t[]>>& blocks() {
+  static std::vector<std::unique_ptr<uint8_t[]>> all;
+  return all;
+}
+
 }  // namespace
 
 uint32_t largestFreeParagraphs() {
@@ -33,10 +41,9 @@ uint32_t largestFreeParagraphs() {
 
 uint8_t* allocateParagraphs(uint32_t paragraphs) {
   if (paragraphs == 0 || paragraphs > largestFreeParagraphs()) return nullptr;
-  auto* block = static_cast<uint8_t*>(std::calloc(paragraphs, 16));
-  if (!block) return nullptr;
+  blocks().push_back(std::make_unique<uint8_t[]>(size_t(paragraphs) * 16));
   usedParagraphs += paragraphs;
-  return block;
+  return blocks().back().get();
 }
 
 }  // namespace platform
