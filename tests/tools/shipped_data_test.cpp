@@ -72,6 +72,7 @@ TEST_F(ShippedData, MenusOfTheMainScreenLibrary) {
   ReadLayout l = readStream(data_.dataFiles.at("SCREEN1.S91"), 0);
   EXPECT_EQ(hotKeys(l, 2), "123456Q");
   EXPECT_EQ(hotKeys(l, 3), "1A23Q");
+  EXPECT_EQ(hotKeys(l, 16), "123456789C");
   // The yes/no box: its second item is the question, then Yes and No.
   int first = l.pageFirstText[6];
   ASSERT_GE(l.pageFirstText[7] - first, 4);
