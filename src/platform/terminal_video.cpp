@@ -98,7 +98,7 @@ class TerminalVideo : public VideoBackend {
     noecho();
     nonl();
     keypad(stdscr, FALSE);  // the key decoder reads the terminal's own bytes
-    meta(stdscr, TRUE);
+    meta(stdscr, FALSE);    // xterm then sends Alt keys as ESC and the key, not as 8-bit characters
     typeahead(-1);          // draw completely even while keys are arriving
     leaveok(stdscr, FALSE);
     scrollok(stdscr, FALSE);
