@@ -7,14 +7,15 @@ limit 1
 block 112
 fields 29
 
+
 page 1
 screen 3
 |FORM 3800              General Business Credit                            1991
 |Part I  Tentative Credit
 |  1a  Investment credit (Form 3468) .........    ____________
 |  1b  Jobs credit (Form 5884) ...............    ____________
-|  1c  Credit for alcohol used as fuel (Form .    ____________
-|  1d  Credit for increasing research ........    ____________
+|  1c  Alcohol fuel credit (Form 6478) .......    ____________
+|  1d  Research credit (Form 6765) ...........    ____________
 |  1e  Low-income housing credit (Form 8586) .    ____________
 |  1f  Enhanced oil recovery credit (Form 8830)   ____________
 |  1g  Disabled access credit (Form 8826) ....    ____________
@@ -48,8 +49,8 @@ page 2
 screen 3
 |FORM 3800  Page 2   Part II  Limitation Based on Tax
 |  8   Tax (Form 1040 line 40) ............................... C  ____________
-|  9a  Child and dependent care credit (line . C  ____________
-|  9b  Credit for the elderly or the ......... C  ____________
+|  9a  Child care credit (line 41) ........... C  ____________
+|  9b  Elderly or disabled credit (line 42) .. C  ____________
 |  9c  Foreign tax credit (line 43) .......... C  ____________
 |  9d  Other nonbusiness credits .............    ____________
 |  9e  Add lines 9a through 9d ............................... C  ____________
