@@ -37,8 +37,18 @@ TEST_F(ShippedData, SourcesCompileAndTheDictionaryIsCurrent) {
   std::ifstream in(std::string(KEV91_SOURCE_DIR) + "/docs/data-dictionary.txt", std::ios::binary);
   std::stringstream committed;
   committed << in.rdbuf();
-  EXPECT_TRUE(committed.str() == data_.listing)
-      << "docs/data-dictionary.txt is out of date: build the target kev91_data_dictionary and commit it";
+  if (committed.str() == data_.listing) return;
+  std::istringstream a(committed.str()), b(data_.listing);
+  std::string la, lb;
+  int line = 0;
+  while (true) {
+    bool ga = bool(std::getline(a, la)), gb = bool(std::getline(b, lb));
+    ++line;
+    if (!ga && !gb) break;
+    if (!ga || !gb || la != lb) break;
+  }
+  ADD_FAILURE() << "docs/data-dictionary.txt is out of date (build the target kev91_data_dictionary and commit it);"
+                << " first difference at line " << line << ":\n  committed: " << la << "\n  generated: " << lb;
 }
 
 TEST_F(ShippedData, FormListHasOneDosLinePerForm) {

@@ -66,7 +66,9 @@ extern const uint8_t kFormsListOrder[];  // 61 form numbers, then 255
 
 std::string bindingsSource(const Compilation& c) {
   std::ostringstream o;
-  o << kBanner << "#include \"form_bindings.h\"\n\nnamespace forms {\nnamespace {\n\n";
+  // The names headers are compiled here too, so that a bad name fails the build at once.
+  o << kBanner << "#include \"form_bindings.h\"\n#include \"form_fields.h\"\n#include \"screen_fields.h\"\n\n"
+    << "namespace forms {\nnamespace {\n\n";
   std::vector<int> bound;
   for (const auto& [n, f] : c.forms) {
     if (n < facts::kFirstForm || f.src.fields.empty() || f.stream.empty()) continue;
