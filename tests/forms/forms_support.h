@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "forms/layout_reader.h"
 
 namespace forms_test {
@@ -52,5 +54,15 @@ class MappedDrives {
 // Writes a file through the DOS layer ("B:KEV91.S91", "FORMS.S91").
 void writeDosFile(const std::string& dosPath, const std::vector<uint8_t>& bytes);
 void writeDosFile(const std::string& dosPath, const std::string& text);
+
+// The compiled files of the program directory, mapped as drive P: and made
+// current, with the catalogue and the form pool loaded from them.
+class ShippedLibrary : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+ private:
+  char previousDrive_ = 0;
+};
 
 }  // namespace forms_test

@@ -9,30 +9,14 @@
 #include "forms/form_pool.h"
 #include "forms/form_storage.h"
 #include "forms/model.h"
+#include "forms_support.h"
 #include "platform/dos_files.h"
 
 namespace {
 
 using forms::catalogEntry;
 
-class ShippedLibrary : public ::testing::Test {
- protected:
-  char previousDrive_ = 0;
-  void SetUp() override {
-    setenv("KEV91_DRIVE_P", KEV91_DIST_DIR, 1);
-    setenv("KEV91_MEMORY_KB", "1048576", 1);
-    previousDrive_ = platform::dos::currentDrive();
-    ASSERT_TRUE(platform::dos::setCurrentDrive('P'));
-    ASSERT_TRUE(platform::dos::setCurrentDirectory("\\"));
-    forms::resetModel();
-    ASSERT_TRUE(forms::loadCatalogue());
-    ASSERT_TRUE(forms::initFormPool());
-  }
-  void TearDown() override {
-    platform::dos::setCurrentDrive(previousDrive_);
-    unsetenv("KEV91_DRIVE_P");
-  }
-};
+using forms_test::ShippedLibrary;
 
 TEST_F(ShippedLibrary, EveryLayoutHasTheFieldsItsBindingPlaces) {
   int read = 0;
