@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "support/default_options_text.h"
+
 #include "program_run.h"
 
 namespace {
@@ -10,52 +12,12 @@ using e2e::ProgramDirectory;
 
 bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
-// The options file of a program started without one, in directory dir.
-std::string defaultOptionsFile(const std::string& dir) {
-  std::string fees;
-  for (int i = 0; i < 63; ++i) fees += "  0.00";
-  std::string t;
-  auto line = [&t](const std::string& s) { t += s + "\r\n"; };
-  line("A" + dir);
-  line("B" + dir);
-  line("C" + dir);
-  line("D11NN1YNYYNN1Y");
-  line("E01071507111103001515");
-  line("FN2YY");
-  line("G" + std::string(40, ' '));
-  line("H   ");
-  line("I   ");
-  line("J ");
-  line("K" + std::string(11, ' '));
-  line("L" + std::string(30, ' '));
-  line("M" + std::string(30, ' '));
-  line("N" + std::string(20, ' '));
-  line("O" + std::string(10, ' '));
-  line("P" + std::string(11, ' '));
-  line("Q" + std::string(6, ' '));
-  line("R" + std::string(12, ' '));
-  line("S11");
-  line("T  ");
-  line("U" + std::string(30, ' '));
-  line("VD" + std::string(110, '0'));
-  line("X  ");
-  line("Y  ");
-  line("Z  ");
-  line("1  ");
-  line("2  ");
-  line("3" + std::string(25, ' '));
-  line("4" + std::string(25, ' '));
-  line("5" + fees);
-  line("6  0.00  0.00");
-  return t;
-}
-
 TEST(StartUp, ArgumentQQuitsAtOnceAndWritesTheDefaultOptions) {
   ProgramDirectory dir;
   const auto result = dir.run("", {"Q"});
   EXPECT_EQ(result.exitCode, 0);
   ASSERT_TRUE(dir.exists("KEV91.OPT"));
-  EXPECT_EQ(dir.read("KEV91.OPT"), defaultOptionsFile(e2e::dosPath(dir.path())));
+  EXPECT_EQ(dir.read("KEV91.OPT"), test_support::defaultOptionsText(e2e::dosPath(dir.path())));
   EXPECT_TRUE(contains(result.lastScreen(), "THANK YOU for using Fennick"));
   EXPECT_FALSE(dir.exists("TEMP!.S91"));
 }

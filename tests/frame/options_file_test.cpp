@@ -3,54 +3,14 @@
 #include <cstring>
 #include <string>
 
+#include "support/default_options_text.h"
+
 #include "frame/options_file.h"
 #include "frame/program_state.h"
 #include "ui/attributes.h"
 
 namespace {
 
-std::string spaces(int n) { return std::string(n, ' '); }
-
-// The options file for the defaults, written out line by line from the
-// options-file table.
-std::string expectedDefaultsText(const std::string& dir) {
-  std::string fees;
-  for (int i = 0; i < 63; ++i) fees += "  0.00";
-  std::string t;
-  auto line = [&t](const std::string& s) { t += s + "\r\n"; };
-  line("A" + dir);
-  line("B" + dir);
-  line("C" + dir);
-  line("D11NN1YNYYNN1Y");
-  line("E01071507111103001515");
-  line("FN2YY");
-  line("G" + spaces(40));
-  line("H" + spaces(3));
-  line("I" + spaces(3));
-  line("J" + spaces(1));
-  line("K" + spaces(11));
-  line("L" + spaces(30));
-  line("M" + spaces(30));
-  line("N" + spaces(20));
-  line("O" + spaces(10));
-  line("P" + spaces(11));
-  line("Q" + spaces(6));
-  line("R" + spaces(12));
-  line("S11");
-  line("T" + spaces(2));
-  line("U" + spaces(30));
-  line("VD" + std::string(110, '0'));
-  line("X  ");
-  line("Y  ");
-  line("Z  ");
-  line("1  ");
-  line("2  ");
-  line("3" + spaces(25));
-  line("4" + spaces(25));
-  line("5" + fees);
-  line("6  0.00  0.00");
-  return t;
-}
 
 frame::ProgramOptions defaultsAt(const char* dir) {
   frame::setDefaultOptions();
@@ -64,7 +24,7 @@ frame::ProgramOptions defaultsAt(const char* dir) {
 TEST(OptionsFile, DefaultsAreWrittenLineByLineInTheFixedOrder) {
   const frame::ProgramOptions o = defaultsAt("C:\\TAX");
   const std::string text = frame::formatOptionsText(o);
-  EXPECT_EQ(text, expectedDefaultsText("C:\\TAX"));
+  EXPECT_EQ(text, test_support::defaultOptionsText("C:\\TAX"));
 }
 
 TEST(OptionsFile, RoundTripKeepsEverySetting) {
