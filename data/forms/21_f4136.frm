@@ -65,4 +65,4 @@ fields
   34  gallons11    N 9   -     -    -   105       gallons, line 11
   35  credit11     $ 12  PC    -    -   109       credit of line 11
   36  line12       $ 12  PC    -    -   113       total of the fuel credits
-  37  line13       $ 12  PC    -    -   main:192  fuel tax credit, Form 1040 line 59
+  37  line13       $ 12  PEC   -    -   main:192  fuel tax credit, Form 1040 line 59

@@ -57,6 +57,6 @@ fields
   23  line13       $ 11  PC    -    -   209       room below the Medicare wage base
   24  line14       $ 11  PC    -    -   213       tips subject to Medicare tax
   25  line15       $ 12  PC    -    -   217       Medicare tax on tips
-  26  line16       $ 12  PC    -    -   221       tax on unreported tips
+  26  line16       $ 12  PEC   -    -   221       tax on unreported tips
   27  ssTips       $ 11  PC    -    -   225       tips subject to social security (Schedule SE line 8b)
   28  medicareTips $ 11  PC    -    -   229       tips subject to Medicare (Schedule SE line 12b)

@@ -63,10 +63,10 @@ fields
   29  line7B       $ 10  PC    -    -   156       original credit, column B
   30  line7C       $ 10  PC    -    -   160       original credit, column C
   31  line7D       $ 10  PC    -    -   164       original credit, column D
-  32  line8A       A 8   -     MDY  -   168       date property ceased to be qualified, column A
-  33  line8B       A 8   -     MDY  -   177       date property ceased to be qualified, column B
-  34  line8C       A 8   -     MDY  -   186       date property ceased to be qualified, column C
-  35  line8D       A 8   -     MDY  -   195       date property ceased to be qualified, column D
+  32  line8A       A 8   -     DT1  -   168       date property ceased to be qualified, column A
+  33  line8B       A 8   -     DT1  -   177       date property ceased to be qualified, column B
+  34  line8C       A 8   -     DT1  -   186       date property ceased to be qualified, column C
+  35  line8D       A 8   -     DT1  -   195       date property ceased to be qualified, column D
   36  line9A       I 2   -     -    -   204       full years between lines 2 and 8, column A
   37  line9B       I 2   -     -    -   206       full years between lines 2 and 8, column B
   38  line9C       I 2   -     -    -   208       full years between lines 2 and 8, column C
@@ -83,4 +83,4 @@ fields
   49  line13       $ 12  -     -    -   248       entered adjustment amount
   50  line14       $ 12  PC    -    -   252       line 12 plus line 13
   51  line15       $ 12  -     -    -   256       further entered recapture amount
-  52  line16       $ 12  PC    -    -   main:172  recapture tax, Form 1040 line 49
+  52  line16       $ 12  PEC   -    -   main:172  recapture tax, Form 1040 line 49

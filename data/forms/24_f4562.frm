@@ -47,11 +47,11 @@ fields
   14  line13       $ 11  PC    -    -   80        carryover of disallowed deduction to 1992
   15  line16       $ 12  PC    -    -   84        GDS and ADS deductions for assets placed in service before 1991
   16  line16Mark   B 1   P     -    -   88        'C' when assets were added into line 16
-  17  line17       $ 12  -     -    41  89        property subject to section 168(f)(1) election
+  17  line17       $ 12  -     17   41  89        property subject to section 168(f)(1) election
   18  line18       $ 12  PC    -    -   93        ACRS and other depreciation
   19  line18Mark   B 1   P     -    -   97        'C' when assets were added into line 18
   20  line19       $ 12  PC    -    -   98        listed property, amount from line 25
-  21  line20       $ 12  PC    -    -   102       total depreciation (to the parent form)
+  21  line20       $ 12  PEC   -    -   102       total depreciation (to the parent form)
   22  line20Note   A 21  P     -    -   106       'See Depreciation Stmt' when rows overflow
   23  line21       $ 12  -     -    -   128       portion of line 20 attributable to section 263A costs
 

@@ -61,7 +61,7 @@ fields
   61  line6h       $ 12  PC    -    -   762       total gains of Part I
   62  line7        $ 12  PC    -    -   766       Part I net gain or loss
   63  line8        $ 12  -     -    -   770       nonrecaptured losses
-  64  line9        $ 12  PC    -    -   774       Part I gain for Schedule D
+  64  line9        $ 12  PEC   -    -   774       Part I gain for Schedule D
 
 page 3
 screen 3
@@ -122,7 +122,7 @@ fields
   126 line16       $ 12  -     -    -   798       section 179 recapture
   127 line17g      $ 11  PC    -    -   802       total losses of Part II
   128 line17h      $ 12  PC    -    -   806       total gains of Part II
-  129 line18       $ 12  PC    -    -   810       ordinary gain or loss for Form 1040 line 15
+  129 line18       $ 12  PEC   -    -   810       ordinary gain or loss for Form 1040 line 15
   130 toScheduleD  $ 12  PC    -    -   814       amount for Schedule D
   131 toLine15     $ 12  PC    -    -   818       amount for Form 1040 line 15
   132 sheetsGain   $ 12  PC    -    -   822       total gain of the Form 4797 property sheets

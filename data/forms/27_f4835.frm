@@ -66,7 +66,7 @@ fields
   19  line9        $ 11  -     9    41  102       chemicals
   20  line10       $ 11  -     10   41  106       conservation
   21  line11       $ 11  -     11   41  110       custom hire
-  22  line12       $ 11  C     -    24  114       depreciation (total of the attached Forms 4562)
+  22  line12       $ 11  C     12   24  114       depreciation (total of the attached Forms 4562)
   23  line13       $ 11  -     13   41  118       employee benefits
   24  line14       $ 11  -     14   41  122       feed purchased
   25  line15       $ 11  -     15   41  126       fertilizers, lime
@@ -119,9 +119,9 @@ fields
   51  otherDesc5   A 12  -     -    -   266       other expense description 5
   52  otherAmt5    $ 12  -     -    -   279       other expense amount 5
   53  line32       $ 12  PC    -    -   283       total expenses
-  54  line33       $ 12  C     -    -   287       net farm rental income or loss
+  54  line33       $ 12  EC    -    -   287       net farm rental income or loss
   55  line34       $ 12  C     -    -   291       deductible loss (the net when negative)
-  56  toScheduleE  $ 12  PC    -    -   295       net result for Schedule E
+  56  toScheduleE  $ 12  PEC   -    -   295       net result for Schedule E
   57  passive      Y 1   -     -    -   299       the rental is a passive activity
   58  priorUnallowed $ 12  -     -    -   300       prior year unallowed passive loss
   59  atRiskAll    B 1   -     X    -   304       all investment is at risk

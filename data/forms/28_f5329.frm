@@ -129,7 +129,7 @@ screen 3
 |      Age on December 31, 1991 ........................................    ___  |
 end
 fields
-  45  line44       $ 12  PC    -    -   188       total additional tax
+  45  line44       $ 12  PEC   -    -   188       total additional tax
   46  iraValue     $ 12  -     -    -   192       value of the IRAs at the end of 1991
   47  contrib1992  $ 12  -     -    -   196       contributions made in 1992 for 1991
   48  withdrawn    $ 12  -     -    -   200       excess contributions withdrawn in time

@@ -45,7 +45,7 @@ fields
   16  line5m       $ 11  -     -    -   64        loss limitations
   17  line5n       $ 11  -     -    -   68        passive activities
   18  line5o       $ 11  -     -    -   72        estates and trusts
-  19  line5p       $ 11  -     -    -   76        other adjustments
+  19  line5p       $ 11  -     5p   41  76        other adjustments
   20  line5q       $ 12  PC    -    -   80        total adjustments
 
 page 2
@@ -71,7 +71,7 @@ fields
   24  line6d       $ 11  C     -    -   96        depr. before 1987
   25  line6e       $ 11  -     -    -   100       intangible drilling
   26  line6f       $ 11  -     -    -   104       reserves for losses
-  27  line6g       $ 11  -     -    -   108       other preferences
+  27  line6g       $ 11  -     6g   41  108       other preferences
   28  line6h       $ 11  PC    -    -   112       total preferences
   29  line7        $ 12  PC    -    -   116       income before the energy deduction
   30  line8a       $ 12  -     -    -   120       energy preference deduction as entered
@@ -108,4 +108,4 @@ fields
   43  line19       $ 12  PC    -    -   172       tentative minimum tax (also for Form 3800)
   44  line20a      $ 12  PC    -    -   176       Form 1040 line 38
   45  line20b      $ 12  PC    -    -   180       Form 1040 line 43
-  46  line21       $ 12  PC    -    -   main:171  alternative minimum tax
+  46  line21       $ 12  PEC   -    -   main:171  alternative minimum tax

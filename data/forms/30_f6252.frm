@@ -86,7 +86,7 @@ fields
   26  line19       $ 12  -     -    -   128       payments received in prior years
   27  line20       $ 12  PC    -    -   132       installment sale income
   28  line21       $ 12  -     -    -   136       ordinary income part
-  29  line22       $ 12  PC    -    -   140       gain for Schedule D or Form 4797
+  29  line22       $ 12  PEC   -    -   140       gain for Schedule D or Form 4797
   30  relatedName  A 25  -     -    -   144       name of the related party
   31  relatedId    A 11  -     P4   -   170       identifying number of the related party
   32  relatedAddress A 22  -     -    -   182       address of the related party

@@ -28,7 +28,7 @@ fields
 table 5
   donee        A 20  -     -    -   0+21      name and address of the donee organization
   property     A 40  -     -    -   105+41    description of the donated property
-  dateGiven    A 8   -     MDY  -   310+9     date of the contribution
+  dateGiven    A 8   -     DT1  -   310+9     date of the contribution
   dateAcquired A 8   -     MDY  -   355+9     date acquired by the donor
   howAcquired  A 10  -     -    -   400+11    how acquired by the donor
   cost         $ 10  -     -    -   455+4     donor's cost or adjusted basis
@@ -68,7 +68,7 @@ fields
   49  line3b       Y 1   -     -    -   690       rights given to others
   50  line3c       Y 1   -     -    -   691       restriction limiting the use
   51  sectionATotal $ 12  PC    -    -   692       total of column (g)
-  52  result       $ 12  PC    -    -   696       result of the copy: Section A values plus Section B deductions
+  52  result       $ 12  PEC   -    -   696       result of the copy: Section A values plus Section B deductions
 
 page 3
 screen 3

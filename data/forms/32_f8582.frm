@@ -50,5 +50,5 @@ fields
   16  line8        $ 11  PC    -    -   31        special allowance limit
   17  line9        $ 11  PC    -    -   35        special allowance
   18  line10       $ 11  PC    -    -   39        income of lines 1a and 2a
-  19  line11       $ 11  PC    -    -   43        total losses allowed
+  19  line11       $ 11  PEC   -    -   43        total losses allowed
   20  livedApart   Y 1   -     -    -   47        lived apart from the spouse all year

@@ -39,6 +39,6 @@ fields
   9   ratioExact   % 7   PC    -    -   33        ratio before rounding (1/10000)
   10  line9        % 7   PC    -    -   37        nontaxable ratio (1/10000)
   11  line10       $ 12  PC    -    -   41        nontaxable part of the distributions
-  12  line11       $ 12  PC    -    -   45        taxable part of the distributions
+  12  line11       $ 12  PEC   -    -   45        taxable part of the distributions
   13  line12       $ 12  PC    -    -   49        remaining basis
   14  deducted     $ 12  PC    -    -   53        deductible contributions of the owner (display)

@@ -71,4 +71,4 @@ fields
   23  line16       $ 12  PC    -    -   131       line 13 plus line 15
   24  line17Mark   B 1   P     X    -   135       'X' when Schedule D tax is used
   25  line17       $ 12  C     -    -   136       tax on line 4 (Schedule D tax when it applies)
-  26  line18       $ 12  PC    -    -   main:145  Form 8615 tax
+  26  line18       $ 12  PEC   -    -   main:145  Form 8615 tax

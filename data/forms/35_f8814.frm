@@ -34,7 +34,7 @@ fields
   6   line2        $ 12  -     -    -   56        child's dividends
   7   line3        $ 12  PC    -    -   60        total interest and dividends
   8   line4        $ 12  PC    -    -   64        $1,000
-  9   line5        $ 12  PC    -    -   68        amount for Form 1040 line 22
+  9   line5        $ 12  PEC   -    -   68        amount for Form 1040 line 22
   10  line6        $ 12  PC    -    -   72        $500
   11  line7        $ 12  PC    -    -   76        taxable part
-  12  line8        $ 12  PC    -    -   80        tax for Form 1040 line 38
+  12  line8        $ 12  PEC   -    -   80        tax for Form 1040 line 38

@@ -85,7 +85,7 @@ fields
   29  line12       $ 12  -     -    -   110       other taxes
   30  line13a      $ 12  PC    -    -   114       total tax
   31  line13b      $ 12  -     -    -   118       other payments
-  32  line13c      $ 12  PC    -    -   122       estimated 1992 tax
+  32  line13c      $ 12  PEC   -    -   122       estimated 1992 tax
   33  line14a      $ 12  PC    -    -   126       90% of the estimated tax
   34  line14b      $ 12  PC    -    -   130       1991 total tax
   35  line14c      $ 12  C     -    -   134       required annual payment
@@ -106,10 +106,10 @@ end
 fields
   37  line16       $ 12  PC    -    -   142       installment amount
   38  q1Credit     $ 12  PC    -    -   146       overpayment credited to installment 1
-  39  q1Pay        $ 12  PC    -    -   150       installment 1 to pay
+  39  q1Pay        $ 12  PEC   -    -   150       installment 1 to pay
   40  q2Credit     $ 12  PC    -    -   154       overpayment credited to installment 2
-  41  q2Pay        $ 12  PC    -    -   158       installment 2 to pay
+  41  q2Pay        $ 12  PEC   -    -   158       installment 2 to pay
   42  q3Credit     $ 12  PC    -    -   162       overpayment credited to installment 3
-  43  q3Pay        $ 12  PC    -    -   166       installment 3 to pay
+  43  q3Pay        $ 12  PEC   -    -   166       installment 3 to pay
   44  q4Credit     $ 12  PC    -    -   170       overpayment credited to installment 4
-  45  q4Pay        $ 12  PC    -    -   174       installment 4 to pay
+  45  q4Pay        $ 12  PEC   -    -   174       installment 4 to pay

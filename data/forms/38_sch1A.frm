@@ -43,7 +43,7 @@ fields
   14  taxExempt    $ 12  -     -    -   278       tax-exempt interest (Form 1040A line 8b)
   15  line2        $ 12  PC    -    -   282       interest after the adjustments
   16  line3        $ 12  -     -    -   286       excludable interest on series EE bonds
-  17  line4        $ 12  PC    -    -   main:83   taxable interest (Form 1040A line 8a)
+  17  line4        $ 12  PEC   -    -   main:83   taxable interest (Form 1040A line 8a)
 
 page 2
 screen 3
@@ -87,4 +87,4 @@ fields
   37  dividend10   $ 12  -     -    -   736       dividends from payer 10
   38  dividendTotal $ 12  PC    -    -   740       dividend total
   39  divNominee   $ 12  -     -    -   744       nominee distribution of dividends
-  40  line6        $ 12  PC    -    -   main:85   dividend income (Form 1040A line 9)
+  40  line6        $ 12  PEC   -    -   main:85   dividend income (Form 1040A line 9)

@@ -66,7 +66,7 @@ fields
   22  line9        $ 12  PC    -    -   261       allowed expenses
   23  line10       $ 12  PC    -    -   265       adjusted gross income
   24  line11       % 7   PC    -    -   269       credit rate (1/10000)
-  25  line12       $ 12  PC    -    -   main:157  child and dependent care credit
+  25  line12       $ 12  PEC   -    -   main:157  child and dependent care credit
 
 page 3
 screen 3
@@ -93,4 +93,4 @@ fields
   32  line19       $ 12  PC    -    -   297       smallest amount
   33  line20       $ 12  PC    -    -   301       exclusion limit
   34  line21       $ 12  PC    -    -   305       excluded benefits
-  35  line22       $ 12  PC    -    -   main:77   taxable dependent care benefits
+  35  line22       $ 12  PEC   -    -   main:77   taxable dependent care benefits

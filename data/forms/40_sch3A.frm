@@ -70,4 +70,4 @@ fields
   22  line15       $ 12  PC    -    -   49        one-half of line 14
   23  line16       $ 12  PC    -    -   53        nontaxable amounts plus line 15
   24  line17       $ 12  PC    -    -   57        line 12 less line 16
-  25  line18       $ 12  PC    -    -   main:159  credit for the elderly or the disabled
+  25  line18       $ 12  PEC   -    -   main:159  credit for the elderly or the disabled

@@ -32,7 +32,7 @@ screen 3
 end
 fields
   0   heading      A 60  P     -    -   0         heading: parent form title, Line, line code
-  1   total        $ 12  PC    -    -   61        total of the 45 amounts
+  1   total        $ 12  PEC   -    -   61        total of the 45 amounts
   2   description  A 21  -     -    -   65        second heading line (copy description)
 table 15
   desc1        A 30  -     -    -   87+31     item description
@@ -64,7 +64,7 @@ screen 3
 end
 fields
   33  heading2     A 60  P     -    -   =heading  heading (same place as page 1)
-  34  total2       $ 12  PC    -    -   =total    total (same place)
+  34  total2       $ 12  PEC   -    -   =total    total (same place)
   35  description2 A 21  -     -    -   =description second heading line (same place)
 table 15
   desc2        A 30  -     -    -   552+31    item description
@@ -96,7 +96,7 @@ screen 3
 end
 fields
   66  heading3     A 60  P     -    -   =heading  heading (same place as page 1)
-  67  total3       $ 12  PC    -    -   =total    total (same place)
+  67  total3       $ 12  PEC   -    -   =total    total (same place)
   68  description3 A 21  -     -    -   =description second heading line (same place)
 table 15
   desc3        A 30  -     -    -   1017+31   item description

@@ -33,7 +33,7 @@ end
 fields
   0   owner        B 1   -     EE   -   0         owner: 1 taxpayer, 2 spouse
   1   employer     A 30  -     -    -   1         employer's name (copy description)
-  2   box10Wages   $ 11  -     -    -   32        wages, tips, other compensation
+  2   box10Wages   $ 11  E     -    -   32        wages, tips, other compensation
   3   box9FederalTax $ 11  -     -    -   36        federal income tax withheld
   4   box12SsWages $ 11  -     -    -   40        social security wages
   5   box13SsTips  $ 11  -     -    -   44        social security tips (tips reported to the employer)

@@ -36,7 +36,7 @@ fields
   6   box12State   A 2   -     UP   -   107       name of state
   7   box10StateTax $ 11  -     -    -   110       state income tax withheld
   8   box1Gross    $ 12  -     -    -   114       gross annuity, pension, retired pay or IRA payment
-  9   box2Taxable  $ 12  -     -    -   118       taxable amount
+  9   box2Taxable  $ 12  E     -    -   118       taxable amount
   10  box4FederalTax $ 12  -     -    -   122       federal income tax withheld
   11  box11StateNumber A 6   -     -    -   126       payer's state number
   12  box7Code     A 2   -     UP   -   133       distribution code

@@ -35,10 +35,10 @@ fields
   2   payerAddress A 30  -     -    -   32        payer's street address
   3   payerCity    A 30  -     -    -   63        payer's city, state and ZIP code
   4   payerId      A 11  -     P4   -   94        payer's federal identification number
-  5   box1Gross    $ 12  -     -    -   106       gross winnings
+  5   box1Gross    $ 12  E     -    -   106       gross winnings
   6   box2FederalTax $ 12  -     -    -   110       federal income tax withheld
   7   box3Wager    A 25  -     -    -   114       type of wager
-  8   box4Date     A 8   -     MDY  -   140       date won
+  8   box4Date     A 8   -     DT1  -   140       date won
   9   box5Transaction A 10  -     -    -   149       transaction
   10  box6Race     A 10  -     -    -   160       race
   11  box7Identical $ 12  -     -    -   171       winnings from identical wagers

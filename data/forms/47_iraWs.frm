@@ -65,9 +65,9 @@ fields
   18  line13Spouse $ 12  PC    -    -   66        spouse contributions limited to $2,000
   19  spousal      Y 1   P     -    -   70        'Y' when the spousal limit applies
   20  line14       $ 12  PC    -    -   71        spousal limit $2,250 on combined contributions
-  21  deductYou    $ 12  PC    -    -   75        taxpayer IRA deduction
-  22  deductSpouse $ 12  PC    -    -   79        spouse IRA deduction
+  21  deductYou    $ 12  PEC   -    -   75        taxpayer IRA deduction
+  22  deductSpouse $ 12  PEC   -    -   79        spouse IRA deduction
   23  nondedYou    $ 12  PC    -    -   83        taxpayer nondeductible contributions
   24  nondedSpouse $ 12  PC    -    -   87        spouse nondeductible contributions
   25  line17       $ 12  PC    -    -   91        total IRA deduction
-  26  line18       $ 12  C     -    33  95        nondeductible contributions (Form 8606 attaches here)
+  26  line18       $ 12  C     18   33  95        nondeductible contributions (Form 8606 attaches here)

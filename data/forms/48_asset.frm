@@ -50,5 +50,5 @@ fields
   16  basis        $ 12  PC    -    -   81        depreciable basis after section 179
   17  priorDepreciation $ 12  -     -    -   85        prior depreciation
   18  rate         % 7   C     -    -   89        rate (1/10000)
-  19  depreciation $ 12  C     -    -   93        depreciation deduction
+  19  depreciation $ 12  EC    -    -   93        depreciation deduction
   20  taxPreference $ 12  C     -    -   97        alternative depreciation difference for Form 6251

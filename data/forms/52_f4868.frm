@@ -39,6 +39,6 @@ fields
   9   line4b       $ 12  -     -    -   30        gift or generation-skipping tax of the spouse
   10  line5        $ 12  PC    -    -   34        total gift tax
   11  line6        $ 12  PC    -    -   38        total balance due
-  12  line7        $ 12  -     -    -   42        amount paid with the extension
-  13  dateFiled    A 8   -     MDY  -   46        date filed
-  14  extendedTo   A 8   -     MDY  -   55        extended due date
+  12  line7        $ 12  E     -    -   42        amount paid with the extension
+  13  dateFiled    A 8   -     DT2  -   46        date filed
+  14  extendedTo   A 8   -     DT2  -   55        extended due date

@@ -168,4 +168,4 @@ screen 3
 |   54 Tax on the lump-sum distribution (Form 1040 line 39) ... C  ____________  |
 end
 fields
-  60  line54       $ 12  PC    -    -   201       option tax plus capital gain tax
+  60  line54       $ 12  PEC   -    -   201       option tax plus capital gain tax

@@ -38,4 +38,4 @@ fields
   9   line9        $ 12  PC    -    -   33        base amount
   10  line10       $ 12  PC    -    -   37        line 8 minus line 9
   11  line11       $ 12  PC    -    -   41        one-half of line 10
-  12  line12       $ 12  C     -    -   45        taxable benefits, Form 1040 line 21b
+  12  line12       $ 12  EC    -    -   45        taxable benefits, Form 1040 line 21b

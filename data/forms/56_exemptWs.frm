@@ -30,4 +30,4 @@ fields
   5   line5        X 7   PC    -    -   17        units of $2,500 (hundredths)
   6   percent      A 6   P     -    -   21        percentage text, e.g. .06
   7   line6        $ 12  PC    -    -   28        exemptions phased out
-  8   line7        $ 12  PC    -    -   32        deduction for exemptions
+  8   line7        $ 12  PEC   -    -   32        deduction for exemptions

@@ -34,4 +34,4 @@ fields
   7   line7        $ 12  PC    -    -   25        AGI over the threshold
   8   line7b       $ 12  PC    -    -   29        3% of line 7
   9   line8        $ 12  PC    -    -   33        reduction (for Form 6251)
-  10  line9        $ 12  PC    -    -   37        itemized deductions for Form 1040 line 34
+  10  line9        $ 12  PEC   -    -   37        itemized deductions for Form 1040 line 34

@@ -84,5 +84,5 @@ fields
   31  line15       $ 12  PC    -    -   166       young-child credit on earned income
   32  line16       $ 12  PC    -    -   170       young-child credit on AGI
   33  line17       $ 12  PC    -    -   174       young-child credit
-  34  line18       $ 12  PC    -    -   178       total earned income credit
+  34  line18       $ 12  PEC   -    -   178       total earned income credit
   35  line26Reduction $ 12  PC    -    -   182       reduction of Form 1040 line 26

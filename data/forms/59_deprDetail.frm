@@ -20,4 +20,4 @@ fields
   0   description  A 30  -     -    -   0         description of the property
   1   placedInService A 8   P     MDY  -   31        date placed in service
   2   basis        $ 12  PC    -    -   40        business basis
-  3   depreciation $ 12  PC    -    -   44        depreciation
+  3   depreciation $ 12  PEC   -    -   44        depreciation

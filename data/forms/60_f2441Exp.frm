@@ -37,4 +37,4 @@ table 7
   amount       $ 12  -     -    -   476+4     amount paid to the provider
 end
   28  totalPaid    $ 12  PC    -    -   504       total paid
-  29  qualified    $ 12  C     -    -   508       qualified expenses for the parent form
+  29  qualified    $ 12  EC    -    -   508       qualified expenses for the parent form

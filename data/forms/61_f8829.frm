@@ -78,8 +78,8 @@ fields
   25  line18b      $ 12  -     -    -   97        repairs and maintenance, indirect
   26  line19a      $ 12  -     -    -   101       utilities, direct
   27  line19b      $ 12  -     -    -   105       utilities, indirect
-  28  line20a      $ 12  -     -    -   109       other expenses, direct
-  29  line20b      $ 12  -     -    -   113       other expenses, indirect
+  28  line20a      $ 12  -     20   41  109       other expenses, direct
+  29  line20b      $ 12  -     20   41  113       other expenses, indirect
   30  line21a      $ 12  PC    -    -   117       add lines 16 through 20, direct
   31  line21b      $ 12  PC    -    -   121       add lines 16 through 20, indirect
   32  line22       $ 12  PC    -    -   125       business part of the indirect operating expenses
@@ -119,13 +119,13 @@ fields
   42  line32       $ 12  PC    -    -   165       allowable casualty losses and depreciation
   43  line33       $ 12  PC    -    -   169       total allowable expenses
   44  line34       $ 12  C     -    -   173       casualty portion
-  45  line35       $ 12  PC    -    -   177       allowable expenses for business use of the home
+  45  line35       $ 12  PEC   -    -   177       allowable expenses for business use of the home
   46  line36       $ 12  -     -    -   181       adjusted basis or value of the home
   47  line37       $ 12  -     -    -   185       value of the land
   48  line38       $ 12  PC    -    -   189       building basis
   49  line39       $ 12  PC    -    -   193       business basis
   50  placedInService A 8   -     MDY  -   197       date the home was placed in service
   51  line40       A 6   C     -    -   206       depreciation percentage text, e.g.  3.042
-  52  line41       $ 12  C     -    59  213       depreciation (line 39 times line 40)
+  52  line41       $ 12  C     41   59  213       depreciation (line 39 times line 40)
   53  line42       $ 12  PC    -    -   217       operating expense carryover
   54  line43       $ 12  PC    -    -   221       casualty and depreciation carryover
