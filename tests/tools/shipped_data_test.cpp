@@ -90,6 +90,20 @@ TEST_F(ShippedData, MenusOfTheMainScreenLibrary) {
   EXPECT_EQ(hotKeys(l, 6), "YN");
 }
 
+TEST_F(ShippedData, SetUpScreensBindTheOptionsInOrder) {
+  ReadLayout l = readStream(data_.dataFiles.at("SCREEN3.S91"), 0);
+  EXPECT_EQ(hotKeys(l, 2), "123Q");
+  auto widths = [&](int page) {
+    std::vector<int> w;
+    for (int i = l.pageFirstField[page]; i < l.pageFirstField[page + 1]; ++i) w.push_back(l.fields[size_t(i)].width);
+    return w;
+  };
+  EXPECT_EQ(widths(3).size(), 7u);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(l.fields[size_t(l.pageFirstField[3] + i)].lineCode, "DIR") << i;
+  EXPECT_EQ(widths(4), std::vector<int>(10, 2));
+  EXPECT_EQ(widths(5), (std::vector<int>{1, 30, 30, 30, 20, 2, 10, 11, 11, 12, 6}));
+}
+
 TEST_F(ShippedData, EveryLibraryHasTheHelpFrame) {
   for (const char* name : {"SCREEN1.S91", "SCREEN2.S91", "SCREEN3.S91", "PROSCRN.S91"}) {
     ReadLayout l = readStream(data_.dataFiles.at(name), 0);

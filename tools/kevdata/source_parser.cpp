@@ -409,8 +409,11 @@ class Parser {
     if (tk.size() < 8) return err("a field line is: idx name kind width flags code sup place [description]");
     auto idx = number(tk[0].text);
     if (!idx) return err("field index '" + tk[0].text + "' is not a number");
-    if (*idx != int(src_.fields.size()))
-      err("field index " + tk[0].text + " out of order: expected " + std::to_string(src_.fields.size()));
+    // Screen libraries may also count their fields from 0 on each page.
+    int onPage = int(src_.fields.size()) - src_.pages.back().firstField;
+    if (*idx != int(src_.fields.size()) && !(src_.isLibrary && *idx == onPage))
+      err("field index " + tk[0].text + " out of order: expected " + std::to_string(src_.fields.size()) +
+          (src_.isLibrary ? " (or " + std::to_string(onPage) + " on this page)" : ""));
     FieldSpec f;
     if (!parseColumns(tk, 1, f, false)) return;
     f.index = int(src_.fields.size());
