@@ -8,6 +8,7 @@
 #include <cstring>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include "platform/key_internal.h"
 #include "platform/session.h"
@@ -19,6 +20,7 @@ namespace {
 
 struct Session {
   bool scripted = false;
+  bool terminal = false;    // the terminal backend shows the screen
   std::string screenFile;
   std::string programPath;  // argv[0], when /proc cannot tell
 };
@@ -59,6 +61,22 @@ std::string programName(const std::string& path) {
   const size_t slash = path.rfind('/');
   const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
   return name.empty() ? std::string("KEV91") : name;
+}
+
+// What the last screen showed, from its first to its last non-blank row, for
+// the shell once the terminal is given back: the farewell screen, or the
+// messages of a utility, stay readable as they did on a DOS screen.
+void leaveLastScreenInTerminal() {
+  std::istringstream rows(screenText());
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(rows, line);) {
+    while (!line.empty() && line.back() == ' ') line.pop_back();
+    lines.push_back(line);
+  }
+  size_t first = 0, last = lines.size();
+  while (first < last && lines[first].empty()) ++first;
+  while (last > first && lines[last - 1].empty()) --last;
+  for (size_t i = first; i < last; ++i) std::printf("%s\n", lines[i].c_str());
 }
 
 bool readHostFile(const std::string& path, std::string& text) {
@@ -119,6 +137,7 @@ bool startSession(int& argc, char** argv, std::string& error) {
   if (!video) return false;
   setVideoBackend(std::move(video));
   setKeySource(makeTerminalKeySource());
+  s.terminal = true;
   return true;
 }
 
@@ -137,6 +156,7 @@ void exitProgram(int code) {
     leaving = true;
     dumpScreen();
     videoBackend().restore();
+    if (session().terminal) leaveLastScreenInTerminal();
   }
   std::fflush(nullptr);
   std::exit(code);

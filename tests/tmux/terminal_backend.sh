@@ -5,34 +5,17 @@
 # in working order when the program is ended by a signal.
 set -euo pipefail
 dist=$1
-command -v tmux >/dev/null || { echo "tmux missing"; exit 1; }
+name=term
+source "$(dirname "$0")/tmux_lib.sh"
 
-home=$(mktemp -d /tmp/kev91term.XXXXXX)
-socket="kev91-term-$$"
-cleanup() { tmux -L "$socket" kill-server 2>/dev/null || true; rm -rf "$home"; }
-trap cleanup EXIT
-cp "$dist"/KEV91 "$dist"/*.S91 "$home"/
-
-tmux -L "$socket" -f /dev/null new-session -d -x 80 -y 25 -s t \
-  "cd '$home' && TERM=xterm-256color LANG=C.UTF-8 ./KEV91; echo KEV91-EXIT=\$?; stty -a; exec sh"
-
-pane() { tmux -L "$socket" capture-pane -p -t t "$@"; }
-wait_for() {
-  for _ in $(seq 100); do
-    if pane | grep -q -- "$1"; then return 0; fi
-    sleep 0.1
-  done
-  echo "pane never showed: $1"; pane; return 1
-}
-fail() { echo "$1"; pane; exit 1; }
-
+start_program "stty -a"
 wait_for "F1 Help"
 pane | grep -q "╔═" || fail "no double-line box drawn"
 pane -e | grep -q $'\e\[[0-9;]*48;5;19m\|\e\[[0-9;]*44m' || fail "no blue work-area background"
 
-tmux -L "$socket" send-keys -t t F1
+keys F1
 wait_for "Display function key HELP screen"
-tmux -L "$socket" send-keys -t t Escape
+keys Escape
 wait_for "Tax return menu"
 
 tmux -L "$socket" resize-window -t t -x 60 -y 20
