@@ -105,7 +105,7 @@ screen 3
 |   37 Value of land included on line 36 ......................    ____________  |
 |   38 Basis of building (line 36 minus line 37) .............. C  ____________  |
 |   39 Business basis of building (line 38 times line 7) ...... C  ____________  |
-|      Placed in service ...    ________    Depreciation percentage  C  ______   |
+|      Placed in service ...    ________  40 Depreciation percentage C  ______   |
 |   41 Depreciation allowable (F6: depreciation detail) ....... C  ____________  |
 | Part IV  Carryover of unallowed expenses to 1992                               |
 |   42 Operating expenses (line 25 minus line 26) ............. C  ____________  |
