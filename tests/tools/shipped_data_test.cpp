@@ -83,6 +83,19 @@ TEST_F(ShippedData, MenusOfTheMainScreenLibrary) {
   EXPECT_EQ(hotKeys(l, 2), "123456Q");
   EXPECT_EQ(hotKeys(l, 3), "1A23Q");
   EXPECT_EQ(hotKeys(l, 16), "123456789C");
+  EXPECT_EQ(hotKeys(l, 5), "123");
+  EXPECT_EQ(hotKeys(l, 14), "123Q");
+  // The calculator: memory, result (display only), entry line, pending operator.
+  ASSERT_EQ(l.pageFirstField[8] - l.pageFirstField[7], 4);
+  const ReadField* calc = &l.fields[size_t(l.pageFirstField[7])];
+  EXPECT_EQ(calc[0].typeCode, 0x87);
+  EXPECT_EQ(calc[1].typeCode, 0x87);
+  EXPECT_EQ(calc[2].typeCode, 0x00);
+  EXPECT_EQ(calc[2].width, 10);
+  EXPECT_EQ(calc[3].typeCode, 0x81);
+  // The return directory: 16 rows of five fields; the save screen's three.
+  EXPECT_EQ(l.pageFirstField[9] - l.pageFirstField[8], 80);
+  EXPECT_EQ(l.pageFirstField[5] - l.pageFirstField[4], 3);
   // The yes/no box: its second item is the question, then Yes and No.
   int first = l.pageFirstText[6];
   ASSERT_GE(l.pageFirstText[7] - first, 4);
