@@ -115,6 +115,9 @@ TEST_F(ShippedData, SetUpScreensBindTheOptionsInOrder) {
   for (int i = 0; i < 3; ++i) EXPECT_EQ(l.fields[size_t(l.pageFirstField[3] + i)].lineCode, "DIR") << i;
   EXPECT_EQ(widths(4), std::vector<int>(10, 2));
   EXPECT_EQ(widths(5), (std::vector<int>{1, 30, 30, 30, 20, 2, 10, 11, 11, 12, 6}));
+  EXPECT_EQ(hotKeys(l, 7), "123IQ");
+  EXPECT_EQ(widths(8), (std::vector<int>{2, 25, 2, 25, 2, 25}));
+  EXPECT_EQ(widths(9).size(), 13u);
 }
 
 TEST_F(ShippedData, EveryLibraryHasTheHelpFrame) {
