@@ -8,12 +8,14 @@ block 660
 fields 166
 
 
+
 page 1
 screen 3
 |FORM 4797  Property sheet   Part III  Gain From Disposition of Property
 |  Sheet number     __             Properties filled    __
 | Property                      _              _              _              _
-| 19 Descr.           ___________    ___________    ___________    ___________
+| 19 Descr.  A        ___________________       B   ___________
+|           C         ___________               D   ___________
 |    Acquired            ________       ________       ________       ________
 |    Sold                ________       ________       ________       ________
 |    Section                    _              _              _              _
@@ -30,18 +32,18 @@ end
 fields
   0   sheetNo                N 2   P     -   -   +         number of this property sheet
   1   propertyCount          N 2   P     -   -   +         properties filled on this sheet
-  2   descA                  A 11  @6,22 -   -   +         property A: description (section 1245, 1250, 1252, 1254 or 1255 property)
-  3   descB                  A 11  @6,37 -   -   +         property B: description (section 1245, 1250, 1252, 1254 or 1255 property)
-  4   descC                  A 11  @6,52 -   -   +         property C: description (section 1245, 1250, 1252, 1254 or 1255 property)
-  5   descD                  A 11  @6,67 -   -   +         property D: description (section 1245, 1250, 1252, 1254 or 1255 property)
-  6   acquiredA              A 8   @7,25 MDY -   +         property A: date acquired
-  7   acquiredB              A 8   @7,40 MDY -   +         property B: date acquired
-  8   acquiredC              A 8   @7,55 MDY -   +         property C: date acquired
-  9   acquiredD              A 8   @7,70 MDY -   +         property D: date acquired
-  10  soldA                  A 8   @8,25 MDY -   +         property A: date sold
-  11  soldB                  A 8   @8,40 MDY -   +         property B: date sold
-  12  soldC                  A 8   @8,55 MDY -   +         property C: date sold
-  13  soldD                  A 8   @8,70 MDY -   +         property D: date sold
+  2   descA                  A 19  @6,22 -   -   +         property A: description (section 1245, 1250, 1252, 1254 or 1255 property)
+  3   descB                  A 11  @6,52 -   -   +         property B: description
+  4   descC                  A 11  @7,22 -   -   +         property C: description
+  5   descD                  A 11  @7,52 -   -   +         property D: description
+  6   acquiredA              A 8   @8,25 MDY -   +         property A: date acquired
+  7   acquiredB              A 8   @8,40 MDY -   +         property B: date acquired
+  8   acquiredC              A 8   @8,55 MDY -   +         property C: date acquired
+  9   acquiredD              A 8   @8,70 MDY -   +         property D: date acquired
+  10  soldA                  A 8   @9,25 MDY -   +         property A: date sold
+  11  soldB                  A 8   @9,40 MDY -   +         property B: date sold
+  12  soldC                  A 8   @9,55 MDY -   +         property C: date sold
+  13  soldD                  A 8   @9,70 MDY -   +         property D: date sold
   14  letterA                B 1   P     -   -   +         column A: property letter across the sheets
   15  letterB                B 1   P     -   -   +         column B: property letter across the sheets
   16  letterC                B 1   P     -   -   +         column C: property letter across the sheets
