@@ -8,6 +8,7 @@ block 452
 fields 48
 
 
+
 page 1
 screen 3
 |FORM 8453  Individual Income Tax Declaration for Electronic Filing      1991
@@ -72,8 +73,8 @@ fields
   22  line6                  $ 12  PC    -   -   +         amount you owe (Form 1040 line 64)
   23  directDeposit          Y 1   -     -   -   +         direct deposit of the refund wanted
   24  accountType            B 1   -     UP  -   +         type of account: C checking, S savings
-  25  dateSigned             A 8   -     MDY -   +         date the taxpayer signed
-  26  spouseDateSigned       A 8   -     MDY -   +         date the spouse signed
+  25  dateSigned             A 8   -     DT2 -   +         date the taxpayer signed
+  26  spouseDateSigned       A 8   -     DT2 -   +         date the spouse signed
   27  nameControl            A 4   -     UP  -   +         name control
   28  stateElectronic        Y 1   -     -   -   +         state return filed electronically too
   29  firstElectronic        Y 1   -     -   -   +         first return filed electronically
@@ -113,8 +114,8 @@ fields
   40  preparerPhone          A 12  -     -   -   +         paid preparer: telephone number
   41  eroIsPreparer          Y 1   -     -   -   +         originator is the paid preparer
   42  eroName                A 20  -     -   -   +         electronic return originator: name or firm
-  43  eroId                  A 11  -     -   -   +         electronic return originator: EIN or SSN
+  43  eroId                  A 11  -     P4  -   +         electronic return originator: EIN or SSN
   44  eroAddress             A 20  -     -   -   +         electronic return originator: address
   45  eroCity                A 20  -     -   -   +         electronic return originator: city, state and ZIP code
-  46  eroDate                A 8   -     MDY -   +         electronic return originator: date
+  46  eroDate                A 8   -     DT2 -   +         electronic return originator: date
   47  efin                   A 6   -     -   -   +         electronic filer identification number

@@ -10,6 +10,7 @@ fields 72
 
 
 
+
 page 1
 screen 3
 |SCHEDULE C  (Form 1040)     Profit or Loss From Business                  1991
@@ -51,7 +52,7 @@ fields
   14  lineK                  Y 1   -     -   -   +         in operation at the end of 1991
   15  line2                  $ 12  @21,50 -   -   +         returns and allowances
   16  line3                  $ 12  PC@22,66 -   -   +         net receipts
-  17  lineL                  I 2   -     -   -   +         months in operation during 1991
+  17  lineL                  I 2   -     mm  -   +         months in operation during 1991
 
 page 2
 screen 3

@@ -12,6 +12,7 @@ fields 220
 
 
 
+
 page 1
 screen 3
 |SCHEDULE D  (Form 1040)     Capital Gains and Losses                      1991
@@ -38,56 +39,56 @@ end
 fields
   0   line2aDesc1            A 17  -     -   -   +         line 2a row 1: description of property
   1   line2aAcquired1        A 8   -     MDY -   144       line 2a row 1: date acquired
-  2   line2aSold1            A 8   -     MDY -   216       line 2a row 1: date sold
+  2   line2aSold1            A 8   -     DT1 -   216       line 2a row 1: date sold
   3   line2aSales1           $ 12  -     -   -   288       line 2a row 1: sales price
   4   line2aCost1            $ 12  -     -   -   320       line 2a row 1: cost or other basis
   5   line2aLoss1            $ 12  C     -   -   352       line 2a row 1: loss
   6   line2aGain1            $ 12  C     -   -   384       line 2a row 1: gain
   7   line2aDesc2            A 17  -     -   -   18        line 2a row 2: description of property
   8   line2aAcquired2        A 8   -     MDY -   153       line 2a row 2: date acquired
-  9   line2aSold2            A 8   -     MDY -   225       line 2a row 2: date sold
+  9   line2aSold2            A 8   -     DT1 -   225       line 2a row 2: date sold
   10  line2aSales2           $ 12  -     -   -   292       line 2a row 2: sales price
   11  line2aCost2            $ 12  -     -   -   324       line 2a row 2: cost or other basis
   12  line2aLoss2            $ 12  C     -   -   356       line 2a row 2: loss
   13  line2aGain2            $ 12  C     -   -   388       line 2a row 2: gain
   14  line2aDesc3            A 17  -     -   -   36        line 2a row 3: description of property
   15  line2aAcquired3        A 8   -     MDY -   162       line 2a row 3: date acquired
-  16  line2aSold3            A 8   -     MDY -   234       line 2a row 3: date sold
+  16  line2aSold3            A 8   -     DT1 -   234       line 2a row 3: date sold
   17  line2aSales3           $ 12  -     -   -   296       line 2a row 3: sales price
   18  line2aCost3            $ 12  -     -   -   328       line 2a row 3: cost or other basis
   19  line2aLoss3            $ 12  C     -   -   360       line 2a row 3: loss
   20  line2aGain3            $ 12  C     -   -   392       line 2a row 3: gain
   21  line2aDesc4            A 17  -     -   -   54        line 2a row 4: description of property
   22  line2aAcquired4        A 8   -     MDY -   171       line 2a row 4: date acquired
-  23  line2aSold4            A 8   -     MDY -   243       line 2a row 4: date sold
+  23  line2aSold4            A 8   -     DT1 -   243       line 2a row 4: date sold
   24  line2aSales4           $ 12  -     -   -   300       line 2a row 4: sales price
   25  line2aCost4            $ 12  -     -   -   332       line 2a row 4: cost or other basis
   26  line2aLoss4            $ 12  C     -   -   364       line 2a row 4: loss
   27  line2aGain4            $ 12  C     -   -   396       line 2a row 4: gain
   28  line2aDesc5            A 17  -     -   -   72        line 2a row 5: description of property
   29  line2aAcquired5        A 8   -     MDY -   180       line 2a row 5: date acquired
-  30  line2aSold5            A 8   -     MDY -   252       line 2a row 5: date sold
+  30  line2aSold5            A 8   -     DT1 -   252       line 2a row 5: date sold
   31  line2aSales5           $ 12  -     -   -   304       line 2a row 5: sales price
   32  line2aCost5            $ 12  -     -   -   336       line 2a row 5: cost or other basis
   33  line2aLoss5            $ 12  C     -   -   368       line 2a row 5: loss
   34  line2aGain5            $ 12  C     -   -   400       line 2a row 5: gain
   35  line2aDesc6            A 17  -     -   -   90        line 2a row 6: description of property
   36  line2aAcquired6        A 8   -     MDY -   189       line 2a row 6: date acquired
-  37  line2aSold6            A 8   -     MDY -   261       line 2a row 6: date sold
+  37  line2aSold6            A 8   -     DT1 -   261       line 2a row 6: date sold
   38  line2aSales6           $ 12  -     -   -   308       line 2a row 6: sales price
   39  line2aCost6            $ 12  -     -   -   340       line 2a row 6: cost or other basis
   40  line2aLoss6            $ 12  C     -   -   372       line 2a row 6: loss
   41  line2aGain6            $ 12  C     -   -   404       line 2a row 6: gain
   42  line2aDesc7            A 17  -     -   -   108       line 2a row 7: description of property
   43  line2aAcquired7        A 8   -     MDY -   198       line 2a row 7: date acquired
-  44  line2aSold7            A 8   -     MDY -   270       line 2a row 7: date sold
+  44  line2aSold7            A 8   -     DT1 -   270       line 2a row 7: date sold
   45  line2aSales7           $ 12  -     -   -   312       line 2a row 7: sales price
   46  line2aCost7            $ 12  -     -   -   344       line 2a row 7: cost or other basis
   47  line2aLoss7            $ 12  C     -   -   376       line 2a row 7: loss
   48  line2aGain7            $ 12  C     -   -   408       line 2a row 7: gain
   49  line2aDesc8            A 17  -     -   -   126       line 2a row 8: description of property
   50  line2aAcquired8        A 8   -     MDY -   207       line 2a row 8: date acquired
-  51  line2aSold8            A 8   -     MDY -   279       line 2a row 8: date sold
+  51  line2aSold8            A 8   -     DT1 -   279       line 2a row 8: date sold
   52  line2aSales8           $ 12  -     -   -   316       line 2a row 8: sales price
   53  line2aCost8            $ 12  -     -   -   348       line 2a row 8: cost or other basis
   54  line2aLoss8            $ 12  C     -   -   380       line 2a row 8: loss
@@ -121,21 +122,21 @@ fields
   60  line2b                 $ 12  PC    -   -   +         total sales price of the Form 1099-B transactions
   61  line2cDesc1            A 17  -     -   -   +         line 2c row 1: description of property
   62  line2cAcquired1        A 8   -     MDY -   490       line 2c row 1: date acquired
-  63  line2cSold1            A 8   -     MDY -   517       line 2c row 1: date sold
+  63  line2cSold1            A 8   -     DT1 -   517       line 2c row 1: date sold
   64  line2cSales1           $ 12  -     -   -   544       line 2c row 1: sales price
   65  line2cCost1            $ 12  -     -   -   556       line 2c row 1: cost or other basis
   66  line2cLoss1            $ 12  C     -   -   568       line 2c row 1: loss
   67  line2cGain1            $ 12  C     -   -   580       line 2c row 1: gain
   68  line2cDesc2            A 17  -     -   -   454       line 2c row 2: description of property
   69  line2cAcquired2        A 8   -     MDY -   499       line 2c row 2: date acquired
-  70  line2cSold2            A 8   -     MDY -   526       line 2c row 2: date sold
+  70  line2cSold2            A 8   -     DT1 -   526       line 2c row 2: date sold
   71  line2cSales2           $ 12  -     -   -   548       line 2c row 2: sales price
   72  line2cCost2            $ 12  -     -   -   560       line 2c row 2: cost or other basis
   73  line2cLoss2            $ 12  C     -   -   572       line 2c row 2: loss
   74  line2cGain2            $ 12  C     -   -   584       line 2c row 2: gain
   75  line2cDesc3            A 17  -     -   -   472       line 2c row 3: description of property
   76  line2cAcquired3        A 8   -     MDY -   508       line 2c row 3: date acquired
-  77  line2cSold3            A 8   -     MDY -   535       line 2c row 3: date sold
+  77  line2cSold3            A 8   -     DT1 -   535       line 2c row 3: date sold
   78  line2cSales3           $ 12  -     -   -   552       line 2c row 3: sales price
   79  line2cCost3            $ 12  -     -   -   564       line 2c row 3: cost or other basis
   80  line2cLoss3            $ 12  C     -   -   576       line 2c row 3: loss
@@ -175,56 +176,56 @@ end
 fields
   90  line9aDesc1            A 17  -     -   -   +         line 9a row 1: description of property
   91  line9aAcquired1        A 8   -     MDY -   768       line 9a row 1: date acquired
-  92  line9aSold1            A 8   -     MDY -   840       line 9a row 1: date sold
+  92  line9aSold1            A 8   -     DT1 -   840       line 9a row 1: date sold
   93  line9aSales1           $ 12  -     -   -   912       line 9a row 1: sales price
   94  line9aCost1            $ 12  -     -   -   944       line 9a row 1: cost or other basis
   95  line9aLoss1            $ 12  C     -   -   976       line 9a row 1: loss
   96  line9aGain1            $ 12  C     -   -   1008      line 9a row 1: gain
   97  line9aDesc2            A 17  -     -   -   642       line 9a row 2: description of property
   98  line9aAcquired2        A 8   -     MDY -   777       line 9a row 2: date acquired
-  99  line9aSold2            A 8   -     MDY -   849       line 9a row 2: date sold
+  99  line9aSold2            A 8   -     DT1 -   849       line 9a row 2: date sold
   100 line9aSales2           $ 12  -     -   -   916       line 9a row 2: sales price
   101 line9aCost2            $ 12  -     -   -   948       line 9a row 2: cost or other basis
   102 line9aLoss2            $ 12  C     -   -   980       line 9a row 2: loss
   103 line9aGain2            $ 12  C     -   -   1012      line 9a row 2: gain
   104 line9aDesc3            A 17  -     -   -   660       line 9a row 3: description of property
   105 line9aAcquired3        A 8   -     MDY -   786       line 9a row 3: date acquired
-  106 line9aSold3            A 8   -     MDY -   858       line 9a row 3: date sold
+  106 line9aSold3            A 8   -     DT1 -   858       line 9a row 3: date sold
   107 line9aSales3           $ 12  -     -   -   920       line 9a row 3: sales price
   108 line9aCost3            $ 12  -     -   -   952       line 9a row 3: cost or other basis
   109 line9aLoss3            $ 12  C     -   -   984       line 9a row 3: loss
   110 line9aGain3            $ 12  C     -   -   1016      line 9a row 3: gain
   111 line9aDesc4            A 17  -     -   -   678       line 9a row 4: description of property
   112 line9aAcquired4        A 8   -     MDY -   795       line 9a row 4: date acquired
-  113 line9aSold4            A 8   -     MDY -   867       line 9a row 4: date sold
+  113 line9aSold4            A 8   -     DT1 -   867       line 9a row 4: date sold
   114 line9aSales4           $ 12  -     -   -   924       line 9a row 4: sales price
   115 line9aCost4            $ 12  -     -   -   956       line 9a row 4: cost or other basis
   116 line9aLoss4            $ 12  C     -   -   988       line 9a row 4: loss
   117 line9aGain4            $ 12  C     -   -   1020      line 9a row 4: gain
   118 line9aDesc5            A 17  -     -   -   696       line 9a row 5: description of property
   119 line9aAcquired5        A 8   -     MDY -   804       line 9a row 5: date acquired
-  120 line9aSold5            A 8   -     MDY -   876       line 9a row 5: date sold
+  120 line9aSold5            A 8   -     DT1 -   876       line 9a row 5: date sold
   121 line9aSales5           $ 12  -     -   -   928       line 9a row 5: sales price
   122 line9aCost5            $ 12  -     -   -   960       line 9a row 5: cost or other basis
   123 line9aLoss5            $ 12  C     -   -   992       line 9a row 5: loss
   124 line9aGain5            $ 12  C     -   -   1024      line 9a row 5: gain
   125 line9aDesc6            A 17  -     -   -   714       line 9a row 6: description of property
   126 line9aAcquired6        A 8   -     MDY -   813       line 9a row 6: date acquired
-  127 line9aSold6            A 8   -     MDY -   885       line 9a row 6: date sold
+  127 line9aSold6            A 8   -     DT1 -   885       line 9a row 6: date sold
   128 line9aSales6           $ 12  -     -   -   932       line 9a row 6: sales price
   129 line9aCost6            $ 12  -     -   -   964       line 9a row 6: cost or other basis
   130 line9aLoss6            $ 12  C     -   -   996       line 9a row 6: loss
   131 line9aGain6            $ 12  C     -   -   1028      line 9a row 6: gain
   132 line9aDesc7            A 17  -     -   -   732       line 9a row 7: description of property
   133 line9aAcquired7        A 8   -     MDY -   822       line 9a row 7: date acquired
-  134 line9aSold7            A 8   -     MDY -   894       line 9a row 7: date sold
+  134 line9aSold7            A 8   -     DT1 -   894       line 9a row 7: date sold
   135 line9aSales7           $ 12  -     -   -   936       line 9a row 7: sales price
   136 line9aCost7            $ 12  -     -   -   968       line 9a row 7: cost or other basis
   137 line9aLoss7            $ 12  C     -   -   1000      line 9a row 7: loss
   138 line9aGain7            $ 12  C     -   -   1032      line 9a row 7: gain
   139 line9aDesc8            A 17  -     -   -   750       line 9a row 8: description of property
   140 line9aAcquired8        A 8   -     MDY -   831       line 9a row 8: date acquired
-  141 line9aSold8            A 8   -     MDY -   903       line 9a row 8: date sold
+  141 line9aSold8            A 8   -     DT1 -   903       line 9a row 8: date sold
   142 line9aSales8           $ 12  -     -   -   940       line 9a row 8: sales price
   143 line9aCost8            $ 12  -     -   -   972       line 9a row 8: cost or other basis
   144 line9aLoss8            $ 12  C     -   -   1004      line 9a row 8: loss
@@ -260,21 +261,21 @@ fields
   150 line9b                 $ 12  PC    -   -   +         total sales price of the Form 1099-B transactions
   151 line9cDesc1            A 17  -     -   -   +         line 9c row 1: description of property
   152 line9cAcquired1        A 8   -     MDY -   1114      line 9c row 1: date acquired
-  153 line9cSold1            A 8   -     MDY -   1141      line 9c row 1: date sold
+  153 line9cSold1            A 8   -     DT1 -   1141      line 9c row 1: date sold
   154 line9cSales1           $ 12  -     -   -   1168      line 9c row 1: sales price
   155 line9cCost1            $ 12  -     -   -   1180      line 9c row 1: cost or other basis
   156 line9cLoss1            $ 12  C     -   -   1192      line 9c row 1: loss
   157 line9cGain1            $ 12  C     -   -   1204      line 9c row 1: gain
   158 line9cDesc2            A 17  -     -   -   1078      line 9c row 2: description of property
   159 line9cAcquired2        A 8   -     MDY -   1123      line 9c row 2: date acquired
-  160 line9cSold2            A 8   -     MDY -   1150      line 9c row 2: date sold
+  160 line9cSold2            A 8   -     DT1 -   1150      line 9c row 2: date sold
   161 line9cSales2           $ 12  -     -   -   1172      line 9c row 2: sales price
   162 line9cCost2            $ 12  -     -   -   1184      line 9c row 2: cost or other basis
   163 line9cLoss2            $ 12  C     -   -   1196      line 9c row 2: loss
   164 line9cGain2            $ 12  C     -   -   1208      line 9c row 2: gain
   165 line9cDesc3            A 17  -     -   -   1096      line 9c row 3: description of property
   166 line9cAcquired3        A 8   -     MDY -   1132      line 9c row 3: date acquired
-  167 line9cSold3            A 8   -     MDY -   1159      line 9c row 3: date sold
+  167 line9cSold3            A 8   -     DT1 -   1159      line 9c row 3: date sold
   168 line9cSales3           $ 12  -     -   -   1176      line 9c row 3: sales price
   169 line9cCost3            $ 12  -     -   -   1188      line 9c row 3: cost or other basis
   170 line9cLoss3            $ 12  C     -   -   1200      line 9c row 3: loss

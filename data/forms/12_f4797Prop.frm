@@ -9,6 +9,7 @@ fields 166
 
 
 
+
 page 1
 screen 3
 |FORM 4797  Property sheet   Part III  Gain From Disposition of Property
@@ -40,10 +41,10 @@ fields
   7   acquiredB              A 8   @8,40 MDY -   +         property B: date acquired
   8   acquiredC              A 8   @8,55 MDY -   +         property C: date acquired
   9   acquiredD              A 8   @8,70 MDY -   +         property D: date acquired
-  10  soldA                  A 8   @9,25 MDY -   +         property A: date sold
-  11  soldB                  A 8   @9,40 MDY -   +         property B: date sold
-  12  soldC                  A 8   @9,55 MDY -   +         property C: date sold
-  13  soldD                  A 8   @9,70 MDY -   +         property D: date sold
+  10  soldA                  A 8   @9,25 DT1 -   +         property A: date sold
+  11  soldB                  A 8   @9,40 DT1 -   +         property B: date sold
+  12  soldC                  A 8   @9,55 DT1 -   +         property C: date sold
+  13  soldD                  A 8   @9,70 DT1 -   +         property D: date sold
   14  letterA                B 1   P     -   -   +         column A: property letter across the sheets
   15  letterB                B 1   P     -   -   +         column B: property letter across the sheets
   16  letterC                B 1   P     -   -   +         column C: property letter across the sheets

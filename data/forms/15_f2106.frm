@@ -8,6 +8,7 @@ block 344
 fields 88
 
 
+
 page 1
 screen 3
 |FORM 2106          Employee Business Expenses                             1991
@@ -75,8 +76,8 @@ fields
   18  line20                 B 1   -     UP  -   +         employer-provided vehicle: personal use off duty permitted (Y, N, A)
   19  line21a                Y 1   -     -   -   +         evidence to support the deduction
   20  line21b                Y 1   -     -   -   +         evidence written
-  21  method1                B 1   -     -   -   +         vehicle 1: 1 standard mileage rate, 2 actual expenses
-  22  method2                B 1   -     -   -   +         vehicle 2: 1 standard mileage rate, 2 actual expenses
+  21  method1                B 1   -     T   -   +         vehicle 1: 1 standard mileage rate, 2 actual expenses
+  22  method2                B 1   -     T   -   +         vehicle 2: 1 standard mileage rate, 2 actual expenses
   23  line13v1               N 8   -     -   -   +         vehicle 1: total miles driven
   24  line13v2               N 8   -     -   -   +         vehicle 2: total miles driven
   25  line14v1               N 8   -     -   -   +         vehicle 1: business miles
@@ -133,9 +134,9 @@ screen 3
 |                                                   Vehicle 1       Vehicle 2
 |  12  Date placed in service ....................    ________        ________
 |      Passenger automobile? (Y/N) ......................    _               _
-|  30  Cost or other basis ...................    ____________    ____________
-|      Depreciation of earlier years .........    ____________    ____________
 |  31  Section 179 deduction .................    ____________    ____________
+|      Depreciation of earlier years .........    ____________    ____________
+|  30  Cost or other basis ...................    ____________    ____________
 |      Method ......................................    ______          ______
 |      Recovery period ...............................    ____            ____
 |  32  Multiply line 30 by line 15 ........... C  ____________ C  ____________
@@ -149,9 +150,9 @@ end
 fields
   60  placed1                A 8   -     MDY -   +         vehicle 1: date placed in service
   61  automobile1            Y 1   @6,61 -   -   +         vehicle 1: passenger automobile (luxury limits)
-  62  line30v1               $ 12  @7,50 -   -   +         vehicle 1: cost or other basis
+  62  line31v1               $ 12  @7,50 -   -   +         vehicle 1: section 179 deduction
   63  priorDepr1             $ 12  @8,50 -   -   +         vehicle 1: depreciation of earlier years
-  64  line31v1               $ 12  @9,50 -   -   +         vehicle 1: section 179 deduction
+  64  line30v1               $ 12  @9,50 -   -   +         vehicle 1: cost or other basis
   65  methodText1            A 6   @10,56 -   -   +         vehicle 1: depreciation method
   66  life1                  A 4   @11,58 -   -   +         vehicle 1: recovery period
   67  line32v1               $ 12  PC@12,50 -   -   +         vehicle 1: business basis (line 30 x line 15)
@@ -163,9 +164,9 @@ fields
   73  line38v1               $ 12  C@18,50 -   -   +         vehicle 1: depreciation, the smaller of line 35 or 37
   74  placed2                A 8   -     MDY -   +         vehicle 2: date placed in service
   75  automobile2            Y 1   -     -   -   +         vehicle 2: passenger automobile (luxury limits)
-  76  line30v2               $ 12  -     -   -   +         vehicle 2: cost or other basis
+  76  line31v2               $ 12  -     -   -   +         vehicle 2: section 179 deduction
   77  priorDepr2             $ 12  -     -   -   +         vehicle 2: depreciation of earlier years
-  78  line31v2               $ 12  -     -   -   +         vehicle 2: section 179 deduction
+  78  line30v2               $ 12  -     -   -   +         vehicle 2: cost or other basis
   79  methodText2            A 6   -     -   -   +         vehicle 2: depreciation method
   80  life2                  A 4   -     -   -   +         vehicle 2: recovery period
   81  line32v2               $ 12  PC    -   -   +         vehicle 2: business basis (line 30 x line 15)

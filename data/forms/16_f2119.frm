@@ -7,6 +7,7 @@ limit 1
 block 116
 fields 32
 
+
 page 1
 screen 3
 |FORM 2119                Sale of Your Home                                1991
@@ -31,7 +32,7 @@ screen 3
 |  10d Social security number of spouse at time of sale .......    ___________
 end
 fields
-  0   line1a                 A 8   -     MDY -   +         date the former main home was sold
+  0   line1a                 A 8   -     DT1 -   +         date the former main home was sold
   1   line1b                 $ 12  -     -   -   +         face amount of a mortgage or note received
   2   line2a                 Y 1   -     -   -   +         new main home bought or built (replacement)
   3   line2b                 A 8   -     MDY -   +         date of the new home
@@ -43,9 +44,9 @@ fields
   9   line8                  $ 12  PC    -   -   +         gain on the sale
   10  line9b                 Y 1   -     -   -   +         plan to replace the home
   11  elect55                Y 1   -     -   -   +         one-time exclusion elected
-  12  line10a                B 1   -     -   -   +         who was 55 or older on the date of sale
+  12  line10a                B 1   -     T   -   +         who was 55 or older on the date of sale
   13  line10b                Y 1   -     -   -   +         owned and used as main home 3 of the 5 years
-  14  line10c                B 1   -     -   -   +         who owned the home at the time of sale
+  14  line10c                B 1   -     T   -   +         who owned the home at the time of sale
   15  line10d                A 11  -     P4  -   +         spouse at the time of sale: social security number
 
 page 2
