@@ -93,6 +93,15 @@ TEST_F(ShippedData, MenusOfTheMainScreenLibrary) {
   EXPECT_EQ(calc[2].typeCode, 0x00);
   EXPECT_EQ(calc[2].width, 10);
   EXPECT_EQ(calc[3].typeCode, 0x81);
+  // The forms list: three fixed items, then 72 slots column by column.
+  const int list = l.pageFirstText[17];
+  ASSERT_EQ(l.pageFirstText[18] - list, 3 + 72);
+  for (int k = 0; k < 72; ++k) {
+    const ReadText& t = l.texts[size_t(list + 3 + k)];
+    EXPECT_TRUE(t.selectable()) << k;
+    EXPECT_EQ(t.column, 3 + 20 * (k / 18)) << k;
+    EXPECT_EQ(t.row(), 5 + k % 18) << k;
+  }
   // The return directory: 16 rows of five fields; the save screen's three.
   EXPECT_EQ(l.pageFirstField[9] - l.pageFirstField[8], 80);
   EXPECT_EQ(l.pageFirstField[5] - l.pageFirstField[4], 3);

@@ -1,5 +1,6 @@
 #include "kevdata/layout.h"
 
+#include <algorithm>
 #include <map>
 
 #include "kevdata/cp437.h"
@@ -172,6 +173,14 @@ Layout buildLayout(const SourceFile& src, Diagnostics& diag) {
       lp.texts.push_back(box);
     }
     for (const PictureRow& r : p.rows) cutTexts(r, lp.texts, diag);
+    if (p.downFrom) {
+      // Lists whose selector moves down a column take their items column by column.
+      auto from = std::stable_partition(lp.texts.begin(), lp.texts.end(),
+                                        [&](const LayoutText& t) { return t.isBox || t.row < p.downFrom; });
+      std::stable_sort(from, lp.texts.end(), [](const LayoutText& a, const LayoutText& b) {
+        return a.column != b.column ? a.column < b.column : a.row < b.row;
+      });
+    }
     for (const LayoutText& t : lp.texts)
       for (uint8_t b : t.plain)
         if (!isShowableByte(b)) {

@@ -71,6 +71,7 @@ struct PageSpec {
   Box box;
   SourcePos boxPos;
   int screenRow = 3;
+  int downFrom = 0;     // text items from this row on are ordered column by column (0 = none)
   std::vector<PictureRow> rows;
   int firstField = 0;   // fields [firstField, firstField + fieldCount) are on this page
   int fieldCount = 0;

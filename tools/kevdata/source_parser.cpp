@@ -177,6 +177,12 @@ class Parser {
         err("the box must lie on the screen, top above bottom and left of right");
       return;
     }
+    if (key == "down") {
+      auto n = number(rest);
+      if (!n || *n < 1 || *n > 25) return err("'down' takes the first row ordered by columns, 1..25");
+      p.downFrom = *n;
+      return;
+    }
     if (key == "screen") {
       if (!rest.empty()) {
         auto n = number(rest);
@@ -187,7 +193,7 @@ class Parser {
       state_ = State::Picture;
       return;
     }
-    err("expected 'box' or 'screen' after 'page', found '" + key + "'");
+    err("expected 'box', 'down' or 'screen' after 'page', found '" + key + "'");
   }
 
   // The characters of a picture or style line after its first character,
@@ -423,6 +429,9 @@ class Parser {
   }
 
   void startTable(const std::string& rest) {
+    const std::string continued = " continued";
+    if (rest.size() > continued.size() && rest.compare(rest.size() - continued.size(), continued.size(), continued) == 0)
+      return continueTable(trim(rest.substr(0, rest.size() - continued.size())));
     auto n = number(rest);
     if (!n || *n < 1) return err("'table' needs a row count, found '" + rest + "'");
     TableSpec t;
@@ -450,7 +459,24 @@ class Parser {
     TableSpec& t = src_.tables.back();
     if (tableColumns_.empty()) return err("the table has no columns");
     for (auto& c : tableColumns_) t.columns.push_back(c.name);
-    for (int r = 0; r < t.rows; ++r)
+    addTableRows(0, t.rows);
+  }
+
+  // "table N continued": N more rows of the table just before, on this page.
+  void continueTable(const std::string& count) {
+    auto n = number(count);
+    if (!n || *n < 1) return err("'table ... continued' needs a row count, found '" + count + "'");
+    if (src_.tables.empty() || tableColumns_.empty()) return err("there is no table to continue");
+    TableSpec& t = src_.tables.back();
+    if (t.firstIndex + t.rows * int(tableColumns_.size()) != int(src_.fields.size()))
+      return err("a continued table must follow the rows of the table it continues");
+    const int firstRow = t.rows;
+    t.rows += *n;
+    addTableRows(firstRow, *n);
+  }
+
+  void addTableRows(int firstRow, int rows) {
+    for (int r = firstRow; r < firstRow + rows; ++r)
       for (size_t c = 0; c < tableColumns_.size(); ++c) {
         FieldSpec f = tableColumns_[c];
         f.index = int(src_.fields.size());
