@@ -8,6 +8,7 @@ block 116
 fields 32
 
 
+
 page 1
 screen 3
 |FORM 2119                Sale of Your Home                                1991
@@ -82,8 +83,8 @@ fields
   23  line17                 $ 12  PC    -   -   +         taxable part of the gain
   24  line18                 $ 12  PC    -   -   +         postponed gain
   25  line19                 $ 12  PC    -   -   +         adjusted basis of the new home
-  26  gainSchD               $ 12  PC    -   -   +         taxable gain reported on Schedule D
-  27  earlierPostponed       Y 1   -     -   -   +         gain postponed from an earlier home
+  26  gainSchD               $ 12  PC    -   -   sum@30    taxable gain reported on Schedule D
+  27  earlierPostponed       Y 1   -     -   -   106       gain postponed from an earlier home
   28  longTerm               Y 1   -     -   -   +         home held more than one year (long-term)
   29  built                  Y 1   -     -   -   +         new home built
   30  ownTogether            Y 1   -     -   -   +         new home owned together with the spouse
