@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <sstream>
 
+#include "kevdata/item_stream.h"
+
 namespace kevdata {
 namespace {
 
@@ -55,6 +57,18 @@ void fieldTable(std::ostringstream& o, const CompiledSource& c, bool withPlaces)
   }
 }
 
+// Text items and bytes of text strings a layout fills.
+std::string usage(const CompiledSource& c, int room) {
+  size_t texts = 0, strings = 0;
+  for (const LayoutPage& p : c.layout.pages)
+    for (const LayoutText& t : p.texts) {
+      ++texts;
+      strings += encodeItemText(t).size() + 1;
+    }
+  return std::to_string(texts) + " text items, text strings " + std::to_string(strings) + " of " +
+         std::to_string(room) + " bytes";
+}
+
 }  // namespace
 
 std::string listingText(const Compilation& c) {
@@ -83,7 +97,7 @@ std::string listingText(const Compilation& c) {
       out << "   not in the library (catalogue line only)\n";
       continue;
     }
-    out << "   pages " << s.pages.size() << ", layout " << f.stream.size() << " bytes\n";
+    out << "   pages " << s.pages.size() << ", layout " << f.stream.size() << " bytes, " << usage(f, 5600) << "\n";
     std::ostringstream o;
     fieldTable(o, f, true);
     out << o.str();
@@ -91,7 +105,7 @@ std::string listingText(const Compilation& c) {
   for (const auto& [name, lib] : c.libraries) {
     out << "\n== Screen library " << name << "  (" << lib.src.path << ")\n   pages";
     for (const PageSpec& p : lib.src.pages) out << " " << p.number;
-    out << ", layout " << lib.stream.size() << " bytes\n";
+    out << ", layout " << lib.stream.size() << " bytes, " << usage(lib, 3900) << "\n";
     if (lib.src.fields.empty()) continue;
     std::ostringstream o;
     fieldTable(o, lib, false);
