@@ -10,11 +10,12 @@ fields 55
 
 
 
+
 page 1
 screen 3
 |SCHEDULE E  (Form 1040)  Page 2   Supplemental Income and Loss          1991
 |Part II  Income or Loss From Partnerships and S Corporations
-|  27  Partnership and S corporation sheets: number of entries ........    ___
+|  27  Partnership and S corporation sheets: number of entries ........ C  ___
 |       (a) Name      (b) P/S  (c) Foreign  (d) EIN           Nonpassive (i)/(k)
 |  A    __________       _          _       __________          ____________
 |  B    __________       _          _       __________          ____________
@@ -37,7 +38,7 @@ fields
   5   line28bJ               $ 12  PC@14,50 -   -   +         section 179 expense deduction
   6   line29                 $ 12  PC@15,66 -   -   +         partnership income
   7   line30                 $ 12  PC@16,66 -   -   +         partnership losses
-  8   entries                I 3   P     -   -   +         entries on the partnership and S corporation sheets
+  8   entries                I 3   PC    -   -   +         entries on the partnership and S corporation sheets
   9   partNameA              A 10  -     -   -   +         partnership or S corporation A: name
   10  partKindA              B 1   -     b   -   +         entity A: P partnership, S S corporation
   11  partForeignA           B 1   -     X   -   +         entity A: foreign partnership

@@ -10,10 +10,11 @@ fields 166
 
 
 
+
 page 1
 screen 3
 |FORM 4797  Property sheet   Part III  Gain From Disposition of Property
-|  Sheet number     __             Properties filled    __
+|  Sheet number  C  __             Properties filled C  __
 | Property                      _              _              _              _
 | 19 Descr.  A        ___________________       B   ___________
 |           C         ___________               D   ___________
@@ -22,7 +23,7 @@ screen 3
 |    Section                    _              _              _              _
 |    Casualty?                  _              _              _              _
 |    Installment?               _              _              _              _
-|    Long-term?                 _              _              _              _
+|    Long-term?              C  _           C  _           C  _           C  _
 | 20 Sales price      ___________    ___________    ___________    ___________
 |    Mortgages        ___________    ___________    ___________    ___________
 | 21 Cost+expense     ___________    ___________    ___________    ___________
@@ -31,8 +32,8 @@ screen 3
 | 24 Total gain    C  ___________ C  ___________ C  ___________ C  ___________
 end
 fields
-  0   sheetNo                N 2   P     -   -   +         number of this property sheet
-  1   propertyCount          N 2   P     -   -   +         properties filled on this sheet
+  0   sheetNo                N 2   PC    -   -   +         number of this property sheet
+  1   propertyCount          N 2   PC    -   -   +         properties filled on this sheet
   2   descA                  A 19  @6,22 -   -   +         property A: description (section 1245, 1250, 1252, 1254 or 1255 property)
   3   descB                  A 11  @6,52 -   -   +         property B: description
   4   descC                  A 11  @7,22 -   -   +         property C: description
@@ -61,10 +62,10 @@ fields
   27  installmentB           Y 1   -     -   -   +         property B: sold on the installment method (Form 6252)
   28  installmentC           Y 1   -     -   -   +         property C: sold on the installment method (Form 6252)
   29  installmentD           Y 1   -     -   -   +         property D: sold on the installment method (Form 6252)
-  30  longTermA              Y 1   P     -   -   +         property A: held more than one year
-  31  longTermB              Y 1   P     -   -   +         property B: held more than one year
-  32  longTermC              Y 1   P     -   -   +         property C: held more than one year
-  33  longTermD              Y 1   P     -   -   +         property D: held more than one year
+  30  longTermA              Y 1   PC    -   -   +         property A: held more than one year
+  31  longTermB              Y 1   PC    -   -   +         property B: held more than one year
+  32  longTermC              Y 1   PC    -   -   +         property C: held more than one year
+  33  longTermD              Y 1   PC    -   -   +         property D: held more than one year
   34  line20A                $ 11  -     -   -   +         property A: gross sales price
   35  line20B                $ 11  -     -   -   +         property B: gross sales price
   36  line20C                $ 11  -     -   -   +         property C: gross sales price
