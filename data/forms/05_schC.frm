@@ -11,6 +11,7 @@ fields 72
 
 
 
+
 page 1
 screen 3
 |SCHEDULE C  (Form 1040)     Profit or Loss From Business                  1991
@@ -50,7 +51,7 @@ fields
   12  lineJ                  Y 1   -     -   -   +         material participation
   13  line1                  $ 12  @20,50 1   41  +         gross receipts or sales
   14  lineK                  Y 1   -     -   -   +         in operation at the end of 1991
-  15  line2                  $ 12  @21,50 -   -   +         returns and allowances
+  15  line2                  $ 12  @21,50 2   41  +         returns and allowances
   16  line3                  $ 12  PC@22,66 -   -   +         net receipts
   17  lineL                  I 2   -     mm  -   +         months in operation during 1991
 
@@ -81,30 +82,30 @@ fields
   19  line5                  $ 12  PC    -   -   +         gross profit
   20  line6                  $ 12  -     6   41  +         other income
   21  line7                  $ 12  PC    -   -   +         gross income
-  22  line8                  $ 12  -     -   -   +         advertising
-  23  line9                  $ 12  @10,28 -   -   +         bad debts from sales or services
+  22  line8                  $ 12  -     8   41  +         advertising
+  23  line9                  $ 12  @10,28 9   41  +         bad debts from sales or services
   24  line10                 $ 12  @11,28 10  41  +         car and truck expenses
-  25  line11                 $ 12  @12,28 -   -   +         commissions and fees
-  26  line12                 $ 12  @13,28 -   -   +         depletion
+  25  line11                 $ 12  @12,28 11  41  +         commissions and fees
+  26  line12                 $ 12  @13,28 12  41  +         depletion
   27  line13                 $ 12  C@14,28 13  24  +         depreciation and section 179 (Form 4562 copies attached here)
-  28  line14                 $ 12  @15,28 -   -   +         employee benefit programs
-  29  line15                 $ 12  @16,28 -   -   +         insurance (other than health)
-  30  line16a                $ 12  @17,28 -   -   +         mortgage interest paid to banks
-  31  line16b                $ 12  @18,28 -   -   +         other interest
-  32  line17                 $ 12  @19,28 -   -   +         legal and professional services
-  33  line18                 $ 12  @20,28 -   -   +         office expense
-  34  line19                 $ 12  @21,28 -   -   +         pension and profit-sharing plans
-  35  line20a                $ 12  -     -   -   +         rent or lease of vehicles, machinery and equipment
-  36  line20b                $ 12  -     -   -   +         rent or lease of other business property
-  37  line21                 $ 12  -     -   -   +         repairs and maintenance
-  38  line22                 $ 12  -     -   -   +         supplies
+  28  line14                 $ 12  @15,28 14  41  +         employee benefit programs
+  29  line15                 $ 12  @16,28 15  41  +         insurance (other than health)
+  30  line16a                $ 12  @17,28 16a 41  +         mortgage interest paid to banks
+  31  line16b                $ 12  @18,28 16b 41  +         other interest
+  32  line17                 $ 12  @19,28 17  41  +         legal and professional services
+  33  line18                 $ 12  @20,28 18  41  +         office expense
+  34  line19                 $ 12  @21,28 19  41  +         pension and profit-sharing plans
+  35  line20a                $ 12  -     20a 41  +         rent or lease of vehicles, machinery and equipment
+  36  line20b                $ 12  -     20b 41  +         rent or lease of other business property
+  37  line21                 $ 12  -     21  41  +         repairs and maintenance
+  38  line22                 $ 12  -     22  41  +         supplies
   39  line23                 $ 12  -     23  41  +         taxes and licenses
-  40  line24a                $ 12  -     -   -   +         travel
-  41  line24b                $ 12  -     -   -   +         meals and entertainment
+  40  line24a                $ 12  -     24a 41  +         travel
+  41  line24b                $ 12  -     24b 41  +         meals and entertainment
   42  line24c                $ 12  PC    -   -   +         20% of line 24b
   43  line24d                $ 12  PC    -   -   +         deductible meals and entertainment
-  44  line25                 $ 12  -     -   -   +         utilities
-  45  line26                 $ 12  -     -   -   +         wages less jobs credit
+  44  line25                 $ 12  -     25  41  +         utilities
+  45  line26                 $ 12  -     26  41  +         wages less jobs credit
   46  line27                 $ 12  PC    -   -   +         other expenses (line 46)
   47  line28                 $ 12  PC    -   -   +         total expenses
 
@@ -156,11 +157,11 @@ screen 3
 |  40  Cost of goods sold. Subtract line 39 from line 38 ..... C  ____________
 end
 fields
-  64  line33                 $ 12  -     -   -   +         inventory at the beginning of the year
-  65  line34                 $ 12  -     -   -   +         purchases
-  66  line35                 $ 12  -     -   -   +         cost of labor
-  67  line36                 $ 12  -     -   -   +         materials and supplies
+  64  line33                 $ 12  -     33  41  +         inventory at the beginning of the year
+  65  line34                 $ 12  -     34  41  +         purchases
+  66  line35                 $ 12  -     35  41  +         cost of labor
+  67  line36                 $ 12  -     36  41  +         materials and supplies
   68  line37                 $ 12  -     37  41  +         other costs
   69  line38                 $ 12  PC    -   -   +         total costs
-  70  line39                 $ 12  -     -   -   +         inventory at the end of the year
+  70  line39                 $ 12  -     39  41  +         inventory at the end of the year
   71  line40                 $ 12  PC    -   -   +         cost of goods sold

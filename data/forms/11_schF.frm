@@ -10,6 +10,7 @@ fields 86
 
 
 
+
 page 1
 screen 3
 |SCHEDULE F  (Form 1040)     Profit or Loss From Farming                   1991
@@ -60,17 +61,17 @@ screen 3
 |  11  Gross income .......................................... C  ____________
 end
 fields
-  12  line5a                 $ 12  -     -   -   +         total cooperative distributions (Form 1099-PATR)
+  12  line5a                 $ 12  -     5a  41  +         total cooperative distributions (Form 1099-PATR)
   13  line5b                 $ 12  C     -   -   +         taxable cooperative distributions (at most line 5a)
-  14  line6a                 $ 12  -     -   -   +         agricultural program payments
+  14  line6a                 $ 12  -     6a  41  +         agricultural program payments
   15  line6b                 $ 12  C     -   -   +         taxable agricultural program payments (at most line 6a)
-  16  line7a                 $ 12  -     -   -   +         Commodity Credit Corporation loans reported under election
-  17  line7b                 $ 12  -     -   -   +         CCC loans forfeited or repaid with certificates
+  16  line7a                 $ 12  -     7a  41  +         Commodity Credit Corporation loans reported under election
+  17  line7b                 $ 12  -     7b  41  +         CCC loans forfeited or repaid with certificates
   18  line7c                 $ 12  C     -   -   +         taxable CCC loans (at most line 7b)
-  19  line8a                 $ 12  -     -   -   +         crop insurance proceeds and disaster payments received in 1991
+  19  line8a                 $ 12  -     8a  41  +         crop insurance proceeds and disaster payments received in 1991
   20  line8b                 $ 12  C     -   -   +         taxable crop insurance proceeds (at most line 8a)
   21  line8c                 B 1   -     X   -   +         election to defer crop insurance proceeds to 1992
-  22  line8d                 $ 12  -     -   -   +         crop insurance proceeds deferred from 1990
+  22  line8d                 $ 12  -     8d  41  +         crop insurance proceeds deferred from 1990
   23  line9                  $ 12  -     9   41  +         machine work (custom hire) income
   24  line10                 $ 12  -     10  41  +         other income
   25  line11                 $ 12  PC    -   -   +         gross income (line 52 with the accrual method)
@@ -96,29 +97,29 @@ end
 fields
   26  line12                 $ 12  -     12  41  +         car and truck expenses
   27  line13                 $ 12  C@6,28 13  24  +         depreciation and section 179 (Form 4562 copies attached here)
-  28  line14                 $ 12  @7,28 -   -   +         chemicals
-  29  line15                 $ 12  @8,28 -   -   +         conservation expenses
-  30  line16                 $ 12  @9,28 -   -   +         custom hire (machine work)
-  31  line17                 $ 12  @10,28 -   -   +         employee benefit programs
-  32  line18                 $ 12  @11,28 -   -   +         feed purchased
-  33  line19                 $ 12  @12,28 -   -   +         fertilizers and lime
-  34  line20                 $ 12  @13,28 -   -   +         freight and trucking
-  35  line21                 $ 12  @14,28 -   -   +         gasoline, fuel and oil
-  36  line22                 $ 12  @15,28 -   -   +         insurance (other than health)
-  37  line23a                $ 12  @16,28 -   -   +         mortgage interest paid to banks
-  38  line23b                $ 12  @17,28 -   -   +         other interest
-  39  line24                 $ 12  -     -   -   +         labor hired
-  40  line25                 $ 12  -     -   -   +         pension and profit-sharing plans
-  41  line26a                $ 12  -     -   -   +         rent or lease of vehicles, machinery and equipment
-  42  line26b                $ 12  -     -   -   +         rent or lease of land, animals and other property
-  43  line27                 $ 12  -     -   -   +         repairs and maintenance
-  44  line28                 $ 12  -     -   -   +         seeds and plants purchased
-  45  line29                 $ 12  -     -   -   +         storage and warehousing
-  46  line30                 $ 12  -     -   -   +         supplies purchased
-  47  line31                 $ 12  -     -   -   +         taxes
-  48  line32                 $ 12  -     -   -   +         utilities
-  49  line33                 $ 12  -     -   -   +         veterinary fees and medicine
-  50  line34                 $ 12  -     -   -   +         breeding fees
+  28  line14                 $ 12  @7,28 14  41  +         chemicals
+  29  line15                 $ 12  @8,28 15  41  +         conservation expenses
+  30  line16                 $ 12  @9,28 16  41  +         custom hire (machine work)
+  31  line17                 $ 12  @10,28 17  41  +         employee benefit programs
+  32  line18                 $ 12  @11,28 18  41  +         feed purchased
+  33  line19                 $ 12  @12,28 19  41  +         fertilizers and lime
+  34  line20                 $ 12  @13,28 20  41  +         freight and trucking
+  35  line21                 $ 12  @14,28 21  41  +         gasoline, fuel and oil
+  36  line22                 $ 12  @15,28 22  41  +         insurance (other than health)
+  37  line23a                $ 12  @16,28 23a 41  +         mortgage interest paid to banks
+  38  line23b                $ 12  @17,28 23b 41  +         other interest
+  39  line24                 $ 12  -     24  41  +         labor hired
+  40  line25                 $ 12  -     25  41  +         pension and profit-sharing plans
+  41  line26a                $ 12  -     26a 41  +         rent or lease of vehicles, machinery and equipment
+  42  line26b                $ 12  -     26b 41  +         rent or lease of land, animals and other property
+  43  line27                 $ 12  -     27  41  +         repairs and maintenance
+  44  line28                 $ 12  -     28  41  +         seeds and plants purchased
+  45  line29                 $ 12  -     29  41  +         storage and warehousing
+  46  line30                 $ 12  -     30  41  +         supplies purchased
+  47  line31                 $ 12  -     31  41  +         taxes
+  48  line32                 $ 12  -     32  41  +         utilities
+  49  line33                 $ 12  -     33  41  +         veterinary fees and medicine
+  50  line34                 $ 12  -     34  41  +         breeding fees
 
 page 4
 screen 3
@@ -179,21 +180,21 @@ screen 3
 end
 fields
   67  line39                 $ 12  -     39  41  +         sales of livestock, produce, grains and other products
-  68  line40a                $ 12  -     -   -   +         total cooperative distributions
+  68  line40a                $ 12  -     40a 41  +         total cooperative distributions
   69  line40b                $ 12  C     -   -   +         taxable cooperative distributions
-  70  line41a                $ 12  -     -   -   +         agricultural program payments
+  70  line41a                $ 12  -     41a 41  +         agricultural program payments
   71  line41b                $ 12  C     -   -   +         taxable agricultural program payments
-  72  line42a                $ 12  -     -   -   +         CCC loans reported under election
-  73  line42b                $ 12  -     -   -   +         CCC loans forfeited or repaid
+  72  line42a                $ 12  -     42a 41  +         CCC loans reported under election
+  73  line42b                $ 12  -     42b 41  +         CCC loans forfeited or repaid
   74  line42c                $ 12  C     -   -   +         taxable CCC loans
-  75  line43                 $ 12  -     -   -   +         crop insurance proceeds
-  76  line44                 $ 12  -     -   -   +         machine work income
+  75  line43                 $ 12  -     43  41  +         crop insurance proceeds
+  76  line44                 $ 12  -     44  41  +         machine work income
   77  line45                 $ 12  -     45  41  +         other income
   78  line46                 $ 12  PC    -   -   +         total accrual income
-  79  line47                 $ 12  -     -   -   +         inventory at the beginning of the year
-  80  line48                 $ 12  -     -   -   +         cost of items purchased during the year
+  79  line47                 $ 12  -     47  41  +         inventory at the beginning of the year
+  80  line48                 $ 12  -     48  41  +         cost of items purchased during the year
   81  line49                 $ 12  PC    -   -   +         inventory and purchases
-  82  line50                 $ 12  -     -   -   +         inventory at the end of the year
+  82  line50                 $ 12  -     50  41  +         inventory at the end of the year
   83  line51                 $ 12  PC    -   -   +         cost of livestock, produce and grains sold
   84  line52                 $ 12  PC    -   -   +         gross income (accrual method)
   85  line1040               $ 12  PC    -   -   +         the amount for Form 1040 line 19
