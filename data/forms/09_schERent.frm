@@ -10,6 +10,7 @@ fields 117
 
 
 
+
 page 1
 screen 3
 |SCHEDULE E  (Form 1040)   Part I  Income or Loss From Rentals and Royalties
@@ -43,18 +44,18 @@ fields
   13  activeA                Y 1   -     -   -   +         property A: active participation in the rental real estate
   14  activeB                Y 1   -     -   -   +         property B: active participation in the rental real estate
   15  activeC                Y 1   -     -   -   +         property C: active participation in the rental real estate
-  16  line3A                 $ 12  -     3   41  +         property A: rents received
-  17  line3B                 $ 12  -     3   41  +         property B: rents received
-  18  line3C                 $ 12  -     3   41  +         property C: rents received
+  16  line3A                 $ 12  -     3A  41  +         property A: rents received
+  17  line3B                 $ 12  -     3B  41  +         property B: rents received
+  18  line3C                 $ 12  -     3C  41  +         property C: rents received
   19  priorUnallowedA        $ 12  -     -   -   +         property A: prior-year unallowed loss (Form 8582)
   20  priorUnallowedB        $ 12  -     -   -   +         property B: prior-year unallowed loss (Form 8582)
   21  priorUnallowedC        $ 12  -     -   -   +         property C: prior-year unallowed loss (Form 8582)
   22  realEstateA            Y 1   -     -   -   +         property A: rental real estate (not royalty property)
   23  realEstateB            Y 1   -     -   -   +         property B: rental real estate (not royalty property)
   24  realEstateC            Y 1   -     -   -   +         property C: rental real estate (not royalty property)
-  25  line4A                 $ 12  -     4   41  +         property A: royalties received
-  26  line4B                 $ 12  -     4   41  +         property B: royalties received
-  27  line4C                 $ 12  -     4   41  +         property C: royalties received
+  25  line4A                 $ 12  -     4A  41  +         property A: royalties received
+  26  line4B                 $ 12  -     4B  41  +         property B: royalties received
+  27  line4C                 $ 12  -     4C  41  +         property C: royalties received
 
 page 2
 screen 3
@@ -153,33 +154,33 @@ fields
   79  line18DescB            A 16  -     -   -   +         property B: other expenses, description
   80  line18DescC            A 16  -     -   -   +         property C: other expenses, description
   81  line23Note             A 13  P@16,30 -   -   +         note on line 23: "See Form 8582"
-  82  line18A                $ 12  -     18  41  +         property A: other expenses
+  82  line18A                $ 12  -     18A 41  +         property A: other expenses
   83  line19A                $ 12  PC@10,30 -   -   +         property A: total of lines 5 through 18
   84  depletionA             $ 12  @12,30 -   -   +         property A: depletion
   85  line21A                $ 12  PC@13,30 -   -   +         property A: total expenses (19 + 20)
   86  line22A                $ 12  PC@14,30 -   -   +         property A: income or loss
   87  line23A                $ 12  C@15,30 -   -   +         property A: deductible rental loss after the passive limits
-  88  line20A                $ 12  C@11,30 20  24  +         property A: depreciation (Form 4562)
+  88  line20A                $ 12  C@11,30 20A 24  +         property A: depreciation (Form 4562)
   89  incomeA                $ 12  PC@17,30 -   -   +         property A: income for line 24
   90  lossA                  $ 12  PC@18,30 -   -   +         property A: loss for line 25
   91  netA                   $ 12  PC@19,30 -   -   +         property A: net result
-  92  line18B                $ 12  -     18  41  +         property B: other expenses
+  92  line18B                $ 12  -     18B 41  +         property B: other expenses
   93  line19B                $ 12  PC@10,47 -   -   +         property B: total of lines 5 through 18
   94  depletionB             $ 12  @12,47 -   -   +         property B: depletion
   95  line21B                $ 12  PC@13,47 -   -   +         property B: total expenses (19 + 20)
   96  line22B                $ 12  PC@14,47 -   -   +         property B: income or loss
   97  line23B                $ 12  C@15,47 -   -   +         property B: deductible rental loss after the passive limits
-  98  line20B                $ 12  C@11,47 20  24  +         property B: depreciation (Form 4562)
+  98  line20B                $ 12  C@11,47 20B 24  +         property B: depreciation (Form 4562)
   99  incomeB                $ 12  PC@17,47 -   -   +         property B: income for line 24
   100 lossB                  $ 12  PC@18,47 -   -   +         property B: loss for line 25
   101 netB                   $ 12  PC@19,47 -   -   +         property B: net result
-  102 line18C                $ 12  -     18  41  +         property C: other expenses
+  102 line18C                $ 12  -     18C 41  +         property C: other expenses
   103 line19C                $ 12  PC    -   -   +         property C: total of lines 5 through 18
   104 depletionC             $ 12  @12,64 -   -   +         property C: depletion
   105 line21C                $ 12  PC@13,64 -   -   +         property C: total expenses (19 + 20)
   106 line22C                $ 12  PC@14,64 -   -   +         property C: income or loss
   107 line23C                $ 12  C@15,64 -   -   +         property C: deductible rental loss after the passive limits
-  108 line20C                $ 12  C     20  24  +         property C: depreciation (Form 4562)
+  108 line20C                $ 12  C     20C 24  +         property C: depreciation (Form 4562)
   109 incomeC                $ 12  PC    -   -   +         property C: income for line 24
   110 lossC                  $ 12  PC    -   -   +         property C: loss for line 25
   111 netC                   $ 12  PC    -   -   +         property C: net result

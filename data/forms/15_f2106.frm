@@ -9,6 +9,7 @@ fields 88
 
 
 
+
 page 1
 screen 3
 |FORM 2106          Employee Business Expenses                             1991
@@ -92,8 +93,8 @@ fields
   34  line18v2               N 8   -     -   -   +         vehicle 2: other personal miles
   35  line22v1               $ 12  PC    -   -   +         vehicle 1: standard mileage amount
   36  line22v2               $ 12  PC    -   -   +         vehicle 2: standard mileage amount
-  37  line23v1               $ 12  -     23  41  +         vehicle 1: gasoline, oil, repairs, insurance
-  38  line23v2               $ 12  -     23  41  +         vehicle 2: gasoline, oil, repairs, insurance
+  37  line23v1               $ 12  -     23A 41  +         vehicle 1: gasoline, oil, repairs, insurance
+  38  line23v2               $ 12  -     23B 41  +         vehicle 2: gasoline, oil, repairs, insurance
   39  line24av1              $ 12  -     -   -   +         vehicle 1: vehicle rentals
   40  line24av2              $ 12  -     -   -   +         vehicle 2: vehicle rentals
   41  line24bv1              $ 12  -     -   -   +         vehicle 1: inclusion amount
