@@ -11,6 +11,7 @@ fields 117
 
 
 
+
 page 1
 screen 3
 |SCHEDULE E  (Form 1040)   Part I  Income or Loss From Rentals and Royalties
@@ -76,45 +77,45 @@ screen 3
 |  17  Wages and salaries     ____________     ____________     ____________
 end
 fields
-  28  line5A                 $ 12  -     -   -   +         property A: advertising
-  29  line5B                 $ 12  -     -   -   +         property B: advertising
-  30  line5C                 $ 12  -     -   -   +         property C: advertising
-  31  line6A                 $ 12  -     -   -   +         property A: auto and travel
-  32  line6B                 $ 12  -     -   -   +         property B: auto and travel
-  33  line6C                 $ 12  -     -   -   +         property C: auto and travel
-  34  line7A                 $ 12  -     -   -   +         property A: cleaning and maintenance
-  35  line7B                 $ 12  -     -   -   +         property B: cleaning and maintenance
-  36  line7C                 $ 12  -     -   -   +         property C: cleaning and maintenance
-  37  line8A                 $ 12  -     -   -   +         property A: commissions
-  38  line8B                 $ 12  -     -   -   +         property B: commissions
-  39  line8C                 $ 12  -     -   -   +         property C: commissions
-  40  line9A                 $ 12  -     -   -   +         property A: insurance
-  41  line9B                 $ 12  -     -   -   +         property B: insurance
-  42  line9C                 $ 12  -     -   -   +         property C: insurance
-  43  line10A                $ 12  -     -   -   +         property A: legal and other professional fees
-  44  line10B                $ 12  -     -   -   +         property B: legal and other professional fees
-  45  line10C                $ 12  -     -   -   +         property C: legal and other professional fees
-  46  line11A                $ 12  -     -   -   +         property A: mortgage interest paid to financial institutions
-  47  line11B                $ 12  -     -   -   +         property B: mortgage interest paid to financial institutions
-  48  line11C                $ 12  -     -   -   +         property C: mortgage interest paid to financial institutions
-  49  line12A                $ 12  -     -   -   +         property A: other interest
-  50  line12B                $ 12  -     -   -   +         property B: other interest
-  51  line12C                $ 12  -     -   -   +         property C: other interest
-  52  line13A                $ 12  -     -   -   +         property A: repairs
-  53  line13B                $ 12  -     -   -   +         property B: repairs
-  54  line13C                $ 12  -     -   -   +         property C: repairs
-  55  line14A                $ 12  -     -   -   +         property A: supplies
-  56  line14B                $ 12  -     -   -   +         property B: supplies
-  57  line14C                $ 12  -     -   -   +         property C: supplies
-  58  line15A                $ 12  -     -   -   +         property A: taxes
-  59  line15B                $ 12  -     -   -   +         property B: taxes
-  60  line15C                $ 12  -     -   -   +         property C: taxes
-  61  line16A                $ 12  -     -   -   +         property A: utilities
-  62  line16B                $ 12  -     -   -   +         property B: utilities
-  63  line16C                $ 12  -     -   -   +         property C: utilities
-  64  line17A                $ 12  -     -   -   +         property A: wages and salaries
-  65  line17B                $ 12  -     -   -   +         property B: wages and salaries
-  66  line17C                $ 12  -     -   -   +         property C: wages and salaries
+  28  line5A                 $ 12  -     5A  41  +         property A: advertising
+  29  line5B                 $ 12  -     5B  41  +         property B: advertising
+  30  line5C                 $ 12  -     5C  41  +         property C: advertising
+  31  line6A                 $ 12  -     6A  41  +         property A: auto and travel
+  32  line6B                 $ 12  -     6B  41  +         property B: auto and travel
+  33  line6C                 $ 12  -     6C  41  +         property C: auto and travel
+  34  line7A                 $ 12  -     7A  41  +         property A: cleaning and maintenance
+  35  line7B                 $ 12  -     7B  41  +         property B: cleaning and maintenance
+  36  line7C                 $ 12  -     7C  41  +         property C: cleaning and maintenance
+  37  line8A                 $ 12  -     8A  41  +         property A: commissions
+  38  line8B                 $ 12  -     8B  41  +         property B: commissions
+  39  line8C                 $ 12  -     8C  41  +         property C: commissions
+  40  line9A                 $ 12  -     9A  41  +         property A: insurance
+  41  line9B                 $ 12  -     9B  41  +         property B: insurance
+  42  line9C                 $ 12  -     9C  41  +         property C: insurance
+  43  line10A                $ 12  -     10A 41  +         property A: legal and other professional fees
+  44  line10B                $ 12  -     10B 41  +         property B: legal and other professional fees
+  45  line10C                $ 12  -     10C 41  +         property C: legal and other professional fees
+  46  line11A                $ 12  -     11A 41  +         property A: mortgage interest paid to financial institutions
+  47  line11B                $ 12  -     11B 41  +         property B: mortgage interest paid to financial institutions
+  48  line11C                $ 12  -     11C 41  +         property C: mortgage interest paid to financial institutions
+  49  line12A                $ 12  -     12A 41  +         property A: other interest
+  50  line12B                $ 12  -     12B 41  +         property B: other interest
+  51  line12C                $ 12  -     12C 41  +         property C: other interest
+  52  line13A                $ 12  -     13A 41  +         property A: repairs
+  53  line13B                $ 12  -     13B 41  +         property B: repairs
+  54  line13C                $ 12  -     13C 41  +         property C: repairs
+  55  line14A                $ 12  -     14A 41  +         property A: supplies
+  56  line14B                $ 12  -     14B 41  +         property B: supplies
+  57  line14C                $ 12  -     14C 41  +         property C: supplies
+  58  line15A                $ 12  -     15A 41  +         property A: taxes
+  59  line15B                $ 12  -     15B 41  +         property B: taxes
+  60  line15C                $ 12  -     15C 41  +         property C: taxes
+  61  line16A                $ 12  -     16A 41  +         property A: utilities
+  62  line16B                $ 12  -     16B 41  +         property B: utilities
+  63  line16C                $ 12  -     16C 41  +         property C: utilities
+  64  line17A                $ 12  -     17A 41  +         property A: wages and salaries
+  65  line17B                $ 12  -     17B 41  +         property B: wages and salaries
+  66  line17C                $ 12  -     17C 41  +         property C: wages and salaries
 
 page 3
 screen 3
