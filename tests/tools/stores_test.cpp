@@ -43,4 +43,20 @@ TEST(Stores, LabelStoreOverflowNamesTheLineCode) {
   EXPECT_TRUE(hasMessage(diag, last + ":" + std::to_string(lineOf(sources.back().text, "  v B")), "overflows the 3,146-byte label store")) << allMessages(diag);
 }
 
+TEST(Stores, LaterScreenLibrariesFitTheFirstOnesLabelRoom) {
+  auto library = [](const std::string& name, const std::string& fields) {
+    return "library " + name + "\npage 0\nscreen 3\n" + pictureRow({{5, "___"}}) + "end\nfields\n" + fields;
+  };
+  const std::string screen2 = library("SCREEN2.S91", "  0 dir A 3 - DIR - -\n");
+  kevdata::Diagnostics tooSmall;
+  compileSet({{"screens/SCREEN1.scr", library("SCREEN1.S91", "  0 x A 3 - AB - -\n")}, {"screens/SCREEN2.scr", screen2}},
+             tooSmall);
+  EXPECT_TRUE(hasMessage(tooSmall, "screens/SCREEN2.scr:1", "more than the 3 that SCREEN1.S91's codes reserve"))
+      << allMessages(tooSmall);
+  kevdata::Diagnostics fits;
+  compileSet({{"screens/SCREEN1.scr", library("SCREEN1.S91", "  0 x A 3 - ABC - -\n")}, {"screens/SCREEN2.scr", screen2}},
+             fits);
+  EXPECT_TRUE(fits.ok()) << allMessages(fits);
+}
+
 }  // namespace
