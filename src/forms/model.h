@@ -44,7 +44,7 @@ constexpr uint8_t kTextSelectable = 0x20;
 struct TextItem {
   uint8_t rowAndFlags = 0;   // bits 0-4 row, bit 5 selectable, bits 6-7 colour class
   uint8_t column = 0;
-  char* text = nullptr;      // zero-terminated, in the layout's text strings
+  const char* text = nullptr;  // zero-terminated, in the layout's text strings
   int row() const { return rowAndFlags & 0x1F; }
   bool selectable() const { return rowAndFlags & kTextSelectable; }
   int colourClass() const { return rowAndFlags >> 6; }

@@ -4,9 +4,6 @@
 #include <random>
 #include <gtest/gtest.h>
 
-#include "forms/catalogue.h"
-#include "forms/form_pool.h"
-#include "forms/model.h"
 #include "platform/dos_files.h"
 
 namespace forms_test {
@@ -79,23 +76,6 @@ void writeDosFile(const std::string& dosPath, const std::vector<uint8_t>& bytes)
 
 void writeDosFile(const std::string& dosPath, const std::string& text) {
   writeDosFile(dosPath, std::vector<uint8_t>(text.begin(), text.end()));
-}
-
-void ShippedLibrary::SetUp() {
-  setenv("KEV91_DRIVE_P", KEV91_DIST_DIR, 1);
-  setenv("KEV91_MEMORY_KB", "1048576", 1);
-  previousDrive_ = platform::dos::currentDrive();
-  ASSERT_TRUE(platform::dos::setCurrentDrive('P'));
-  ASSERT_TRUE(platform::dos::setCurrentDirectory("\\"));
-  forms::resetModel();
-  ASSERT_TRUE(forms::loadCatalogue());
-  ASSERT_TRUE(forms::initFormPool());
-}
-
-void ShippedLibrary::TearDown() {
-  platform::dos::setCurrentDrive(previousDrive_);
-  unsetenv("KEV91_DRIVE_P");
-  unsetenv("KEV91_MEMORY_KB");
 }
 
 }  // namespace forms_test

@@ -7,9 +7,8 @@
 #include <string>
 #include <vector>
 
-#include <gtest/gtest.h>
-
 #include "forms/layout_reader.h"
+#include "support/shipped_library.h"
 
 namespace forms_test {
 
@@ -55,14 +54,6 @@ class MappedDrives {
 void writeDosFile(const std::string& dosPath, const std::vector<uint8_t>& bytes);
 void writeDosFile(const std::string& dosPath, const std::string& text);
 
-// The compiled files of the program directory, mapped as drive P: and made
-// current, with the catalogue and the form pool loaded from them.
-class ShippedLibrary : public ::testing::Test {
- protected:
-  void SetUp() override;
-  void TearDown() override;
- private:
-  char previousDrive_ = 0;
-};
+using ShippedLibrary = test_support::ShippedLibrary;
 
 }  // namespace forms_test
