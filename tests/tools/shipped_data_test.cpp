@@ -156,6 +156,21 @@ TEST_F(ShippedData, EveryLibraryHasTheHelpFrame) {
   }
 }
 
+TEST_F(ShippedData, GeneratedClearingGivesTheEmptySummaryArea) {
+  // The generated clearing routine blanks runs listed in its source.
+  const std::string& code = data_.generated.at("summary_area.cpp");
+  size_t at = code.find("kBlankRuns[] = {");
+  ASSERT_NE(at, std::string::npos);
+  std::vector<uint8_t> area(4980, 0);
+  std::istringstream runs(code.substr(at + 16, code.find("};", at) - at - 16));
+  char brace, comma;
+  int offset = 0, length = 0;
+  while (runs >> brace >> offset >> comma >> length >> brace >> comma)
+    std::fill_n(area.begin() + offset, length, uint8_t(' '));
+  EXPECT_EQ(area, kevdata::emptySummaryArea(data_.summary));
+  EXPECT_GT(std::count(area.begin(), area.end(), ' '), 0);
+}
+
 TEST(SummaryArea, EmptyStateFollowsTheTypes) {
   kevdata::Diagnostics diag;
   auto list = kevdata::parseSummaryList("summary.lst", "0 a $ 2\n8 mark B 3\n11 name A4 2\n21 n I 1\n", diag);
