@@ -472,13 +472,15 @@ class Parser {
       return err("a continued table must follow the rows of the table it continues");
     const int firstRow = t.rows;
     t.rows += *n;
-    addTableRows(firstRow, *n);
+    addTableRows(firstRow, *n, true);
   }
 
-  void addTableRows(int firstRow, int rows) {
+  // Continued rows answer for themselves at the line that continues the table.
+  void addTableRows(int firstRow, int rows, bool continued = false) {
     for (int r = firstRow; r < firstRow + rows; ++r)
       for (size_t c = 0; c < tableColumns_.size(); ++c) {
         FieldSpec f = tableColumns_[c];
+        if (continued) f.pos = pos_;
         f.index = int(src_.fields.size());
         f.table = int(src_.tables.size()) - 1;
         f.tableRow = r;
