@@ -70,6 +70,14 @@ TEST(StartUp, ManualPrinterCodesNeverSurviveARestart) {
   EXPECT_TRUE(contains(dir.read("KEV91.OPT"), "\r\nVD" + std::string(110, '0') + "\r\n"));
 }
 
+TEST(StartUp, FromDriveAWithoutOptionsReturnsAndWorkFileGoToB) {
+  ProgramDirectory dir;
+  const auto result = dir.run("", {"Q"}, {{"KEV91_DRIVE_A", dir.path()}});
+  EXPECT_EQ(result.exitCode, 0);
+  const std::string written = dir.read("KEV91.OPT");
+  EXPECT_EQ(written.substr(0, written.find("\r\nD")), "AA:\\\r\nBB:\\\r\nCB:\\");
+}
+
 TEST(MainMenu, AnInvalidFirstKeyShowsMessage2AndTheMenuStays) {
   ProgramDirectory dir;
   const auto result = dir.run("<DUMP>", {"Z"});
