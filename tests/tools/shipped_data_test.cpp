@@ -156,6 +156,31 @@ TEST_F(ShippedData, EveryLibraryHasTheHelpFrame) {
   }
 }
 
+TEST_F(ShippedData, BoxedScreensKeepTheirItemsInsideTheBox) {
+  for (const char* name : {"SCREEN1.S91", "SCREEN2.S91", "SCREEN3.S91", "PROSCRN.S91"}) {
+    ReadLayout l = readStream(data_.dataFiles.at(name), 0);
+    for (int page = 0; page <= l.lastPage; ++page) {
+      if (l.pageFirstText[page] >= l.pageFirstText[page + 1]) continue;
+      const ReadText& first = l.texts[size_t(l.pageFirstText[page])];
+      if (first.text.size() != 13 || first.text[0] != '@') continue;
+      auto two = [&](int at) { return (first.text[size_t(at)] - '0') * 10 + first.text[size_t(at) + 1] - '0'; };
+      const int top = two(2), left = two(5), bottom = two(8), right = two(11);
+      for (int i = l.pageFirstText[page] + 1; i < l.pageFirstText[page + 1]; ++i) {
+        const ReadText& t = l.texts[size_t(i)];
+        const bool title = t.row() == top;  // a title may stand on the top border
+        EXPECT_TRUE(title || (t.row() > top && t.row() < bottom)) << name << " page " << page << " item " << i;
+        EXPECT_TRUE(t.column > left && t.column + int(t.text.size()) <= right) << name << " page " << page;
+      }
+      for (int i = l.pageFirstField[page]; i < l.pageFirstField[page + 1]; ++i) {
+        const ReadField& f = l.fields[size_t(i)];
+        if (f.width == 0) continue;
+        EXPECT_TRUE(f.row > top && f.row < bottom && f.column > left && f.column + f.width <= right)
+            << name << " page " << page << " field " << i;
+      }
+    }
+  }
+}
+
 TEST_F(ShippedData, GeneratedClearingGivesTheEmptySummaryArea) {
   // The generated clearing routine blanks runs listed in its source.
   const std::string& code = data_.generated.at("summary_area.cpp");
