@@ -78,6 +78,12 @@ TEST(StartUp, FromDriveAWithoutOptionsReturnsAndWorkFileGoToB) {
   EXPECT_EQ(written.substr(0, written.find("\r\nD")), "AA:\\\r\nBB:\\\r\nCB:\\");
 }
 
+TEST(StartUp, MonochromeDisplayGetsTheMonochromeColours) {
+  ProgramDirectory dir;
+  dir.run("", {"Q"}, {{"KEV91_MONOCHROME", "1"}});
+  EXPECT_TRUE(contains(dir.read("KEV91.OPT"), "\r\nE00071507071500071515\r\n"));
+}
+
 TEST(MainMenu, AnInvalidFirstKeyShowsMessage2AndTheMenuStays) {
   ProgramDirectory dir;
   const auto result = dir.run("<DUMP>", {"Z"});
