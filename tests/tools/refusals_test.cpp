@@ -52,6 +52,8 @@ TEST(Refusals, EachErrorNamesFileAndLine) {
       {"place past the block", [](Form53& f) { f.fields[5] = "  5 count   I 0 -  - - 23\n"; }, "5 count",
        "runs past the end"},
       {"field outside the screen", [](Form53& f) { f.screen = "screen 21\n"; }, "2 flagA", "outside rows 3-22"},
+      {"text outside the work area", [](Form53& f) { f.screen = "screen 2\n"; f.rows[0] = pictureRow({{4, "Heading"}}) + f.rows[0]; },
+       "Heading", "a form's page lies in rows 3-22"},
       {"missing C", [](Form53& f) { f.rows[1] = pictureRow({{4, "2 Disallowed ........."}, {40, "_________"}}); },
        "1 line2", "no 'C' three columns left"},
       {"C without the flag", [](Form53& f) { f.fields[1] = "  1 line2   $ 9 P  - - +\n"; }, "1 line2",

@@ -166,6 +166,12 @@ void checkPages(const SourceFile& src, const Layout& layout, Diagnostics& diag) 
     for (const LayoutText& t : p.texts) {
       ++texts;
       strings += encodeItemText(t).size() + 1;
+      // A form's page lives in the work area; the frame and the status rows
+      // around it belong to the editor.
+      int lastRow = t.isBox ? t.box.bottom : t.row;
+      if (form && (t.row < 3 || lastRow > 22))
+        diag.error(t.pos, std::string(t.isBox ? "the box" : "text") + " on row " + num(t.isBox ? t.box.top : t.row) +
+                              (t.isBox ? "-" + num(lastRow) : "") + ": a form's page lies in rows 3-22");
     }
   SourcePos top = src.pages.front().pos;
   if (src.fields.size() > size_t(facts::kMaxItems))
