@@ -4,7 +4,9 @@
 # that directory; installing refreshes programs and data files only.
 set -euo pipefail
 root=$(cd "$(dirname "$0")" && pwd)
-"$root/scripts/build.sh" "$root/build"
+"$root/scripts/install-deps.sh"
+cmake -S "$root" -B "$root/build" -G Ninja >/dev/null
+cmake --build "$root/build" --parallel "$(nproc)" --target KEV91 KEV91CV kev91_data
 home=${KEV91_HOME:-$HOME/KEV91}
 "$root/scripts/install.sh" "$root/build/dist" "$home"
 cd "$home"
