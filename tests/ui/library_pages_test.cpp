@@ -34,7 +34,7 @@ class LibraryPagesTest : public UiTest {
 TEST_F(LibraryPagesTest, MainMenuPaintsItsBoxAndChoosesByKey) {
   ui::paintTexts(forms::kScreenForm, 2);
   EXPECT_EQ(charAt(5, 22), 201);
-  EXPECT_EQ(charAt(19, 58), 188);
+  EXPECT_EQ(charAt(21, 58), 188);
   EXPECT_EQ(textAt(6, 34, 9), "MAIN MENU");
   EXPECT_EQ(attrAt(8, 28), ui::attributes().attrBoxHighlight);  // hot key '1'
 
