@@ -37,7 +37,7 @@ std::string programDirectory() {
 void changeToProgramDirectory() {
   const std::string own = programDirectory();
   if (own.size() < 2 || own[1] != ':') return;
-  if (upper(own) == upper(state().currentDirectory)) return;
+  if (own == upper(state().currentDirectory)) return;
   if (!platform::dos::setCurrentDrive(own[0])) return;
   platform::dos::setCurrentDirectory(own);
   state().startDrive = platform::dos::currentDrive();

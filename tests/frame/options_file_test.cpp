@@ -3,14 +3,12 @@
 #include <cstring>
 #include <string>
 
-#include "support/default_options_text.h"
-
 #include "frame/options_file.h"
 #include "frame/program_state.h"
+#include "support/default_options_text.h"
 #include "ui/attributes.h"
 
 namespace {
-
 
 frame::ProgramOptions defaultsAt(const char* dir) {
   frame::setDefaultOptions();
