@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -83,6 +84,27 @@ TEST(WorkFilePath, BackslashOnlyAfterALongerDirectory) {
   EXPECT_EQ(frame::buildWorkFilePath("C:\\"), "C:\\TEMP!.S91");
   EXPECT_EQ(frame::buildWorkFilePath("C:\\TAX"), "C:\\TAX\\TEMP!.S91");
   EXPECT_EQ(frame::buildWorkFilePath("C:\\ "), "C:\\TEMP!.S91");
+}
+
+}  // namespace
+
+namespace {
+
+frame::ProgramOptions withDirectories(const char* returns, const char* work) {
+  frame::ProgramOptions o;
+  std::strcpy(o.returnsDir, returns);
+  std::strcpy(o.workDir, work);
+  return o;
+}
+
+TEST(WorkFileMode, KeptOpenUnlessReturnsAndWorkShareASmallDrive) {
+  unsetenv("KEV91_DRIVE_Q");
+  unsetenv("KEV91_DRIVE_R");
+  // An unmapped drive answers no size: it counts as small.
+  EXPECT_EQ(frame::workFileMode(withDirectories("Q:\\RETURNS", "Q:\\WORK")), 1);
+  EXPECT_EQ(frame::workFileMode(withDirectories("R:\\RETURNS", "Q:\\WORK")), 2);
+  // The host root drive is far above two million bytes.
+  EXPECT_EQ(frame::workFileMode(withDirectories("C:\\", "C:\\TMP")), 2);
 }
 
 }  // namespace
