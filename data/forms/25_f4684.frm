@@ -191,7 +191,7 @@ fields
   105 line36       $ 12  PC    -    -   452       long-term net gain or loss
   106 line37a      $ 11  PC    -    -   456       long-term business amount for Form 4797
   107 line37b      $ 11  PC    -    -   460       long-term income-producing loss for Schedule A
-  108 toScheduleA  $ 12  PEC   -    -   464       amount for Schedule A
-  109 to4797       $ 12  PC    -    -   468       amount for Form 4797
-  110 line15First  $ 12  PC    -    -   472       first amount for Form 1040 line 15 and Form 8829
-  111 line15Second $ 12  PC    -    -   476       second amount for Form 1040 line 15 and Form 8829 (first less second)
+  108 toScheduleA  $ 12  PEC   -    -   sum@2508  amount for Schedule A
+  109 to4797       $ 12  PC    -    -   sum@4770  amount for Form 4797
+  110 line15First  $ 12  PC    -    -   sum@4963  first amount for Form 1040 line 15 and Form 8829
+  111 line15Second $ 12  PC    -    -   sum@4967  second amount for Form 1040 line 15 and Form 8829 (first less second)
