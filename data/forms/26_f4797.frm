@@ -123,7 +123,7 @@ fields
   127 line17g      $ 11  PC    -    -   802       total losses of Part II
   128 line17h      $ 12  PC    -    -   806       total gains of Part II
   129 line18       $ 12  PEC   -    -   810       ordinary gain or loss for Form 1040 line 15
-  130 toScheduleD  $ 12  PC    -    -   814       amount for Schedule D
-  131 toLine15     $ 12  PC    -    -   818       amount for Form 1040 line 15
+  130 toScheduleD  $ 12  PC    -    -   sum@1880  amount for Schedule D
+  131 toLine15     $ 12  PC    -    -   sum@1876  amount for Form 1040 line 15
   132 sheetsGain   $ 12  PC    -    -   822       total gain of the Form 4797 property sheets
   133 sheets       $ 12  C     -    12  826       line that carries the Form 4797 property sheets
