@@ -121,7 +121,7 @@ fields
   53  line32       $ 12  PC    -    -   283       total expenses
   54  line33       $ 12  EC    -    -   287       net farm rental income or loss
   55  line34       $ 12  C     -    -   291       deductible loss (the net when negative)
-  56  toScheduleE  $ 12  PEC   -    -   295       net result for Schedule E
+  56  toScheduleE  $ 12  PEC   -    -   sum@678   net result for Schedule E
   57  passive      Y 1   -     -    -   299       the rental is a passive activity
   58  priorUnallowed $ 12  -     -    -   300       prior year unallowed passive loss
   59  atRiskAll    B 1   -     X    -   304       all investment is at risk
