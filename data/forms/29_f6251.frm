@@ -105,7 +105,7 @@ fields
   40  line16       $ 12  PC    -    -   160       income subject to the tax
   41  line17       $ 12  PC    -    -   164       24% of line 16
   42  line18       $ 12  -     -    -   168       AMT foreign tax credit
-  43  line19       $ 12  PC    -    -   172       tentative minimum tax (also for Form 3800)
+  43  line19       $ 12  PC    -    -   sum@674   tentative minimum tax (also for Form 3800)
   44  line20a      $ 12  PC    -    -   176       Form 1040 line 38
   45  line20b      $ 12  PC    -    -   180       Form 1040 line 43
   46  line21       $ 12  PEC   -    -   main:171  alternative minimum tax
