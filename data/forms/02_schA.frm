@@ -102,7 +102,7 @@ screen 3
 |  26  Total itemized deductions (Form 1040 line 34) ......... C  ____________
 end
 fields
-  27  line19                 $ 12  C     -   -   +         unreimbursed employee expenses (from Form 2106)
+  27  line19                 $ 12  PC    -   -   +         unreimbursed employee expenses (from Form 2106)
   28  line19Note             A 20  P     -   -   +         note: "See Form 2106" or "See Statement"
   29  line19b                $ 12  -     19  41  +         further unreimbursed employee expenses
   30  line19Total            $ 12  PC    -   -   +         employee expenses subtotal
