@@ -24,4 +24,4 @@ fields
   2   line3        $ 12  PC    -    -   8         total investment interest
   3   line4        $ 12  -     -    -   12        net investment income
   4   line5        $ 12  PC    -    -   16        disallowed carryforward
-  5   line6        $ 12  PEC   -    -   20        deductible investment interest
+  5   line6        $ 12  PEC   -    -   sum@4975  deductible investment interest
