@@ -33,5 +33,5 @@ fields
   6   line6        $ 12  PC    -    -   21        threshold
   7   line7        $ 12  PC    -    -   25        AGI over the threshold
   8   line7b       $ 12  PC    -    -   29        3% of line 7
-  9   line8        $ 12  PC    -    -   33        reduction (for Form 6251)
+  9   line8        $ 12  PC    -    -   sum@638   reduction (for Form 6251)
   10  line9        $ 12  PEC   -    -   37        itemized deductions for Form 1040 line 34
