@@ -23,11 +23,23 @@ struct DriveState {
   bool started = false;
   char current = 'C';
   std::array<std::string, 26> directory;  // "\" or "\DIR\SUB" per drive
+  std::string startDirectory;             // host working directory at the first call
 };
 
 DriveState& drives() {
   static DriveState state;
   return state;
+}
+
+// Relative drive mappings name directories below where the program was
+// started, however often the current drive and directory change later.
+const std::string& startDirectory() {
+  DriveState& s = drives();
+  if (s.startDirectory.empty()) {
+    char buffer[4096];
+    s.startDirectory = ::getcwd(buffer, sizeof buffer) ? buffer : "/";
+  }
+  return s.startDirectory;
 }
 
 bool validLetter(char letter) { return (letter >= 'A' && letter <= 'Z') || (letter >= 'a' && letter <= 'z'); }
@@ -209,6 +221,7 @@ std::optional<std::string> driveRoot(char letter) {
   } else {
     return std::nullopt;
   }
+  if (root[0] != '/') root = join(startDirectory(), root);
   while (root.size() > 1 && root.back() == '/') root.pop_back();
   return root;
 }

@@ -173,3 +173,26 @@ TEST(DosStartDrive, IsTheDriveWhoseMappingHoldsTheWorkingDirectory) {
   ASSERT_EQ(chdir(saved), 0);
   dos::internal::resetDrives();
 }
+
+// A drive mapped to a relative directory keeps meaning the directory it named
+// when the program started, however often the program changes directory.
+TEST(DosDriveMapping, RelativeMappingStaysWhereTheProgramStarted) {
+  TempTree tree;
+  tree.file("Start/Data/FORMS.S91", "forms");
+  tree.directory("Start/Data/Sub");
+  char saved[4096];
+  ASSERT_NE(getcwd(saved, sizeof saved), nullptr);
+  ASSERT_EQ(chdir(tree.path("Start").c_str()), 0);
+  dos::internal::resetDrives();
+  {
+    ScopedEnv drive("KEV91_DRIVE_F", "Data");
+    ASSERT_TRUE(dos::setCurrentDrive('F'));
+    ASSERT_TRUE(dos::setCurrentDirectory("F:\\SUB"));
+    std::vector<uint8_t> bytes;
+    EXPECT_TRUE(dos::readWholeFile("F:\\FORMS.S91", bytes));
+    EXPECT_EQ(dos::hostPath("F:\\FORMS.S91"), tree.path("Start/Data/FORMS.S91"));
+    EXPECT_EQ(dos::dosPathOf(tree.path("Start/Data/Sub")), "F:\\SUB");
+  }
+  ASSERT_EQ(chdir(saved), 0);
+  dos::internal::resetDrives();
+}
