@@ -37,5 +37,5 @@ table 15
   under1       B 1   -     X    -   330+1     under age 1
   ssn          A 11  -     P4   -   345+12    dependent's social security number
   relationship A 11  -     -    -   525+12    relationship
-  months       A 2   -     -    -   705+3     number of months lived in your home in 1991
+  months       A 2   -     mm   -   705+3     number of months lived in your home in 1991
 end
