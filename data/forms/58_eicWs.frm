@@ -37,8 +37,8 @@ fields
   9   child2Ssn    A 11  -     P4   -   64        second child's social security number
   10  child1Relationship A 12  -     -    -   76        first child relationship
   11  child2Relationship A 12  -     -    -   89        second child relationship
-  12  child1Months A 2   -     -    -   102       first child months
-  13  child2Months A 2   -     -    -   105       second child months
+  12  child1Months A 2   -     mm   -   102       first child months
+  13  child2Months A 2   -     mm   -   105       second child months
   14  children     I 2   PC    -    -   108       number of qualifying children
   15  children6c   I 2   P     -    -   110       Form 1040 6c count of children who lived with you
   16  youngChild   B 1   P     X    -   112       'X' when a child was born in 1991
