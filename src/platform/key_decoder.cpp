@@ -119,7 +119,11 @@ KeyCode keypadKey(uint8_t final) {
   return 0;
 }
 
+// A character key reported by its code with modifiers ("CSI u" and xterm's
+// modifyOtherKeys): Backspace and Shift-Tab as their own keys report them.
 KeyCode withModifiers(KeyCode ch, int mods) {
+  if (ch == 127) ch = key::Backspace;
+  if (ch == key::Tab && mods == Shift) return key::ShiftTab;
   if (mods == None || mods == Shift) return ch;
   if (mods == Alt) return altOf(ch);
   if (mods == Ctrl && ch >= '@' && ch <= '~') return ch & 0x1F;
@@ -190,7 +194,6 @@ DecodedKey controlSequence(const uint8_t* b, size_t length, size_t start, bool s
     }
   } else if (last == 'u' && !ss3) {
     code = withModifiers(p.value(0, 0), modifiersOf(p.value(1, 1)));  // "CSI code ; mods u"
-    if (code == 127) code = key::Backspace;
   } else {
     // "ESC [ 1 ; 5 F", and the old "ESC O 5 F": the last number is the modifier.
     const int mods = modifiersOf(p.count >= 2 ? p.value(1, 1) : p.value(0, 1));

@@ -60,6 +60,9 @@ TEST(KeyDecoder, EverySequenceOfTheUsualTerminalsGivesItsKey) {
       {"\ed", key::AltD}, {"\eF", key::AltF}, {"\eq", 138}, {"\ep", 147}, {"\ea", 152}, {"\el", 160},
       {"\ez", 166}, {"\em", 172}, {"\e1", key::Alt1}, {"\e9", 250}, {"\e0", key::Alt0},
       {"\e-", key::AltMinus}, {"\e=", key::AltEquals}, {"\e[27;3;114~", key::AltR}, {"\e[100;3u", key::AltD},
+      // keys reported by their character code with modifiers
+      {"\e[27;2;9~", key::ShiftTab}, {"\e[9;2u", key::ShiftTab},
+      {"\e[127;2u", key::Backspace}, {"\e[27;2;127~", key::Backspace}, {"\e[27;2;13~", key::Enter},
       // plain bytes
       {"\x7f", key::Backspace}, {"\b", key::Backspace}, {"\r", key::Enter}, {"\n", key::Enter}, {"\t", key::Tab},
       {"a", 'a'}, {"+", '+'}, {"\x01", 1}, {"\eOk", '+'}, {"\eOM", key::Enter}, {"\eOp", '0'},
