@@ -120,7 +120,8 @@ void readFormList(const uint8_t* text, size_t size) {
   std::string line;
   for (size_t i = 0; i < size && form < kCatalogSize; ++i) {
     const char c = char(text[i]);
-    if (c == '\r') continue;
+    // Text mode drops only the CR of a CR LF; a lone CR is a character.
+    if (c == '\r' && i + 1 < size && text[i + 1] == '\n') continue;
     if (c != '\n') {
       line += c;
       continue;

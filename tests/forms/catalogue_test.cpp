@@ -40,6 +40,16 @@ TEST_F(FormList, LinesGiveTheRecordsOfFormsInOrder) {
   EXPECT_EQ(catalogEntry(4).plainTextFlag, 0);
 }
 
+TEST_F(FormList, OnlyTheCrOfALineEndIsDropped) {
+  readList("A\rB,T\r\r,N,2,\r\n"
+           "\rC,U,N,3,\n");
+  EXPECT_STREQ(catalogEntry(0).printName, "A\rB");
+  EXPECT_STREQ(catalogEntry(0).title, "T\r\r");
+  EXPECT_EQ(catalogEntry(0).copyLimit, 2);
+  EXPECT_STREQ(catalogEntry(1).printName, "\rC");
+  EXPECT_EQ(catalogEntry(1).copyLimit, 3);
+}
+
 TEST_F(FormList, CopyLimitReadsLeadingDigitsOnly) {
   struct Case { const char* field; int limit; };
   const Case cases[] = {{"4", 4}, {"25 copies", 25}, {"x9", 0}, {" 3", 0}, {"", 0}, {"999", 255}};
