@@ -78,8 +78,8 @@ fields
   25  line18b      $ 12  -     -    -   97        repairs and maintenance, indirect
   26  line19a      $ 12  -     -    -   101       utilities, direct
   27  line19b      $ 12  -     -    -   105       utilities, indirect
-  28  line20a      $ 12  -     20   41  109       other expenses, direct
-  29  line20b      $ 12  -     20   41  113       other expenses, indirect
+  28  line20a      $ 12  -     20a  41  109       other expenses, direct
+  29  line20b      $ 12  -     20b  41  113       other expenses, indirect
   30  line21a      $ 12  PC    -    -   117       add lines 16 through 20, direct
   31  line21b      $ 12  PC    -    -   121       add lines 16 through 20, indirect
   32  line22       $ 12  PC    -    -   125       business part of the indirect operating expenses
