@@ -1,7 +1,9 @@
 // The session: scripted mode or the terminal, and the ways out.
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
@@ -88,6 +90,51 @@ bool readHostFile(const std::string& path, std::string& text) {
   return true;
 }
 
+// A scripted run ended by a signal (a crash, a kill) still leaves its last
+// screen in the --screen file. Only calls that are safe in a signal handler.
+void dumpOnSignal(int sig) {
+  static char text[kScreenRows * (kScreenColumns * 3 + 1)];
+  size_t length = 0;
+  const Cell* cells = screenMemory();
+  for (int r = 0; r < kScreenRows; ++r) {
+    for (int c = 0; c < kScreenColumns; ++c) {
+      const char32_t ch = cp437ToUnicode(cells[r * kScreenColumns + c].character);
+      if (ch < 0x80) {
+        text[length++] = char(ch);
+      } else if (ch < 0x800) {
+        text[length++] = char(0xC0 | (ch >> 6));
+        text[length++] = char(0x80 | (ch & 0x3F));
+      } else {
+        text[length++] = char(0xE0 | (ch >> 12));
+        text[length++] = char(0x80 | ((ch >> 6) & 0x3F));
+        text[length++] = char(0x80 | (ch & 0x3F));
+      }
+    }
+    text[length++] = '\n';
+  }
+  const int fd = ::open(session().screenFile.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+  if (fd >= 0) {
+    for (size_t at = 0; at < length;) {
+      const ssize_t n = ::write(fd, text + at, length - at);
+      if (n <= 0) break;
+      at += size_t(n);
+    }
+    ::close(fd);
+  }
+  std::signal(sig, SIG_DFL);
+  std::raise(sig);
+}
+
+void dumpOnSignals() {
+  struct sigaction sa;
+  std::memset(&sa, 0, sizeof sa);
+  sigemptyset(&sa.sa_mask);
+  sa.sa_handler = dumpOnSignal;
+  sa.sa_flags = SA_RESETHAND;
+  for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGSEGV, SIGBUS, SIGFPE, SIGABRT, SIGILL})
+    sigaction(sig, &sa, nullptr);
+}
+
 }  // namespace
 
 bool startSession(int& argc, char** argv, std::string& error) {
@@ -119,6 +166,7 @@ bool startSession(int& argc, char** argv, std::string& error) {
       }
     }
     s.scripted = true;
+    if (haveScreen && !s.screenFile.empty()) dumpOnSignals();
     setVideoBackend(makeHeadlessVideo());
     setKeySource(makeScriptKeySource(std::move(keys)));
     return true;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <fstream>
 #include <sstream>
 
@@ -79,6 +80,21 @@ TEST_F(ScriptedSession, ExitProgramDumpsAndKeepsTheCode) {
   EXPECT_EXIT(exitProgram(8), ::testing::ExitedWithCode(8), "");
   EXPECT_EQ(readFile(screen), screenText());
   EXPECT_EQ(readFile(screen).substr(0, 6), "fatal ");
+}
+
+TEST_F(ScriptedSession, RunEndedBySignalStillDumpsItsLastScreen) {
+  std::vector<std::string> rest;
+  start("", rest);
+  show("crash");
+  writeCharAttr(2, 1, 201, 0x07, 1);
+  for (int sig : {SIGSEGV, SIGABRT, SIGTERM}) {
+    SCOPED_TRACE(sig);
+    const std::string before = readFile(screen);
+    EXPECT_EXIT(std::raise(sig), ::testing::KilledBySignal(sig), "");
+    const std::string after = readFile(screen);
+    ASSERT_EQ(after.size(), before.size() + screenText().size());
+    EXPECT_EQ(after.substr(before.size()), screenText());
+  }
 }
 
 TEST(Session, RefusesBadScriptsAndMissingFiles) {
