@@ -104,7 +104,7 @@ fields
   42  dividendTotal          $ 12  PC    -   -   +         dividend total (printed as the subtotal)
   43  divNominee             $ 12  -     -   -   +         nominee distribution of dividends
   44  line6                  $ 12  PC    -   -   +         dividends after the nominee distribution
-  45  line7                  $ 12  -     7   41  main@588  capital gain distributions (resident: Form 1040 line 14 and Schedule D read it)
+  45  line7                  $ 12  -     7   41  +         capital gain distributions (for Form 1040 line 14)
   46  line8                  $ 12  -     8   41  +         nontaxable distributions
   47  line9                  $ 12  PC    -   -   +         capital gain and nontaxable distributions
   48  line10                 $ 12  PC    -   -   main:85   dividend income (Form 1040 line 9)
