@@ -68,7 +68,7 @@ fields
   17  line13b                $ 12  C     -   -   +         nontaxable pensions and annuities
   18  line13c                $ 12  PC    -   -   +         nontaxable amounts
   19  agi                    $ 12  PC    -   -   +         adjusted gross income
-  20  threshold              $ 12  PC    -   -   +         adjusted gross income threshold for the box
+  20  threshold              $ 12  C     -   -   +         adjusted gross income threshold for the box (typed when no box is checked)
   21  line14                 $ 12  PC    -   -   +         adjusted gross income over the threshold
   22  line15                 $ 12  PC    -   -   +         one-half of line 14
   23  line16                 $ 12  PC    -   -   +         reductions
