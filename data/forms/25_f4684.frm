@@ -169,8 +169,8 @@ screen 3
 | Results for the other forms                                                    |
 |      Schedule A casualty and theft losses ................... C  ____________  |
 |      Amount for Form 4797 ................................... C  ____________  |
-|      Gains for Form 1040 line 15 and Form 8829 .............. C  ____________  |
-|      Losses for Form 1040 line 15 and Form 8829 ............. C  ____________  |
+|      First amount for Form 1040 line 15 ..................... C  ____________  |
+|      Second amount for Form 1040 line 15 .................... C  ____________  |
 end
 fields
   90  line29a      $ 11  PC    -    -   392       short-term business losses
@@ -193,5 +193,5 @@ fields
   107 line37b      $ 11  PC    -    -   460       long-term income-producing loss for Schedule A
   108 toScheduleA  $ 12  PEC   -    -   sum@2508  amount for Schedule A
   109 to4797       $ 12  PC    -    -   sum@4770  amount for Form 4797
-  110 line15First  $ 12  PC    -    -   sum@4963  first amount for Form 1040 line 15 and Form 8829
-  111 line15Second $ 12  PC    -    -   sum@4967  second amount for Form 1040 line 15 and Form 8829 (first less second)
+  110 line15First  $ 12  PC    -    -   sum@4963  first amount for Form 1040 line 15 (used without Form 4797)
+  111 line15Second $ 12  PC    -    -   sum@4967  second amount for Form 1040 line 15 (added to the first)
