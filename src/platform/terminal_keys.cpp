@@ -32,6 +32,7 @@ class TerminalKeys : public KeySource {
     if (!keys_.empty()) return true;
     refreshScreen();
     const auto deadline = Clock::now() + std::chrono::milliseconds(waitMs > 0 ? waitMs : 0);
+    bool looked = false;  // even a poll that may not wait takes in what was typed
     for (;;) {
       handleTerminalResize();
       decode();
@@ -49,10 +50,12 @@ class TerminalKeys : public KeySource {
         }
         timeout = int(std::chrono::duration_cast<std::chrono::milliseconds>(resolveAt - now).count()) + 1;
       } else {
-        if (now >= deadline) return false;
-        timeout = int(std::chrono::duration_cast<std::chrono::milliseconds>(deadline - now).count()) + 1;
+        if (now >= deadline && looked) return false;
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - now).count();
+        timeout = now >= deadline ? 0 : int(left) + 1;
       }
       waitForBytes(timeout);
+      looked = true;
     }
   }
 

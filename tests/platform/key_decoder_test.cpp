@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <string>
 
+#include "platform/key_internal.h"
 #include "platform/keyboard.h"
 
 using namespace platform;
@@ -113,4 +116,30 @@ TEST(KeyDecoder, RunsOfKeysComeApart) {
   EXPECT_EQ(decodeAll("ab\e[A\eOPc"), (std::vector<KeyCode>{'a', 'b', key::Up, key::F1, 'c'}));
   EXPECT_EQ(decodeAll("\e[1;5F\e[Z\er"), (std::vector<KeyCode>{key::CtrlEnd, key::ShiftTab, key::AltR}));
   EXPECT_EQ(decodeAll("\xc3\xa9\xc3\xa8"), (std::vector<KeyCode>{0x82, 0x8A}));
+}
+
+// The terminal key source on a pipe in place of standard input: a poll that
+// may not wait still takes in what was already typed.
+TEST(TerminalKeySource, PollSeesKeysAlreadyTyped) {
+  int pipeEnds[2];
+  ASSERT_EQ(pipe(pipeEnds), 0);
+  const int savedInput = dup(STDIN_FILENO);
+  ASSERT_GE(savedInput, 0);
+  ASSERT_EQ(dup2(pipeEnds[0], STDIN_FILENO), STDIN_FILENO);
+  {
+    auto keys = makeTerminalKeySource();
+    EXPECT_FALSE(keys->keyReady(0));
+    ASSERT_EQ(write(pipeEnds[1], "\eOPx\e", 5), 5);
+    ASSERT_TRUE(keys->keyReady(0));
+    EXPECT_EQ(keys->readKey(), key::F1);
+    ASSERT_TRUE(keys->keyReady(0));
+    EXPECT_EQ(keys->readKey(), 'x');
+    ASSERT_TRUE(keys->keyReady(0)) << "a lone Esc is Esc";
+    EXPECT_EQ(keys->readKey(), key::Esc);
+    EXPECT_FALSE(keys->keyReady(0));
+  }
+  dup2(savedInput, STDIN_FILENO);
+  close(savedInput);
+  close(pipeEnds[0]);
+  close(pipeEnds[1]);
 }
