@@ -107,7 +107,7 @@ screen 3
 |   28 Total payments received by the end of 1991 .............    ____________  |
 |   29 Line 27 minus line 28 .................................. C  ____________  |
 |   30 Multiply line 29 by the gross profit percentage ........ C  ____________  |
-|   31 Part of line 30 that is ordinary income ................ C  ____________  |
+|   31 Part of line 30 that is ordinary income ................    ____________  |
 |   32 Line 30 minus line 31 .................................. C  ____________  |
 |      Holding period (S short, L long) ..................................    _  |
 end
@@ -122,6 +122,6 @@ fields
   42  line28       $ 12  -     -    -   228       total payments received
   43  line29       $ 12  PC    -    -   232       line 27 minus line 28
   44  line30       $ 12  PC    -    -   236       line 29 times line 15
-  45  line31       $ 12  PC    -    -   240       ordinary income part of line 30
+  45  line31       $ 12  -     -    -   240       ordinary income part of line 30 (recapture, entered)
   46  line32       $ 12  PC    -    -   244       line 30 minus line 31
   47  holding      B 1   P     -    -   248       'S' short-term or 'L' long-term, from the dates
