@@ -24,6 +24,9 @@ int32_t amountOf(const Record& record) {
   return holdsAmount(record) ? common::loadI32(common::fieldValue(record)) : 0;
 }
 
+// Any two amounts of a file add without overflow: they wrap as 32-bit sums.
+int32_t wrappingSum(int32_t a, int32_t b) { return int32_t(uint32_t(a) + uint32_t(b)); }
+
 }  // namespace
 
 void FieldConverter::startCopy(int copyIndex) {
@@ -60,7 +63,7 @@ void FieldConverter::applyRunningSums(Record& record, std::vector<Record>& out) 
       sum.link = common::fieldLink(record);
     } else if (field == sum.becomes) {
       if (holdsAmount(record))
-        common::storeI32(common::fieldValue(record), amountOf(record) + sum.value);
+        common::storeI32(common::fieldValue(record), wrappingSum(amountOf(record), sum.value));
       sum.pending = false;
     }
   }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -174,7 +175,10 @@ INSTANTIATE_TEST_SUITE_P(
         SumCase{"Form15Line77Alone", 15, {{77, 7}, {80, 1}}, {{80, 1}, {77, 7}}},
         SumCase{"Form48Line14Alone", 48, {{14, 10}}, {{14, 10}}},
         SumCase{"Form48Line17Alone", 48, {{17, 3}}, {{17, 3}}},
-        SumCase{"Form30Line24Alone", 30, {{24, 40}}, {{26, 40}}}),
+        SumCase{"Form30Line24Alone", 30, {{24, 40}}, {{26, 40}}},
+        // 32-bit amounts add the way the prior-year program added them.
+        SumCase{"Form15SumBeyondTheLargestAmount", 15, {{63, INT32_MAX}, {73, 1}}, {{63, INT32_MIN}}},
+        SumCase{"Form30SumBelowTheSmallestAmount", 30, {{24, INT32_MIN}, {26, -1}}, {{26, INT32_MAX}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Conversion, RunningSumsStartOverWithEachCopy) {
