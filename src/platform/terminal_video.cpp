@@ -171,18 +171,27 @@ class TerminalVideo : public VideoBackend {
   }
 
  private:
+  // Colour pair of a foreground and background. Pair 0 cannot be set with
+  // init_pair, and a terminal of eight colours has just 64 pairs: light grey
+  // on black is pair 0, its colours given with assume_default_colors.
+  static short pairNumber(int fg, int bg, int foregrounds) { return short((bg * foregrounds + fg) ^ 7); }
+
   void setUpColours() {
     colours_ = Colours::None;
     if (!has_colors() || start_color() == ERR) return;
-    if (COLORS >= 16 && COLOR_PAIRS >= 1 + 8 * 16) {
+    if (COLORS >= 16 && COLOR_PAIRS >= 8 * 16) {
       colours_ = Colours::Sixteen;
       auto colour = [](int ibm) { return short(COLORS >= 256 ? kIbmTo256[ibm] : kIbmToCurses[ibm & 7] + (ibm & 8)); };
+      assume_default_colors(colour(7), colour(0));
       for (int bg = 0; bg < 8; ++bg)
-        for (int fg = 0; fg < 16; ++fg) init_pair(short(1 + bg * 16 + fg), colour(fg), colour(bg));
-    } else if (COLORS >= 8 && COLOR_PAIRS >= 1 + 8 * 8) {
+        for (int fg = 0; fg < 16; ++fg)
+          if (const short pair = pairNumber(fg, bg, 16)) init_pair(pair, colour(fg), colour(bg));
+    } else if (COLORS >= 8 && COLOR_PAIRS >= 8 * 8) {
       colours_ = Colours::Eight;
+      assume_default_colors(COLOR_WHITE, COLOR_BLACK);
       for (int bg = 0; bg < 8; ++bg)
-        for (int fg = 0; fg < 8; ++fg) init_pair(short(1 + bg * 8 + fg), short(kIbmToCurses[fg]), short(kIbmToCurses[bg]));
+        for (int fg = 0; fg < 8; ++fg)
+          if (const short pair = pairNumber(fg, bg, 8)) init_pair(pair, short(kIbmToCurses[fg]), short(kIbmToCurses[bg]));
     }
   }
 
@@ -195,10 +204,10 @@ class TerminalVideo : public VideoBackend {
     pair = 0;
     switch (colours_) {
       case Colours::Sixteen:
-        pair = short(1 + bg * 16 + fg);
+        pair = pairNumber(fg, bg, 16);
         break;
       case Colours::Eight:
-        pair = short(1 + bg * 8 + (fg & 7));
+        pair = pairNumber(fg & 7, bg, 8);
         if (fg & 8) attrs |= A_BOLD;
         break;
       case Colours::None:

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The terminal backend in a real terminal (tmux): code page 437 box characters
 # and IBM colours on screen, function keys and a lone Esc, the notice of a too
-# small window and the redraw when it grows again, and the terminal given back
-# in working order when the program is ended by a signal.
+# small window and the redraw when it grows again, the terminal given back in
+# working order when the program is ended by a signal, and colours on a
+# terminal of only eight.
 set -euo pipefail
 dist=$1
 name=term
@@ -31,4 +32,13 @@ wait_for "KEV91-EXIT=143"
 stty_out=$(pane -S -60)
 echo "$stty_out" | grep -qE -- "(^| )icanon( |$)" || fail "terminal left without line editing"
 echo "$stty_out" | grep -qE -- "(^| )echo( |$)" || fail "terminal left without echo"
-echo "boxes and colours shown, F1 and Esc read, small window noticed, terminal restored after SIGTERM"
+
+# A terminal of eight colours and 64 colour pairs (plain xterm, the Linux
+# console) shows the colours too.
+tmux -L "$socket" kill-server
+term=xterm start_program true
+wait_for "F1 Help"
+pane -e | grep -q $'\e\[[0-9;]*44m' || fail "no blue work-area background on an eight-colour terminal"
+keys q
+wait_for "KEV91-EXIT=0"
+echo "boxes and colours shown, F1 and Esc read, small window noticed, terminal restored after SIGTERM, eight colours shown"

@@ -10,10 +10,11 @@ trap cleanup EXIT
 cp "$dist"/KEV91 "$dist"/KEV91CV "$dist"/*.S91 "$home"/
 
 # Starts a command line (default ./KEV91) in the pane; after it ends the pane
-# shows its exit code as KEV91-EXIT=n and then runs the second argument.
+# shows its exit code as KEV91-EXIT=n and then runs the first argument. The
+# terminal type is $term when set.
 start_program() {
   tmux -L "$socket" -f /dev/null new-session -d -x 80 -y 25 -s t \
-    "cd '$home' && TERM=xterm-256color LANG=C.UTF-8 ${2:-./KEV91}; echo KEV91-EXIT=\$?; $1; exec sh"
+    "cd '$home' && TERM=${term:-xterm-256color} LANG=C.UTF-8 ${2:-./KEV91}; echo KEV91-EXIT=\$?; $1; exec sh"
 }
 
 pane() { tmux -L "$socket" capture-pane -p -t t "$@"; }
