@@ -42,7 +42,7 @@ fields
   11  line1                  $ 12  PC@12,66 -   -   main:110  total income (Form 1040 line 23)
   12  line3                  $ 12  PC@13,66 -   -   main:179  total tax (Form 1040 line 53)
   13  line4Box               B 1   @15,60 X   -   main:181  box: some withholding is from Forms 1099 or W-2P
-  14  line4                  $ 12  C@14,66 -   -   main:180  federal income tax withheld (Form 1040 line 54)
+  14  line4                  $ 12  PC@14,66 -   -   main:180  federal income tax withheld (Form 1040 line 54; overridden there)
   15  overpaid               $ 12  PC@16,66 -   -   main:197  amount overpaid (Form 1040 line 61)
   16  applied                $ 12  @17,66 -   -   main:199  amount applied to 1992 estimated tax (Form 1040 line 63)
   17  city                   A 25  P     -   -   130       city, state and ZIP code
