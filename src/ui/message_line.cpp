@@ -54,6 +54,9 @@ void showProgress(const char* text) {
   AttributeKeeper keep;
   setCurrentAttribute(uint8_t(attributes().attrMessage ^ 0x80));
   putText(kMessageRow, kMessageColumn, text);
+  // The terminal shows the screen at each key wait; a progress text comes
+  // before work during which no key is awaited, so it is shown at once.
+  platform::refreshScreen();
 }
 
 }  // namespace ui

@@ -8,8 +8,9 @@ constexpr int kMessageCount = 48;
 // Shows entry `number` of the message table at row 24 (bell unless its class
 // is '0'); it stays until the next key arrives.
 void showMessage(int number);
-// A progress text on the message line: no bell, removed by the next message
-// or clear.
+// A progress text on the message line: no bell, shown on the terminal at
+// once (the work it announces awaits no key), removed by the next message or
+// clear.
 void showProgress(const char* text);
 // Clears the message area (row 24, columns 1-53).
 void clearMessageLine();

@@ -120,6 +120,40 @@ TEST_F(MenuSelectorTest, EnterLeavesTheBarOnTheChosenItem) {
   EXPECT_EQ(attrAt(5, 30), ui::attributes().attrBoxHighlight);
 }
 
+TEST_F(MenuSelectorTest, KeysThatLeaveTheMenuStoreTheItemUnderTheBar) {
+  mainMenuContext();
+  ui::keyContext().labels[9] = ui::kLabelYes;
+  struct Case {
+    std::vector<platform::KeyCode> keys;
+    platform::KeyCode result;
+    int stored;  // offset from the title item
+  };
+  const Case cases[] = {
+      {{Down, Esc}, Esc, 2},
+      {{End, F10}, F10, 4},
+      {{Down, Down, F1}, F1, 3},
+      {{Up, F9}, F9, 4},  // an offered key outside the accelerator table
+  };
+  for (const Case& c : cases) {
+    ui::lastMenuItem() = 0;
+    keyState.keys.assign(c.keys.begin(), c.keys.end());
+    EXPECT_EQ(ui::selectMenuItem(kMenu), c.result);
+    EXPECT_EQ(ui::lastMenuItem(), title + c.stored) << "case ending in key " << c.keys.back();
+  }
+}
+
+TEST_F(MenuSelectorTest, AcceleratorMovesTheBarToItsItem) {
+  editorMenuContext();
+  keys({Down, F3});
+  EXPECT_EQ(ui::selectMenuItem(kMenu), 'C');
+  EXPECT_EQ(ui::lastMenuItem(), title + 3);
+  const ui::ScreenAttributes& a = ui::attributes();
+  EXPECT_EQ(attrAt(7, 29), a.attrBar);
+  EXPECT_EQ(attrAt(7, 38), a.attrBar);
+  EXPECT_EQ(attrAt(6, 30), a.attrBoxHighlight);  // the item left is drawn back
+  EXPECT_EQ(attrAt(6, 31), a.attrBoxText);
+}
+
 TEST_F(MenuSelectorTest, ItemTextsShowTheirRepeatCodesAndWords) {
   setPage(3, {{5, 20, std::string("1<\x04.") + char(131), true, 2}, {6, 20, "2 two", true, 2}});
   mainMenuContext();

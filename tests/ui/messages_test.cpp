@@ -1,5 +1,7 @@
 #include <cstdlib>
 #include <cstring>
+#include <memory>
+#include <string>
 
 #include "ui/attributes.h"
 #include "ui/clock_display.h"
@@ -74,6 +76,30 @@ TEST_F(MessagesTest, ProgressTextBlinksWithoutBell) {
   ui::clearMessageLine();
   EXPECT_EQ(textAt(24, 1, 53), std::string(53, ' '));
   EXPECT_EQ(attrAt(24, 53), ui::attributes().attrClear);
+}
+
+// Keeps row 24 as the terminal was last given it.
+class PresentedRow : public platform::VideoBackend {
+ public:
+  explicit PresentedRow(std::string* row) : row_(row) {}
+  void present(const platform::Cell* cells, int, int, bool) override {
+    row_->clear();
+    for (int c = 0; c < 80; ++c) *row_ += char(cells[23 * 80 + c].character);
+  }
+  void beep() override {}
+  bool monochrome() const override { return false; }
+
+ private:
+  std::string* row_;
+};
+
+// No key is awaited while the announced work runs, so the text must reach
+// the terminal without waiting for the next key wait.
+TEST_F(MessagesTest, ProgressTextReachesTheTerminalAtOnce) {
+  std::string presented;
+  platform::setVideoBackend(std::make_unique<PresentedRow>(&presented));
+  ui::showProgress("Loading tax return...");
+  EXPECT_EQ(presented.substr(2, 21), "Loading tax return...");
 }
 
 TEST_F(MessagesTest, StatusLineClearingStopsBeforeTheLastColumn) {
