@@ -85,7 +85,7 @@ fields
   25  line19                 $ 12  PC    -   -   +         adjusted basis of the new home
   26  gainSchD               $ 12  PC    -   -   sum@30    taxable gain reported on Schedule D
   27  earlierPostponed       Y 1   -     -   -   106       gain postponed from an earlier home
-  28  longTerm               Y 1   -     -   -   +         home held more than one year (long-term)
+  28  longTerm               Y 1   -     -   -   sum@446   home held more than one year (long-term), for Schedule D
   29  built                  Y 1   -     -   -   +         new home built
   30  ownTogether            Y 1   -     -   -   +         new home owned together with the spouse
   31  installment            Y 1   -     -   -   +         installment sale reported on Form 6252
