@@ -1,0 +1,45 @@
+#include "editor/spouse_items.h"
+
+#include "common/little_endian.h"
+#include "editor/filing_status.h"
+#include "form_fields.h"
+#include "forms/model.h"
+
+namespace editor {
+namespace {
+
+namespace f1040 = forms::f1040;
+namespace f1040A = forms::f1040A;
+
+// Form 1040A shows these lines at the places of the Form 1040 lines in the
+// main block, so one set of places serves both main forms. The three amounts
+// are the spouse's amounts that both forms show.
+static_assert(f1040A::line6bPlace.offset == f1040::line6bPlace.offset);
+static_assert(f1040A::line17aSpouse65Place.offset == f1040::line33aSpouse65Place.offset);
+static_assert(f1040A::line17aSpouseBlindPlace.offset == f1040::line33aSpouseBlindPlace.offset);
+static_assert(f1040A::w2WagesSpousePlace.offset == f1040::w2WagesSpousePlace.offset);
+static_assert(f1040A::earnedSpousePlace.offset == f1040::earnedSpousePlace.offset);
+static_assert(f1040A::line15bPlace.offset == f1040::line24bPlace.offset);
+
+uint8_t* mainLine(forms::FieldPlace place) { return forms::model().mainBlock + place.offset; }
+
+void setMark(forms::FieldPlace place, char mark) { *mainLine(place) = uint8_t(mark); }
+
+void clearAmount(forms::FieldPlace place) { common::storeI32(mainLine(place), 0); }
+
+}  // namespace
+
+void setSpouseItems(char status) {
+  if (status == kJointReturn) {
+    setMark(f1040::line6bPlace, 'X');
+    return;
+  }
+  setMark(f1040::line6bPlace, ' ');
+  setMark(f1040::line33aSpouse65Place, ' ');
+  setMark(f1040::line33aSpouseBlindPlace, ' ');
+  clearAmount(f1040::w2WagesSpousePlace);
+  clearAmount(f1040::earnedSpousePlace);
+  clearAmount(f1040::line24bPlace);
+}
+
+}  // namespace editor
