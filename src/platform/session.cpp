@@ -198,6 +198,11 @@ void dumpScreen() {
   out << screenText();
 }
 
+void failSession(const char* program, const std::string& error, int code) {
+  std::fprintf(stderr, "%s: %s\n", program, error.c_str());
+  std::exit(code);
+}
+
 void exitProgram(int code) {
   static bool leaving = false;
   if (!leaving) {

@@ -14,6 +14,10 @@ bool startSession(int& argc, char** argv, std::string& error);
 
 bool scripted();
 
+// For a session that could not start: the message on standard error, then
+// the exit code. Nothing of the screen exists yet to dump or give back.
+[[noreturn]] void failSession(const char* program, const std::string& error, int code);
+
 // Appends the 25 screen lines to the --screen file (scripted mode only).
 void dumpScreen();
 
