@@ -1,7 +1,5 @@
 #include "convert/converter_program.h"
 
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -48,10 +46,7 @@ void showBanner(Console& console) {
 
 void runConverter(int argc, char** argv) {
   std::string error;
-  if (!platform::startSession(argc, argv, error)) {
-    std::fprintf(stderr, "KEV91CV: %s\n", error.c_str());
-    std::exit(kSessionExit);
-  }
+  if (!platform::startSession(argc, argv, error)) platform::failSession("KEV91CV", error, kSessionExit);
   const std::string currentPath = currentDrivePath();
   Console console;
 
