@@ -35,7 +35,10 @@ echo "$stty_out" | grep -qE -- "(^| )echo( |$)" || fail "terminal left without e
 
 # A terminal of eight colours and 64 colour pairs (plain xterm, the Linux
 # console) shows the colours too.
+# A server of its own: a new one on the socket just killed may meet the old
+# one still going down.
 tmux -L "$socket" kill-server
+socket="$socket-xterm"
 term=xterm start_program true
 wait_for "F1 Help"
 pane -e | grep -q $'\e\[[0-9;]*44m' || fail "no blue work-area background on an eight-colour terminal"
