@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cstring>
 
+#include "editor/entry_settings.h"
 #include "forms/catalogue.h"
 #include "forms/form_pool.h"
 #include "frame/fatal.h"
@@ -62,6 +63,7 @@ void startUp() {
   changeToProgramDirectory();
 
   if (!readOptions()) setDefaultOptions();
+  editor::useRoundToDollarsFlag(&options().roundToDollars);
 
   ui::saveCursorShape();
   ui::setCursorHidden(true);
