@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cstring>
 
+#include "calc/arithmetic.h"
 #include "editor/entry_settings.h"
 #include "forms/catalogue.h"
 #include "forms/form_pool.h"
@@ -64,6 +65,7 @@ void startUp() {
 
   if (!readOptions()) setDefaultOptions();
   editor::useRoundToDollarsFlag(&options().roundToDollars);
+  calc::bindRoundingOption(&options().roundToDollars);
 
   ui::saveCursorShape();
   ui::setCursorHidden(true);

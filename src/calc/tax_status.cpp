@@ -1,0 +1,52 @@
+#include "calc/tax_status.h"
+
+#include <string>
+
+#include "calc/arithmetic.h"
+#include "calc/tax_function.h"
+#include "common/little_endian.h"
+#include "form_fields.h"
+#include "forms/model.h"
+#include "ui/attributes.h"
+#include "ui/messages.h"
+#include "ui/screen.h"
+
+namespace calc {
+namespace {
+
+namespace f1040 = forms::f1040;
+namespace f1040A = forms::f1040A;
+
+// Form 1040's lines 53, 61 and 64 are Form 1040A's lines 26, 28 and 31.
+static_assert(f1040::line53Place.region == forms::Region::Block && f1040::line61Place.region == forms::Region::Block &&
+              f1040::line64Place.region == forms::Region::Block);
+static_assert(f1040::line53Place.offset == f1040A::line26Place.offset &&
+              f1040::line61Place.offset == f1040A::line28Place.offset &&
+              f1040::line64Place.offset == f1040A::line31Place.offset);
+
+constexpr int kStatusRow = 24;
+
+Amount mainAmount(forms::FieldPlace place) { return common::loadI32(forms::model().mainBlock + place.offset); }
+
+}  // namespace
+
+void ShowTaxStatus() {
+  const Amount tax = mainAmount(f1040::line53Place);
+  const Amount overpaid = mainAmount(f1040::line61Place);
+  const Amount owed = mainAmount(f1040::line64Place);
+
+  std::string text = "TAX = " + FormatAmount(tax, 10, 2);
+  if (overpaid > 0)
+    text += " OVERPD= " + FormatAmount(overpaid, 10, 2);
+  else
+    text += " OWE = " + FormatAmount(owed, 10, 2);
+  text += " BRACKET = " + FormatAmount(TruncateToInt32(bracketValue()), 4, 1) + "%";
+
+  ui::CursorKeeper cursor;
+  ui::AttributeKeeper keep;
+  ui::clearMessageLine();
+  ui::setCurrentAttribute(ui::attributes().attrMessage);
+  ui::putText(kStatusRow, 1, text.c_str());
+}
+
+}  // namespace calc

@@ -1,0 +1,109 @@
+#include "calc/tax_worksheets.h"
+
+#include <algorithm>
+
+#include "calc/tax_function.h"
+
+namespace calc {
+namespace {
+
+Amount notBelowZero(Amount a) { return std::max<Amount>(a, 0); }
+
+}  // namespace
+
+Amount Bracket28Start(char filingStatus) {
+  switch (filingStatus) {
+    case '1':
+      return 2035000;  // $20,350
+    case '3':
+      return 1700000;  // $17,000
+    case '4':
+      return 2730000;  // $27,300
+    default:
+      return 3400000;  // $34,000
+  }
+}
+
+Amount Bracket31Start(char filingStatus) {
+  switch (filingStatus) {
+    case '1':
+      return 4930000;  // $49,300
+    case '3':
+      return 4107500;  // $41,075
+    case '4':
+      return 7045000;  // $70,450
+    default:
+      return 8215000;  // $82,150
+  }
+}
+
+MaximumRateResult MaximumRateTax(const MaximumRateInput& in) {
+  MaximumRateResult r;
+  if (in.netLongTermGain <= 0 || in.netCapitalGain <= 0 || in.taxableIncome <= Bracket31Start(in.filingStatus))
+    return r;
+  r.applies = true;
+  r.line19 = in.taxableIncome;
+  r.line20 = std::min(in.netLongTermGain, in.netCapitalGain);
+  r.line21 = notBelowZero(r.line19 - r.line20);
+  r.line22 = Bracket28Start(in.filingStatus);
+  r.line23 = std::max(r.line21, r.line22);
+  r.line24 = notBelowZero(r.line19 - r.line23);
+  r.line25 = TaxOnIncome(r.line23, kTableMethod, in.filingStatus);
+  r.line26 = ApplyRate(r.line24, 2800);
+  r.line27 = r.line25 + r.line26;
+  return r;
+}
+
+ChildTaxResult ChildTax(const ChildTaxInput& in) {
+  ChildTaxResult r;
+  r.line1 = in.line1 ? *in.line1 : notBelowZero(in.totalIncome - in.earnedIncome);
+  r.line2 = in.line2 ? *in.line2 : 110000;  // $1,100
+  r.line3 = notBelowZero(r.line1 - r.line2);
+  if (r.line3 == 0) return r;
+
+  r.line4 = in.taxableIncome;
+  r.line5 = std::min(r.line3, r.line4);
+  r.line6 = in.parentTaxableIncome;
+  r.line7 = in.otherChildrenIncome;
+  r.line8 = r.line5 + r.line6 + r.line7;
+  r.line9 = in.line9 ? *in.line9 : TaxOnIncome(r.line8, kTableMethod, in.parentFilingStatus);
+  r.line10 = in.parentTax;
+  r.line11 = notBelowZero(r.line9 - r.line10);
+
+  const bool otherChildren = r.line7 != 0;
+  r.line12a = otherChildren ? r.line5 + r.line7 : 0;
+  // The ratio to two decimal places, rounded half up.
+  r.line12b = (RatioBasisPoints(r.line5, r.line12a) + 50) / 100 * 100;
+  r.line13 = otherChildren ? ApplyRate(r.line11, r.line12b) : r.line11;
+
+  r.line14 = r.line4 - r.line5;
+  r.line15 = in.line15 ? *in.line15 : TaxOnIncome(r.line14, kTableMethod, in.childFilingStatus);
+  r.line16 = r.line13 + r.line15;
+
+  if (in.line17) {
+    r.line17 = *in.line17;
+  } else if (in.returnHasForm1040 && in.scheduleDTax > 0) {
+    r.line17 = in.scheduleDTax;
+    r.line17Mark = 'X';
+  } else {
+    r.line17 = TaxOnIncome(r.line4, kTableMethod, in.childFilingStatus);
+  }
+  r.tax = std::max(r.line16, r.line17);
+  return r;
+}
+
+ParentsElectionResult ParentsElection(const ParentsElectionInput& in) {
+  ParentsElectionResult r;
+  r.line1c = notBelowZero(in.interest - in.nontaxableInterest);
+  r.line3 = r.line1c + in.dividends;
+  if (r.line3 >= 500000) return r;  // $5,000 or more: no election
+  r.available = true;
+  r.line4 = 100000;  // $1,000
+  r.line5 = notBelowZero(r.line3 - r.line4);
+  r.line6 = 50000;  // $500
+  r.line7 = notBelowZero(r.line3 - r.line6);
+  r.line8 = r.line7 < 50000 ? ApplyRate(r.line7, 1500) : 7500;
+  return r;
+}
+
+}  // namespace calc

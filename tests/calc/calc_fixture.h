@@ -1,0 +1,39 @@
+// Shared set-up of the calculation tests: an empty return model, the
+// rounding option chosen by the test and put back afterwards, a headless
+// screen.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "calc/arithmetic.h"
+#include "common/little_endian.h"
+#include "form_fields.h"
+#include "forms/model.h"
+
+namespace calctest {
+
+class CalcTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    forms::resetModel();
+    saved_ = calc::roundingOption();
+    calc::roundingOption() = 'N';
+  }
+  void TearDown() override { calc::roundingOption() = saved_; }
+
+  static void rounding(char option) { calc::roundingOption() = option; }
+
+  // The main block's places, by their generated names.
+  static void setMain(forms::FieldPlace place, int32_t value) {
+    common::storeI32(forms::model().mainBlock + place.offset, value);
+  }
+  static void setMainChar(forms::FieldPlace place, char value) {
+    forms::model().mainBlock[place.offset] = uint8_t(value);
+  }
+
+ private:
+  char saved_ = 'N';
+};
+
+}  // namespace calctest
