@@ -1,5 +1,7 @@
 #include "ui/field_display.h"
 
+#include "common/amount_text.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -42,28 +44,6 @@ std::string textValue(const uint8_t* storage, int width, bool freeText) {
 
 }  // namespace
 
-std::string amountText(int32_t value, int width, int decimals) {
-  if (value == 0) return std::string(std::max(width, 0), ' ');
-  // Digits from the least significant one, then reversed.
-  std::string reversed;
-  int64_t magnitude = value < 0 ? -int64_t(value) : int64_t(value);
-  int digits = 0;
-  while (magnitude > 0) {
-    reversed += char('0' + magnitude % 10);
-    magnitude /= 10;
-    if (++digits == decimals) reversed += '.';
-  }
-  if (digits < decimals) {
-    reversed.append(decimals - digits, '0');
-    reversed += '.';
-  } else if (decimals == 0) {
-    reversed.insert(reversed.begin(), '.');
-  }
-  if (value < 0) reversed += '-';
-  while (int(reversed.size()) < width) reversed += ' ';
-  return std::string(reversed.rbegin(), reversed.rend());
-}
-
 std::string fieldDisplayText(const forms::FieldDescriptor& field, int form, bool freeText) {
   const int width = field.width;
   const uint8_t* s = field.storage;
@@ -87,15 +67,15 @@ std::string fieldDisplayText(const forms::FieldDescriptor& field, int form, bool
     case forms::KindPercent: {
       const int32_t v = readInt32(s);
       if (v == 0 && underlinesEmptyAmounts(form)) return std::string(width, '_');
-      return amountText(v, width, 2);
+      return common::formatAmount(v, width, 2);
     }
     case forms::KindZ:
     case forms::KindAt: {
       const int32_t v = readInt32(s);
-      return v == 0 ? rightAligned("0.00", width) : amountText(v, width, 2);
+      return v == 0 ? rightAligned("0.00", width) : common::formatAmount(v, width, 2);
     }
     default:  // 'X': whole units and a point
-      return amountText(readInt32(s) / 100, width, 0);
+      return common::formatAmount(readInt32(s) / 100, width, 0);
   }
 }
 

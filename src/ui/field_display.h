@@ -7,11 +7,6 @@
 
 namespace ui {
 
-// The amount right-aligned in `width` with `decimals` implied places: no
-// leading zero before the point, a leading minus, no separators; 0 gives
-// blanks. A number wider than the field is not cut.
-std::string amountText(int32_t value, int width, int decimals);
-
 // The text a field shows for its stored value (width characters for every
 // kind but the one-character ones). `freeText` shows text fields' trailing
 // blanks as blanks instead of '_'.

@@ -1,11 +1,9 @@
 #include <cstdint>
 #include <cstring>
-#include <random>
 #include <string>
 
 #include "calc/arithmetic.h"
 #include "calc_fixture.h"
-#include "ui/field_display.h"
 
 namespace calctest {
 namespace {
@@ -255,21 +253,6 @@ TEST_F(Arithmetic, FormatAmountIntoAFixedField) {
   calc::FormatAmount(123456, field, 4, 2);
   EXPECT_STREQ(field, "****");
   EXPECT_EQ(field[5], 'x');
-}
-
-// ui::amountText follows the same rule for the screen: both must agree.
-TEST_F(Arithmetic, FormatAmountAgreesWithTheScreensAmountText) {
-  std::mt19937 random(1991);
-  std::uniform_int_distribution<int32_t> any(INT32_MIN, INT32_MAX);
-  std::uniform_int_distribution<int32_t> small(-1000, 1000);
-  std::vector<int32_t> values = {0, 1, -1, 5, -5, 9, 10, 99, 100, 101, 999, 1000, 123456, -123456,
-                                 2147483647, -2147483647, INT32_MIN};
-  for (int i = 0; i < 2000; ++i) values.push_back(i % 2 ? any(random) : small(random));
-  for (int32_t v : values)
-    for (int width = 0; width <= 14; ++width)
-      for (int decimals = 0; decimals <= 3; ++decimals)
-        ASSERT_EQ(calc::FormatAmount(v, width, decimals), ui::amountText(v, width, decimals))
-            << v << " " << width << " " << decimals;
 }
 
 // ---- RightJustify
