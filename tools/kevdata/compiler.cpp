@@ -13,6 +13,7 @@
 #include "kevdata/identifiers.h"
 #include "kevdata/item_stream.h"
 #include "kevdata/listing.h"
+#include "kevdata/printer_driver.h"
 #include "kevdata/source_parser.h"
 
 namespace kevdata {
@@ -100,6 +101,14 @@ Compilation compileSources(const std::vector<SourceText>& sources, bool complete
   bool haveSummary = false;
   std::set<std::string> namespaces;
   for (const SourceText& t : sources) {
+    if (endsWith(t.path, ".driver")) {
+      const std::string name = driverFileNameOf(t.path);
+      if (std::find(std::begin(kDriverFiles), std::end(kDriverFiles), name) == std::end(kDriverFiles))
+        diag.error({t.path, 1}, name + ": the printer drivers are EPSON9, EPSON24, IBM9, IBM24 and HP");
+      else
+        c.dataFiles[name] = compileDriverSource(t.path, t.text, diag);
+      continue;
+    }
     if (endsWith(t.path, ".lst")) {
       c.summary = parseSummaryList(t.path, t.text, diag);
       haveSummary = true;
@@ -142,6 +151,8 @@ Compilation compileSources(const std::vector<SourceText>& sources, bool complete
     for (const std::string& name : kLibraries)
       if (!c.libraries.count(name)) diag.error("no source for the screen library " + name + " in screens/");
     if (!haveSummary) diag.error("summary.lst is missing");
+    for (const char* name : kDriverFiles)
+      if (!c.dataFiles.count(name)) diag.error(std::string("no source for the printer driver ") + name + " in printers/");
   }
 
   for (auto& [n, f] : c.forms) compileForm(f, diag);
@@ -205,13 +216,13 @@ std::vector<SourceText> readSourceFolder(const std::string& dir, Diagnostics& di
     s << in.rdbuf();
     out.push_back({rel, s.str()});
   };
-  for (const char* sub : {"forms", "screens"}) {
+  for (const char* sub : {"forms", "screens", "printers"}) {
     fs::path d = fs::path(dir) / sub;
     std::vector<fs::path> files;
     std::error_code ec;
     for (const auto& e : fs::directory_iterator(d, ec)) {
       std::string ext = e.path().extension().string();
-      if (e.is_regular_file() && (ext == ".frm" || ext == ".scr")) files.push_back(e.path());
+      if (e.is_regular_file() && (ext == ".frm" || ext == ".scr" || ext == ".driver")) files.push_back(e.path());
     }
     std::sort(files.begin(), files.end());
     for (const fs::path& p : files) readFile(p, std::string(sub) + "/" + p.filename().string());

@@ -38,10 +38,12 @@ struct SourceText {
 };
 
 // complete: the real build, which needs a source for every form 0..61, all
-// four screen libraries and the summary list. Tests compile partial sets.
+// four screen libraries, the summary list and the five printer drivers.
+// Tests compile partial sets.
 Compilation compileSources(const std::vector<SourceText>& sources, bool complete, Diagnostics& diag);
 
-// Reads forms/*.frm, screens/*.scr and summary.lst of a source folder.
+// Reads forms/*.frm, screens/*.scr, printers/*.driver and summary.lst of a
+// source folder.
 std::vector<SourceText> readSourceFolder(const std::string& dir, Diagnostics& diag);
 
 // Writes the data files to dist, the C++ files to generated, the listing to listing.
