@@ -3,6 +3,7 @@
 #include "frame/options_file.h"
 #include "frame/program_state.h"
 #include "platform/dos_files.h"
+#include "print/printer_driver.h"
 #include "ui/attributes.h"
 
 namespace frame {
@@ -69,6 +70,7 @@ void setDefaultOptions() {
   p.port = '1';
   p.codeSource = 'D';
   std::memset(p.manualCodes, 0, sizeof p.manualCodes);
+  print::LoadPrinterDriver(p);
 
   for (int field = 1; field <= kPreparerFieldCount; ++field) blank(o.preparer[field], kPreparerWidths[field]);
   const uint8_t* colours = ui::defaultColours(ui::displayKind());

@@ -7,6 +7,7 @@
 
 #include "editor/amount_entry.h"
 #include "platform/dos_files.h"
+#include "print/printer_driver.h"
 
 namespace frame {
 namespace {
@@ -144,6 +145,8 @@ void parseLine(const std::string& line, ProgramOptions& o) {
       for (int r = 0; r < print::kManualCodeRows; ++r)
         for (int c = 0; c < print::kManualCodeColumns; ++c)
           o.print.manualCodes[r][c] = int16_t(twoDigits(rest, 1 + 2 * (r * print::kManualCodeColumns + c)));
+      // The driver of the kind read from line S, reconciled with these codes.
+      print::LoadPrinterDriver(o.print);
       break;
     case 'X':
     case 'Y':
