@@ -8,6 +8,7 @@
 #include "editor/entry_settings.h"
 #include "forms/catalogue.h"
 #include "forms/form_pool.h"
+#include "forms/work_file.h"
 #include "frame/fatal.h"
 #include "frame/options_file.h"
 #include "frame/program_state.h"
@@ -89,6 +90,7 @@ void startUp() {
   }
 
   state().workFilePath = buildWorkFilePath(options().workDir);
+  forms::workFileSettings() = {&state().workFilePath, &state().workFileHandle, &options().workFileMode};
 }
 
 }  // namespace frame
