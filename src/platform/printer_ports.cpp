@@ -60,6 +60,14 @@ bool commandEnded(Port& p) {
   return true;
 }
 
+// Opening does not wait (a named pipe without a reader is not ready);
+// writing then waits like a printer would.
+int openDevice(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC | O_NONBLOCK);
+  if (fd >= 0) ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  return fd;
+}
+
 void openSink(Port& p, int printer) {
   p.open = true;
   p.status = kStatusNotReady;
@@ -70,8 +78,7 @@ void openSink(Port& p, int printer) {
   } else {
     struct stat st {};
     const bool device = ::stat(sink.c_str(), &st) == 0 && !S_ISREG(st.st_mode);
-    p.fd = device ? ::open(sink.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC)
-                  : ::open(sink.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+    p.fd = device ? openDevice(sink) : ::open(sink.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
   }
   if (p.fd >= 0) p.status = kStatusReady;
 }

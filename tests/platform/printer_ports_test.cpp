@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -73,6 +74,12 @@ TEST_F(PrinterPorts, PortsWithoutAWorkingSinkAreNotReady) {
   ScopedEnv missingDirectory("KEV91_LPT4", tree.path("no/such/dir/out"));
   EXPECT_NE(printerStatus(3) & kNotReadyBits, 0);
   EXPECT_FALSE(std::filesystem::exists(tree.path("no")));
+  closePrinterPort(3);
+
+  // A named pipe nobody reads from: not ready, and the check does not hang.
+  ASSERT_EQ(::mkfifo(tree.path("fifo").c_str(), 0600), 0);
+  ScopedEnv fifo("KEV91_LPT4", tree.path("fifo"));
+  EXPECT_NE(printerStatus(3) & kNotReadyBits, 0);
   for (int bad : {-1, 4}) EXPECT_NE(printerStatus(bad) & kNotReadyBits, 0) << bad;
 }
 
