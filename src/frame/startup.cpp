@@ -14,6 +14,7 @@
 #include "frame/program_state.h"
 #include "platform/dos_files.h"
 #include "platform/session.h"
+#include "print/printer_driver.h"
 #include "ui/attributes.h"
 #include "ui/screen.h"
 #include "ui/screen_library.h"
@@ -47,13 +48,15 @@ void changeToProgramDirectory() {
   state().currentDirectory = currentDriveAndDirectory();
 }
 
-void resetManualCodes() {
+}  // namespace
+
+void forgetManualCodes() {
   ProgramOptions& o = options();
+  const bool manual = o.print.codeSource == 'M';
   o.print.codeSource = 'D';
+  if (manual) print::LoadPrinterDriver(o.print);
   std::memset(o.print.manualCodes, 0, sizeof o.print.manualCodes);
 }
-
-}  // namespace
 
 void startUp() {
   ui::initDisplay();
@@ -73,7 +76,7 @@ void startUp() {
 
   if (!forms::loadCatalogue()) fatal(kMessageProgramDiskMissing);
 
-  resetManualCodes();
+  forgetManualCodes();
 
   state().returnName.assign(8, ' ');
   state().returnDescription.assign(25, ' ');

@@ -7,4 +7,9 @@ namespace frame {
 // fatal failure.
 void startUp();
 
+// Manually set printer codes never survive a restart: the code source goes
+// back to the driver's codes, the slots that came from the manual table are
+// taken from the driver again, and the manual table is emptied.
+void forgetManualCodes();
+
 }  // namespace frame

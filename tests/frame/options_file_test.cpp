@@ -6,13 +6,17 @@
 
 #include "frame/options_file.h"
 #include "frame/program_state.h"
+#include "frame/startup.h"
 #include "support/default_options_text.h"
 #include "ui/attributes.h"
 
 namespace {
 
+// The defaults as start-up leaves them: a driver found in the current
+// directory fills the manual codes, which start-up then forgets.
 frame::ProgramOptions defaultsAt(const char* dir) {
   frame::setDefaultOptions();
+  frame::forgetManualCodes();
   frame::ProgramOptions o = frame::options();
   std::strcpy(o.priorYearDir, dir);
   std::strcpy(o.returnsDir, dir);
@@ -39,6 +43,11 @@ TEST(OptionsFile, RoundTripKeepsEverySetting) {
   o.letters.formFees[62] = -1234;
   o.letters.stateFees[1] = 99999;
   o.colours[6] = 9;
+  // Codes set by hand: reading line V back then keeps the table as it is
+  // (driver codes would refill it).
+  o.print.codeSource = 'M';
+  o.print.manualCodes[3][0] = 27;
+  o.print.manualCodes[3][1] = 50;
   const std::string text = frame::formatOptionsText(o);
 
   frame::ProgramOptions back;
