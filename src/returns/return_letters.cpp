@@ -1,0 +1,10 @@
+#include "returns/return_letters.h"
+
+namespace returns {
+
+ReturnLetters& returnLetters() {
+  static ReturnLetters letters;
+  return letters;
+}
+
+}  // namespace returns

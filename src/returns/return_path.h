@@ -1,0 +1,13 @@
+// Where a return's files lie: the data directory, the return's name and an
+// extension (".R91", ".$$$", ".BAK").
+#pragma once
+#include <string>
+
+namespace returns {
+
+// The directory, a backslash when the directory is longer than three
+// characters (a drive root such as "A:\" already ends in one), the name and
+// the extension, with every space removed.
+std::string returnFilePath(const std::string& directory, const std::string& name, const std::string& extension);
+
+}  // namespace returns

@@ -1,0 +1,17 @@
+// Saving the return under its name in the data directory without putting
+// the old file at risk: the new file is written as <name>.$$$ and takes the
+// name <name>.R91 only once it is complete; an old file can be kept as
+// <name>.BAK.
+#pragma once
+#include <string>
+
+namespace returns {
+
+constexpr int kExistingFilePage = 5;   // keep a backup, replace, or do not save
+
+// 1 saved; 0 not saved (the user chose not to replace the file, or a
+// failure's message has been shown). The current form and its active copy
+// are current again afterwards.
+int saveReturn(const std::string& directory, const std::string& name, const std::string& description);
+
+}  // namespace returns
