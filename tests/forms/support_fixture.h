@@ -1,0 +1,139 @@
+// A return on the shipped form library for the tests of supporting copies:
+// the work file on a mapped drive W:, keys from a list, and helpers that
+// read the message line and the places of values.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <deque>
+#include <initializer_list>
+#include <memory>
+#include <string>
+
+#include "form_fields.h"
+#include "forms/copies.h"
+#include "forms/form_storage.h"
+#include "forms/model.h"
+#include "forms/value_blocks.h"
+#include "forms/work_file.h"
+#include "forms_support.h"
+#include "platform/keyboard.h"
+#include "summary_area.h"
+#include "ui/message_table.h"
+#include "ui/messages.h"
+#include "ui/screen.h"
+
+namespace support_test {
+
+// Gives the listed keys; once they are used up, Esc, and the test fails.
+class ListedKeys : public platform::KeySource {
+ public:
+  struct Shared {
+    std::deque<platform::KeyCode> keys;
+    bool ranOut = false;
+  };
+  explicit ListedKeys(Shared* s) : s_(s) {}
+  bool keyReady(int) override { return true; }
+  platform::KeyCode readKey() override {
+    if (s_->keys.empty()) {
+      s_->ranOut = true;
+      return platform::key::Esc;
+    }
+    const platform::KeyCode k = s_->keys.front();
+    s_->keys.pop_front();
+    return k;
+  }
+
+ private:
+  Shared* s_;
+};
+
+class SupportTest : public forms_test::ShippedLibrary {
+ public:
+  forms_test::MappedDrives drives{"W"};
+  std::string path = "W:\\TEMP!.S91";
+  int handle = -1;
+  int mode = forms::kWorkFileKeptOpen;
+  ListedKeys::Shared keyState;
+
+  void SetUp() override {
+    forms_test::ShippedLibrary::SetUp();
+    platform::setKeySource(std::make_unique<ListedKeys>(&keyState));
+    forms::workFileSettings() = {&path, &handle, &mode};
+    ASSERT_EQ(forms::resetWorkFile('1'), 1);
+    startReturn(forms::kForm1040);
+  }
+
+  void TearDown() override {
+    EXPECT_FALSE(keyState.ranOut) << "the test ran out of keys";
+    if (handle >= 0) platform::dos::close(handle);
+    forms::workFileSettings() = {};
+    platform::setKeySource(nullptr);
+    forms_test::ShippedLibrary::TearDown();
+  }
+
+  // A new return on main form `mainForm`: copy 0 alone, values empty.
+  static void startReturn(int mainForm) {
+    forms::Model& m = forms::model();
+    for (int form = 1; form <= 62; ++form) {
+      forms::FormCatalogEntry& e = m.catalog[form];
+      e.copiesInUse = e.firstCopy = e.lastCopy = e.activeCopy = 0;
+    }
+    summary::clearSummaryArea(m.summaryArea);
+    m.lastCopyIndex = 0;
+    m.currentLayout = 0;
+    m.workingAreaOccupant = 0;
+    m.copies[0] = common::FormCopy{};
+    m.copies[0].form = uint8_t(mainForm);
+    m.copies[0].sequence = 1;
+    m.copies[0].nextCopy = 0;
+    ASSERT_EQ(forms::makeFormCurrent(mainForm), 1);
+    forms::clearFormValues(mainForm);
+    ui::clearMessageLine();
+  }
+
+  void keys(std::initializer_list<platform::KeyCode> list) { keyState.keys.assign(list.begin(), list.end()); }
+
+  static std::string messageLine() {
+    std::string text;
+    for (int column = 3; column <= 53; ++column) text += char(ui::readScreenChar(24, column));
+    return text.substr(0, text.find_last_not_of(' ') + 1);
+  }
+  static std::string message(int number) { return ui::MessageTable[number] + 1; }
+
+  static common::FormCopy& copy(int index) { return forms::model().copies[index]; }
+  static forms::FormCatalogEntry& entry(int form) { return forms::catalogEntry(form); }
+
+  // The line link of `line` on the copy `copyIndex` (made active first).
+  static int linkOf(int copyIndex, int line) {
+    const int form = copy(copyIndex).form;
+    forms::makeFormCurrent(form);
+    forms::activateCopy(form, copyIndex);
+    return entry(form).lineLinks[line];
+  }
+
+  // The bytes of a place of `form`'s values, with `copyIndex` active.
+  static uint8_t* place(int form, int copyIndex, forms::FieldPlace p) {
+    forms::Model& m = forms::model();
+    if (p.region == forms::Region::Summary) return m.summaryArea + p.offset;
+    if (p.region == forms::Region::Main || form == forms::kForm1040 || form == forms::kForm1040A)
+      return m.mainBlock + p.offset;
+    forms::makeFormCurrent(form);
+    forms::activateCopy(form, copyIndex);
+    return m.workingArea + p.offset;
+  }
+
+  static void putText(uint8_t* at, const char* text) { std::memcpy(at, text, std::strlen(text)); }
+  static void putAmount(uint8_t* at, int32_t value) { std::memcpy(at, &value, 4); }
+  static int32_t amountAt(const uint8_t* at) {
+    int32_t v;
+    std::memcpy(&v, at, 4);
+    return v;
+  }
+  static int32_t summaryAmount(int offset, int element) {
+    return amountAt(forms::model().summaryArea + offset + 4 * element);
+  }
+};
+
+}  // namespace support_test
