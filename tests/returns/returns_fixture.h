@@ -1,0 +1,81 @@
+// The shipped form library on drive P:, a fresh directory as drive R: for
+// return files and the work file, keys given by the test, and a return
+// built copy by copy with distinct values in every field it fills.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "common/form_copy.h"
+#include "forms/model.h"
+#include "platform/keyboard.h"
+
+namespace returns_test {
+
+using Bytes = std::string;
+
+class FeedKeys : public platform::KeySource {
+ public:
+  explicit FeedKeys(std::deque<platform::KeyCode>* keys) : keys_(keys) {}
+  bool keyReady(int) override { return true; }
+  // Running out of keys is a test fault: Esc leaves every question.
+  platform::KeyCode readKey() override {
+    if (keys_->empty()) return platform::key::Esc;
+    const platform::KeyCode k = keys_->front();
+    keys_->pop_front();
+    return k;
+  }
+
+ private:
+  std::deque<platform::KeyCode>* keys_;
+};
+
+// One copy's field values (each field's storage bytes) and line links.
+struct CopyImage {
+  std::vector<Bytes> values;
+  Bytes links;
+  bool operator==(const CopyImage&) const = default;
+};
+
+class ReturnsTest : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // A new return on form 1 with copy 0 current and empty.
+  void newReturn();
+  // Appends a copy supporting `line` of parent copy `parent`, links the
+  // parent's line to it and opens it empty.
+  int addCopy(int form, int parent, int line, const char* description);
+  // Makes the copy's form current and its values the active ones (empty
+  // when the form had no active copy yet).
+  void openCopy(int copy);
+  // Gives every field of the open copy but every third a value of its kind
+  // that tells copy and field apart.
+  void fillCopy(int copy);
+  CopyImage imageOf(int copy);
+  std::vector<CopyImage> imagesOfAllCopies();
+
+  // A DOS path on drive R: and the file's bytes through the host.
+  static std::string onR(const std::string& name) { return "R:\\" + name; }
+  std::string hostPath(const std::string& name) const { return root_ + "/" + name; }
+  Bytes readFile(const std::string& name) const;
+  void writeFile(const std::string& name, const Bytes& bytes) const;
+  bool fileExists(const std::string& name) const;
+
+  // The number of the message on row 24, -1 when none.
+  static int shownMessage();
+
+  std::deque<platform::KeyCode> keys;
+  std::string workPath = "R:\\TEMP!.S91";
+  int workHandle = -1;
+  int workMode = 2;
+
+ private:
+  std::string root_;
+  char previousDrive_ = 0;
+};
+
+}  // namespace returns_test
