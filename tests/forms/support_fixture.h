@@ -23,6 +23,7 @@
 #include "ui/message_table.h"
 #include "ui/messages.h"
 #include "ui/screen.h"
+#include "ui/screen_library.h"
 
 namespace support_test {
 
@@ -60,6 +61,7 @@ class SupportTest : public forms_test::ShippedLibrary {
   void SetUp() override {
     forms_test::ShippedLibrary::SetUp();
     platform::setKeySource(std::make_unique<ListedKeys>(&keyState));
+    ASSERT_EQ(ui::selectScreenLibrary("SCREEN1.S91"), 1);
     forms::workFileSettings() = {&path, &handle, &mode};
     ASSERT_EQ(forms::resetWorkFile('1'), 1);
     startReturn(forms::kForm1040);

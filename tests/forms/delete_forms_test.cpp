@@ -1,0 +1,233 @@
+// Deleting marked forms: the copies that support them go too, the table is
+// packed and every link names the new index, the per-copy summary entries
+// and main-block places of the deleted copies are emptied.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "forms/add_copies.h"
+#include "forms/delete_forms.h"
+#include "support_fixture.h"
+
+namespace {
+
+using namespace forms;
+using platform::key::Enter;
+using support_test::SupportTest;
+
+class DeleteTest : public SupportTest {
+ public:
+  // Marks the listed copies (list position = copy index) and answers the
+  // question with yes.
+  int deleteCopies(const std::vector<int>& marked, bool confirm = true) {
+    std::vector<uint8_t> listCopy;
+    std::string marks;
+    for (int i = 0; i <= model().lastCopyIndex; ++i) {
+      listCopy.push_back(uint8_t(i));
+      marks += ' ';
+    }
+    for (int c : marked) marks[size_t(c)] = kDeleteMark;
+    keys({confirm ? 'Y' : 'N'});
+    return deleteMarkedForms(marks, listCopy);
+  }
+
+  static int supportOnLine(int form, int parent, int line) {
+    makeFormCurrent(copy(parent).form);
+    activateCopy(copy(parent).form, parent);
+    return addSupportingCopy(form, parent, line);
+  }
+};
+
+TEST_F(DeleteTest, CopiesAfterTheDeletedOnesMoveDownAndTheLinksFollow) {
+  ASSERT_EQ(addRequiredCopy(schD::kFormNumber), 1);
+  ASSERT_EQ(addRequiredCopy(schC::kFormNumber), 2);
+  ASSERT_EQ(addRequiredCopy(w2::kFormNumber), 3);
+  ASSERT_EQ(addRequiredCopy(schDLong::kFormNumber), 4);
+  ASSERT_EQ(addRequiredCopy(schB::kFormNumber), 5);
+  ASSERT_EQ(supportOnLine(f4562::kFormNumber, 2, schC::line13), 6);
+
+  ASSERT_EQ(deleteCopies({3, 5}), 1);
+  ASSERT_EQ(model().lastCopyIndex, 4);
+  const int expected[] = {kForm1040, schD::kFormNumber, schC::kFormNumber, schDLong::kFormNumber, f4562::kFormNumber};
+  for (int i = 0; i <= 4; ++i) EXPECT_EQ(copy(i).form, expected[i]) << i;
+  for (int i = 1; i <= 4; ++i) EXPECT_EQ(copy(i).nextCopy, i) << "each form has one copy left";
+  EXPECT_EQ(entry(schDLong::kFormNumber).firstCopy, 3);
+  EXPECT_EQ(entry(f4562::kFormNumber).lastCopy, 4);
+
+  EXPECT_EQ(linkOf(0, f1040::line13), 1);
+  EXPECT_EQ(linkOf(0, f1040::line12), 2);
+  EXPECT_EQ(linkOf(1, schD::contLongCost), 3);
+  EXPECT_EQ(linkOf(2, schC::line13), 4);
+  for (int line : {f1040::w2WagesYou, f1040::w2WagesSpouse, f1040::line8a, f1040::line9})
+    EXPECT_EQ(linkOf(0, line), 0) << line;
+  EXPECT_EQ(entry(w2::kFormNumber).copiesInUse, 0);
+  EXPECT_EQ(entry(schB::kFormNumber).copiesInUse, 0);
+  EXPECT_TRUE(keyState.keys.empty()) << "one question for all";
+}
+
+TEST_F(DeleteTest, ACopyGoesWithEveryCopyThatSupportsIt) {
+  addRequiredCopy(schD::kFormNumber);
+  addRequiredCopy(schDLong::kFormNumber);
+  addRequiredCopy(schDLong::kFormNumber);
+  addRequiredCopy(schC::kFormNumber);
+  ASSERT_EQ(model().lastCopyIndex, 4);
+
+  ASSERT_EQ(deleteCopies({1}), 1);
+  ASSERT_EQ(model().lastCopyIndex, 1);
+  EXPECT_EQ(copy(1).form, schC::kFormNumber);
+  for (int form : {schD::kFormNumber, schDLong::kFormNumber}) {
+    EXPECT_EQ(entry(form).copiesInUse, 0) << form;
+    EXPECT_EQ(entry(form).firstCopy, 0) << form;
+    EXPECT_EQ(entry(form).lastCopy, 0) << form;
+  }
+  EXPECT_EQ(linkOf(0, f1040::line13), 0);
+  EXPECT_EQ(linkOf(0, f1040::line12), 1);
+}
+
+TEST_F(DeleteTest, LaterCopiesOfTheFormTakeTheFreedSequenceAndSummaryElement) {
+  for (int i = 0; i < 3; ++i) addRequiredCopy(schC::kFormNumber);
+  for (int k = 0; k < 3; ++k) {
+    const int32_t profit = 100 * (k + 1);
+    std::memcpy(model().summaryArea + summary::schCNetProfit + 4 * k, &profit, 4);
+    model().summaryArea[summary::schCOwner + k] = uint8_t('1' + k);
+  }
+  // A home-office form on the third Schedule C.
+  ASSERT_EQ(supportOnLine(f8829::kFormNumber, 3, schC::line30), 4);
+  putText(place(schC::kFormNumber, 3, schC::lineCPlace), "THIRD SHOP");
+
+  ASSERT_EQ(deleteCopies({2}), 1);
+  ASSERT_EQ(model().lastCopyIndex, 3);
+  EXPECT_EQ(copy(1).sequence, 1);
+  EXPECT_EQ(copy(2).sequence, 2);
+  EXPECT_EQ(nthCopy(schC::kFormNumber, 2), 2);
+  EXPECT_EQ(copy(3).form, f8829::kFormNumber);
+  EXPECT_EQ(copy(3).parentSequence, 2);
+  EXPECT_EQ(linkOf(2, schC::line30), 3);
+  // The third copy's values came along.
+  EXPECT_EQ(std::memcmp(place(schC::kFormNumber, 2, schC::lineCPlace), "THIRD SHOP", 10), 0);
+
+  EXPECT_EQ(summaryAmount(summary::schCNetProfit, 0), 100);
+  EXPECT_EQ(summaryAmount(summary::schCNetProfit, 1), 300);
+  EXPECT_EQ(summaryAmount(summary::schCNetProfit, 2), 0);
+  EXPECT_EQ(model().summaryArea[summary::schCOwner + 1], '3');
+  EXPECT_EQ(model().summaryArea[summary::schCOwner + 2], ' ');
+}
+
+TEST_F(DeleteTest, TheLastCopysSummaryElementIsEmptied) {
+  addRequiredCopy(w2::kFormNumber);
+  addRequiredCopy(w2::kFormNumber);
+  for (int k = 0; k < 2; ++k) {
+    const int32_t wages = 5000 * (k + 1);
+    std::memcpy(model().summaryArea + summary::w2Wages + 4 * k, &wages, 4);
+    model().summaryArea[summary::w2Owner + k] = '1';
+  }
+  ASSERT_EQ(deleteCopies({2}), 1);
+  EXPECT_EQ(summaryAmount(summary::w2Wages, 0), 5000);
+  EXPECT_EQ(summaryAmount(summary::w2Wages, 1), 0);
+  EXPECT_EQ(model().summaryArea[summary::w2Owner + 1], ' ');
+  EXPECT_EQ(entry(w2::kFormNumber).lastCopy, 1);
+  EXPECT_EQ(copy(1).nextCopy, 1);
+}
+
+TEST_F(DeleteTest, WorksheetRowsOfLaterRentalPagesMoveDown) {
+  addRequiredCopy(schERent::kFormNumber);
+  addRequiredCopy(schERent::kFormNumber);
+  uint8_t* s = model().summaryArea;
+  constexpr int kRowsPerPage = 3;
+  for (int row = 0; row < 2 * kRowsPerPage; ++row) {
+    const int32_t net = 10 * (row + 1);
+    std::memcpy(s + summary::actNet + 4 * row, &net, 4);
+    std::memcpy(s + summary::actWs3Unallowed + 4 * row, &net, 4);
+    std::memcpy(s + summary::actName + summary::actNameSize * row, "RENTAL     ", 12);
+    s[summary::actCategory + row] = '1';
+  }
+  ASSERT_EQ(deleteCopies({1}), 1);
+  for (int row = 0; row < kRowsPerPage; ++row) {
+    EXPECT_EQ(summaryAmount(summary::actNet, row), 10 * (row + 1 + kRowsPerPage)) << row;
+    // Recomputed by the worksheets, not carried.
+    EXPECT_EQ(summaryAmount(summary::actWs3Unallowed, row), 10 * (row + 1)) << row;
+  }
+  for (int row = kRowsPerPage; row < 2 * kRowsPerPage; ++row) {
+    EXPECT_EQ(summaryAmount(summary::actNet, row), 0) << row;
+    EXPECT_EQ(summaryAmount(summary::actWs3Unallowed, row), 0) << row;
+    EXPECT_EQ(std::string(reinterpret_cast<char*>(s + summary::actName + summary::actNameSize * row)),
+              std::string(11, ' '));
+    EXPECT_EQ(s[summary::actCategory + row], ' ');
+  }
+}
+
+struct MainPlaceCase {
+  int mainForm;
+  int form;
+  std::vector<FieldPlace> places;
+  int size;
+};
+
+class MainPlacesTest : public DeleteTest, public ::testing::WithParamInterface<MainPlaceCase> {};
+
+TEST_P(MainPlacesTest, PlacesOnlyTheDeletedFormFillsAreEmptied) {
+  const MainPlaceCase& c = GetParam();
+  startReturn(c.mainForm);
+  ASSERT_EQ(addRequiredCopy(c.form), 1);
+  uint8_t* main = model().mainBlock;
+  const int32_t kept = 4321;
+  std::memcpy(main + f1040::line7Place.offset, &kept, 4);
+  for (const FieldPlace& p : c.places) std::memset(main + p.offset, 0x11, size_t(c.size));
+
+  ASSERT_EQ(deleteCopies({1}), 1);
+  for (const FieldPlace& p : c.places)
+    for (int i = 0; i < c.size; ++i) EXPECT_EQ(main[p.offset + i], 0) << p.offset;
+  EXPECT_EQ(amountAt(main + f1040::line7Place.offset), kept);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ByForm, MainPlacesTest,
+    ::testing::Values(
+        MainPlaceCase{kForm1040, schB::kFormNumber, {f1040::line8aPlace, f1040::line8bPlace, f1040::line9Place}, 4},
+        MainPlaceCase{kForm1040A, sch1A::kFormNumber, {f1040::line8aPlace, f1040::line8bPlace, f1040::line9Place}, 4},
+        MainPlaceCase{kForm1040,
+                      w2::kFormNumber,
+                      {f1040::w2WagesYouPlace, f1040::w2WagesSpousePlace, f1040::line52Place, f1040::line58Place},
+                      4},
+        MainPlaceCase{kForm1040, f8814::kFormNumber, {f1040::tax8814Place, f1040::line22F8814Place}, 4},
+        MainPlaceCase{kForm1040,
+                      depends::kFormNumber,
+                      {f1040::line6cLivedPlace, f1040::line6cApartPlace, f1040::line6cOtherPlace},
+                      2}));
+
+TEST_F(DeleteTest, TheParentLineEmptiesAmountsAndKeepsTexts) {
+  ASSERT_EQ(addRequiredCopy(schC::kFormNumber), 1);
+  putAmount(place(kForm1040, 0, f1040::line12Place), 7500);
+  // A line worksheet hangs on whatever line it was asked from, here a text line.
+  ASSERT_EQ(supportOnLine(lineWs::kFormNumber, 0, f1040::occupation), 2);
+  putText(place(kForm1040, 0, f1040::occupationPlace), "BAKER");
+
+  ASSERT_EQ(deleteCopies({1, 2}), 1);
+  EXPECT_EQ(model().lastCopyIndex, 0);
+  EXPECT_EQ(amountAt(place(kForm1040, 0, f1040::line12Place)), 0);
+  EXPECT_EQ(std::memcmp(place(kForm1040, 0, f1040::occupationPlace), "BAKER", 5), 0);
+}
+
+TEST_F(DeleteTest, TheMainFormCannotBeDeleted) {
+  addRequiredCopy(schC::kFormNumber);
+  const std::vector<uint8_t> listCopy = {0, 1};
+  EXPECT_EQ(deleteMarkedForms(std::string("++"), listCopy), 0);
+  EXPECT_EQ(messageLine(), message(9));
+  EXPECT_EQ(model().lastCopyIndex, 1);
+  EXPECT_EQ(copy(1).form, schC::kFormNumber);
+}
+
+TEST_F(DeleteTest, NoAnswerOrNoMarkDeletesNothing) {
+  addRequiredCopy(schC::kFormNumber);
+  EXPECT_EQ(deleteCopies({1}, false), 0);
+  EXPECT_EQ(model().lastCopyIndex, 1);
+  EXPECT_EQ(entry(schC::kFormNumber).copiesInUse, 1);
+  // Nothing marked: no question at all.
+  const std::vector<uint8_t> listCopy = {0, 1};
+  EXPECT_EQ(deleteMarkedForms(std::string("  "), listCopy), 0);
+  EXPECT_EQ(model().lastCopyIndex, 1);
+}
+
+}  // namespace
