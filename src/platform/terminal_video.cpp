@@ -153,6 +153,23 @@ class TerminalVideo : public VideoBackend {
     }
   }
 
+  void suspend() override {
+    if (!terminalActive) return;
+    def_prog_mode();
+    giveBackTerminal();
+    suspended_ = true;
+  }
+
+  void resume() override {
+    if (!suspended_ || !screen_) return;
+    suspended_ = false;
+    terminalActive = true;
+    reset_prog_mode();
+    // The child drew on the terminal and may have changed its size.
+    cursorShown_ = -1;
+    resized();
+  }
+
   void resized() {
     struct winsize ws;
     if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &ws) == 0 && ws.ws_row > 0 && ws.ws_col > 0) resizeterm(ws.ws_row, ws.ws_col);
@@ -256,7 +273,7 @@ class TerminalVideo : public VideoBackend {
   SCREEN* screen_ = nullptr;
   Colours colours_ = Colours::None;
   bool unicode_ = true;
-  bool tooSmall_ = false, noticeShown_ = false, valid_ = false, havePicture_ = false;
+  bool tooSmall_ = false, noticeShown_ = false, valid_ = false, havePicture_ = false, suspended_ = false;
   int cursorShown_ = -1;
   Cell shown_[kCells];
   Cell latest_[kCells];

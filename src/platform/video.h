@@ -26,6 +26,10 @@ class VideoBackend {
   virtual bool monochrome() const = 0;
   // Gives the terminal back in the state it was found in. Safe to call twice.
   virtual void restore() {}
+  // Lends the terminal to a child program, and takes it back afterwards,
+  // showing the whole screen again.
+  virtual void suspend() {}
+  virtual void resume() {}
 };
 
 // Installs the backend through which the screen is shown (headless when none).
