@@ -3,6 +3,7 @@
 #include "forms/form_storage.h"
 #include "forms/model.h"
 #include "frame/program_state.h"
+#include "frame/setup_menu.h"
 #include "ui/attributes.h"
 #include "ui/clock_display.h"
 #include "ui/key_bar.h"
@@ -80,7 +81,10 @@ void mainMenu(platform::KeyCode firstKey) {
       case '2':  // printing a return
       case '3':  // converting last year's returns
         break;
-      case '4':  // set-up menu
+      case '4':
+        setupMenu();
+        repaint = true;
+        break;
       case '5':  // return directory
       case '6':  // state programs
         repaint = true;

@@ -1,0 +1,99 @@
+#include "frame/setup_menu.h"
+
+#include "forms/form_storage.h"
+#include "forms/model.h"
+#include "frame/setup_screens.h"
+#include "ui/attributes.h"
+#include "ui/completion_key.h"
+#include "ui/key_bar.h"
+#include "ui/key_context.h"
+#include "ui/menu_items.h"
+#include "ui/menu_selector.h"
+#include "ui/messages.h"
+#include "ui/screen.h"
+#include "ui/screen_library.h"
+
+namespace frame {
+namespace {
+
+using namespace platform::key;
+
+constexpr const char* kSetupLibrary = "SCREEN3.S91";
+constexpr const char* kMainLibrary = "SCREEN1.S91";
+constexpr int kPageFrame = 1;
+constexpr int kPageSetupMenu = 2;
+constexpr int kLabelHelp = 1;
+constexpr int kLabelReturn = 4;
+constexpr int kMessageInvalidValue = 2;
+// The menu box and what lies around it, put back after each screen.
+constexpr int kAreaTop = 4, kAreaLeft = 7, kAreaBottom = 22, kAreaRight = 74;
+
+void setContext() {
+  ui::resetKeyContext();
+  ui::keyContext().exitKeys[0] = Esc;
+  ui::keyContext().labels[1] = kLabelHelp;
+  ui::keyContext().labels[10] = kLabelReturn;
+  ui::keyContext().pagingAllowed = false;
+  ui::completionKey() = 0;
+}
+
+bool isQuitKey(platform::KeyCode key) { return key == Esc || key == 'Q' || key == 'q' || key == F10; }
+
+void leave() {
+  lastSetupItem() = 0;
+  ui::selectScreenLibrary(kMainLibrary);
+}
+
+}  // namespace
+
+int& lastSetupItem() {
+  static int item = 0;
+  return item;
+}
+
+void setupMenu() {
+  setContext();
+  if (!ui::selectScreenLibrary(kSetupLibrary)) {
+    leave();
+    return;
+  }
+  for (;;) {
+    ui::drawKeyBar();
+    forms::selectFormStorage(forms::kScreenForm);
+    ui::paintTexts(forms::kScreenForm, kPageSetupMenu);
+    ui::saveArea(kAreaTop, kAreaLeft, kAreaBottom, kAreaRight);
+    ui::lastMenuItem() = lastSetupItem();
+    const platform::KeyCode key = ui::selectMenuItem(kPageSetupMenu);
+    lastSetupItem() = ui::MenuItems(kPageSetupMenu).next(ui::lastMenuItem());
+
+    switch (key) {
+      case '1':
+      case '2':
+      case '3':
+        if (key == '1') editDirectories();
+        if (key == '2') editColours();
+        if (key == '3') editPreparer();
+        ui::restoreArea(kAreaTop, kAreaLeft, kAreaBottom, kAreaRight);
+        setContext();
+        break;
+      case '4':
+        break;
+      case F1:
+        // The bar offers help here as on every menu.
+        ui::showKeyHelp();
+        ui::setCurrentAttribute(ui::attributes().attrClear);
+        ui::clearArea(3, 1, 22, 80);
+        ui::paintTexts(forms::kScreenForm, kPageFrame);
+        break;
+      default:
+        if (isQuitKey(key)) {
+          leave();
+          return;
+        }
+        ui::showMessage(kMessageInvalidValue);
+        break;
+    }
+  }
+}
+
+}  // namespace frame

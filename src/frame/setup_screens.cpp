@@ -1,0 +1,243 @@
+#include "frame/setup_screens.h"
+
+#include <cctype>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "editor/fill_in_screen.h"
+#include "forms/form_storage.h"
+#include "forms/model.h"
+#include "frame/options_file.h"
+#include "frame/program_options.h"
+#include "frame/program_state.h"
+#include "platform/dos_files.h"
+#include "screen_fields.h"
+#include "ui/attributes.h"
+#include "ui/completion_key.h"
+#include "ui/key_bar.h"
+#include "ui/key_context.h"
+#include "ui/messages.h"
+#include "ui/screen.h"
+#include "ui/screen_library.h"
+
+namespace frame {
+namespace {
+
+using namespace platform::key;
+namespace fields = screens::screen3;
+
+constexpr int kPageFrame = 1;
+constexpr int kPageDirectories = 3;
+constexpr int kPageColours = 4;
+constexpr int kPagePreparer = 5;
+constexpr int kLabelHelp = 1;
+constexpr int kLabelReturn = 4;
+constexpr uint8_t kHighestColour = 15;
+constexpr int kMessageBadWorkDrive = 1;
+constexpr int kMessageWorkDriveNotReady = 7;
+constexpr int kMessageWorkFileError = 19;
+
+forms::FieldDescriptor& screenField(int index) { return forms::model().screenTables.fields[index]; }
+
+// A text option of `capacity` bytes (its terminator included) behind a
+// field: the option is cut to what the field can show, so that storing the
+// field leaves no tail of a longer value.
+void bindText(int index, char* option, int capacity) {
+  forms::FieldDescriptor& f = screenField(index);
+  if (f.width >= capacity) {
+    f.storage = nullptr;
+    return;
+  }
+  option[f.width] = 0;
+  f.storage = reinterpret_cast<uint8_t*>(option);
+}
+
+void bindCharacter(int index, char* option) { screenField(index).storage = reinterpret_cast<uint8_t*>(option); }
+
+// The colour numbers as the two characters their fields edit, by colour
+// number (index 0 is colour 1).
+char colourTexts[kColourCount][3];
+
+void setContext() {
+  ui::resetKeyContext();
+  ui::keyContext().exitKeys[0] = Esc;
+  ui::keyContext().labels[1] = kLabelHelp;
+  ui::keyContext().labels[10] = kLabelReturn;
+  ui::keyContext().pagingAllowed = false;
+  ui::completionKey() = 0;
+}
+
+void clearWorkArea() {
+  ui::setCurrentAttribute(ui::attributes().attrClear);
+  ui::clearArea(3, 1, 22, 80);
+}
+
+// The frame every set-up screen runs in, once its fields are bound.
+void runSetupScreen(int page) {
+  forms::selectFormStorage(forms::kScreenForm);
+  clearWorkArea();
+  setContext();
+  for (;;) {
+    ui::drawKeyBar();
+    ui::paintPage(forms::kScreenForm, kPageFrame, true);
+    ui::paintPage(forms::kScreenForm, page, true);
+    const platform::KeyCode key = editor::fillInScreen(forms::kScreenForm, page);
+    if (key == Esc || key == F10) return;
+    ui::showKeyHelp();
+    // The help screen covered the work area.
+    clearWorkArea();
+  }
+}
+
+void upperCase(char* text) {
+  for (; *text; ++text) *text = char(std::toupper(static_cast<unsigned char>(*text)));
+}
+
+// A path kept as a string ends at its last character, not at the field's
+// width.
+void cutTrailingBlanks(char* text) {
+  for (size_t n = std::strlen(text); n > 0 && text[n - 1] == ' '; --n) text[n - 1] = 0;
+}
+
+bool sameText(const char* a, const char* b) {
+  for (; *a && *b; ++a, ++b)
+    if (std::toupper(static_cast<unsigned char>(*a)) != std::toupper(static_cast<unsigned char>(*b))) return false;
+  return *a == *b;
+}
+
+// Two DOS paths of the same host file: a copy onto itself would empty it.
+bool sameFile(const std::string& a, const std::string& b) {
+  const auto hostA = platform::dos::hostPath(a);
+  const auto hostB = platform::dos::hostPath(b);
+  return hostA && hostB ? *hostA == *hostB : sameText(a.c_str(), b.c_str());
+}
+
+// Copies the whole of `from` (from its start) into `to`: false on any
+// failing read or write.
+bool copyContents(platform::dos::Handle from, platform::dos::Handle to) {
+  if (platform::dos::seek(from, 0, platform::dos::Origin::Start) < 0) return false;
+  char buffer[4096];
+  for (;;) {
+    const int got = platform::dos::read(from, buffer, int(sizeof buffer));
+    if (got < 0) return false;
+    if (got == 0) return true;
+    if (platform::dos::write(to, buffer, got) != got) return false;
+  }
+}
+
+void showCreateFailure() {
+  ui::showMessage(platform::dos::lastCriticalError() ? kMessageWorkDriveNotReady : kMessageBadWorkDrive);
+}
+
+// The colour number its two characters give: digits count, blanks and '_'
+// do not.
+uint8_t colourNumber(const char* text) {
+  int value = 0;
+  for (int i = 0; i < 2 && text[i]; ++i)
+    if (text[i] >= '0' && text[i] <= '9') value = value * 10 + (text[i] - '0');
+  return uint8_t(value);
+}
+
+}  // namespace
+
+int moveWorkFile() {
+  ProgramState& s = state();
+  const std::string newPath = buildWorkFilePath(options().workDir);
+  const std::string oldPath = s.workFilePath;
+  if (oldPath.empty() || sameFile(oldPath, newPath)) {
+    s.workFilePath = newPath;
+    return 1;
+  }
+  const bool open = s.workFileHandle >= 0;
+  // A work file reopened for each access is closed between them, yet holds
+  // the values of the inactive copies just the same.
+  if (!open && !platform::dos::exists(oldPath)) {
+    s.workFilePath = newPath;
+    return 1;
+  }
+  platform::dos::clearCriticalError();
+  const platform::dos::Handle moved = platform::dos::create(newPath);
+  if (moved < 0) {
+    showCreateFailure();
+    return 0;
+  }
+  const platform::dos::Handle old = open ? s.workFileHandle : platform::dos::open(oldPath, platform::dos::Access::Read);
+  if (old < 0 || !copyContents(old, moved)) {
+    if (!open && old >= 0) platform::dos::close(old);
+    platform::dos::close(moved);
+    platform::dos::remove(newPath);
+    ui::showMessage(kMessageWorkFileError);
+    return 0;
+  }
+  platform::dos::close(old);
+  platform::dos::remove(oldPath);
+  if (open) {
+    s.workFileHandle = moved;
+  } else {
+    platform::dos::close(moved);
+  }
+  s.workFilePath = newPath;
+  return 1;
+}
+
+void editDirectories() {
+  ProgramOptions& o = options();
+  std::string previousWorkDir = o.workDir;
+  previousWorkDir.erase(previousWorkDir.find_last_not_of(' ') + 1);
+  bindText(fields::returnsDir, o.returnsDir, int(sizeof o.returnsDir));
+  bindText(fields::priorYearDir, o.priorYearDir, int(sizeof o.priorYearDir));
+  bindText(fields::workDir, o.workDir, int(sizeof o.workDir));
+  bindCharacter(fields::roundToDollars, &o.roundToDollars);
+  bindCharacter(fields::autoAdvance, &o.autoAdvance);
+  bindCharacter(fields::directoryOption, &o.directoryOption);
+  bindCharacter(fields::directorySort, &o.directorySort);
+  runSetupScreen(kPageDirectories);
+
+  for (char* dir : {o.workDir, o.returnsDir, o.priorYearDir}) {
+    cutTrailingBlanks(dir);
+    upperCase(dir);
+  }
+  state().returnDirectoryStale = true;
+  if (!sameText(o.workDir, previousWorkDir.c_str())) moveWorkFile();
+  o.workFileMode = workFileMode(o);
+
+  ProgramState& s = state();
+  const bool wasOpen = s.workFileHandle >= 0;
+  if (wasOpen) {
+    platform::dos::close(s.workFileHandle);
+    s.workFileHandle = -1;
+  }
+  if (o.workFileMode == 2 && wasOpen) {
+    s.workFileHandle = platform::dos::exists(s.workFilePath)
+                           ? platform::dos::open(s.workFilePath, platform::dos::Access::ReadWrite)
+                           : platform::dos::create(s.workFilePath);
+  }
+}
+
+void editColours() {
+  ProgramOptions& o = options();
+  for (int i = 0; i < kColourCount; ++i) std::snprintf(colourTexts[i], sizeof colourTexts[i], "%02d", o.colours[i] % 100);
+  // The fields list colours 1 to 6, 10, then the box colours 7 to 9.
+  const int fieldOfColour[kColourCount] = {fields::colour1, fields::colour2, fields::colour3, fields::colour4,
+                                           fields::colour5, fields::colour6, fields::colour7, fields::colour8,
+                                           fields::colour9, fields::colour10};
+  for (int i = 0; i < kColourCount; ++i) bindText(fieldOfColour[i], colourTexts[i], int(sizeof colourTexts[i]));
+  runSetupScreen(kPageColours);
+
+  // A number past the checks (left with F1, which skips them) keeps the colour.
+  for (int i = 0; i < kColourCount; ++i) {
+    const uint8_t number = colourNumber(colourTexts[i]);
+    if (number <= kHighestColour) o.colours[i] = number;
+  }
+  applyColours(o);
+}
+
+void editPreparer() {
+  ProgramOptions& o = options();
+  const int firstField = fields::preparerSelfEmployed;
+  for (int k = 1; k <= kPreparerFieldCount; ++k) bindText(firstField + k - 1, o.preparer[k], int(sizeof o.preparer[k]));
+  runSetupScreen(kPagePreparer);
+}
+
+}  // namespace frame
