@@ -39,7 +39,7 @@ void ReturnsTest::SetUp() {
   ASSERT_TRUE(forms::loadCatalogue());
   ASSERT_TRUE(forms::initFormPool());
   ASSERT_EQ(ui::selectScreenLibrary("SCREEN1.S91"), 1);
-  platform::setKeySource(std::make_unique<FeedKeys>(&keys));
+  platform::setKeySource(std::make_unique<FeedKeys>(&keys, &messagesAtKeys));
   forms::workFileSettings() = {&workPath, &workHandle, &workMode};
   ASSERT_EQ(forms::resetWorkFile('1'), 1);
   newReturn();
@@ -156,7 +156,7 @@ void ReturnsTest::writeFile(const std::string& name, const Bytes& bytes) const {
 
 bool ReturnsTest::fileExists(const std::string& name) const { return std::filesystem::exists(hostPath(name)); }
 
-int ReturnsTest::shownMessage() {
+int shownMessage() {
   if (!ui::messageShown()) return -1;
   std::string shown;
   for (int c = 3; c <= 53; ++c) shown += char(ui::readScreenChar(24, c));

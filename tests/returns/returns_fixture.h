@@ -16,10 +16,17 @@ namespace returns_test {
 
 using Bytes = std::string;
 
+// The message on row 24, -1 when none.
+int shownMessage();
+
+// Gives the test's keys, noting the message shown whenever one is awaited.
 class FeedKeys : public platform::KeySource {
  public:
-  explicit FeedKeys(std::deque<platform::KeyCode>* keys) : keys_(keys) {}
-  bool keyReady(int) override { return true; }
+  FeedKeys(std::deque<platform::KeyCode>* keys, std::vector<int>* messages) : keys_(keys), messages_(messages) {}
+  bool keyReady(int) override {
+    messages_->push_back(shownMessage());
+    return true;
+  }
   // Running out of keys is a test fault: Esc leaves every question.
   platform::KeyCode readKey() override {
     if (keys_->empty()) return platform::key::Esc;
@@ -30,6 +37,7 @@ class FeedKeys : public platform::KeySource {
 
  private:
   std::deque<platform::KeyCode>* keys_;
+  std::vector<int>* messages_;
 };
 
 // One copy's field values (each field's storage bytes) and line links.
@@ -65,10 +73,10 @@ class ReturnsTest : public ::testing::Test {
   void writeFile(const std::string& name, const Bytes& bytes) const;
   bool fileExists(const std::string& name) const;
 
-  // The number of the message on row 24, -1 when none.
-  static int shownMessage();
+  static int shownMessage() { return returns_test::shownMessage(); }
 
   std::deque<platform::KeyCode> keys;
+  std::vector<int> messagesAtKeys;
   std::string workPath = "R:\\TEMP!.S91";
   int workHandle = -1;
   int workMode = 2;
