@@ -1,0 +1,16 @@
+// The computation routines of the forms that have one.
+#pragma once
+
+namespace calc {
+
+// Form 1040 (form 1); also run for the 8582 worksheet views.
+void Form1040(int);
+// Form 1040A (form 37).
+void Form1040A(int);
+// The dependents statement (form 42): the 6c rows and counts of the main form.
+void DependentsStatement(int);
+// The line worksheet (form 41), given its copy index: its 45 amounts become
+// the parent line it is attached to.
+void LineWorksheet(int copy);
+
+}  // namespace calc

@@ -1,0 +1,33 @@
+// The amounts the main-form routine gathers beside its lines: per person
+// (taxpayer, spouse) and per business owner code. Not part of the return;
+// every run of the routine fills them again, and the supporting routines it
+// runs (Schedule SE, the IRA deduction worksheet) read them.
+#pragma once
+
+#include "calc/arithmetic.h"
+
+namespace calc {
+
+constexpr int kTaxpayer = 0;
+constexpr int kSpouse = 1;
+
+struct MainFormTotals {
+  Amount selfEmployment[2] = {};       // self-employment earnings
+  Amount businessProfit[4] = {};       // by Schedule C owner code '1'..'4'
+  Amount farmProfit[2] = {};
+  Amount partnershipEarnings[2] = {};  // self-employment earnings of partnerships
+  Amount otherWages[2] = {};           // Form 2106 amounts and unreported tips
+  Amount nondeductibleIra[2] = {};     // filled by the IRA deduction worksheet
+  Amount socialSecurityTax[2] = {};    // withheld, each W-2 capped by itself
+  Amount medicareTax[2] = {};
+  Amount withholding = 0;              // federal tax withheld, all statements
+  Amount dependentCare = 0;            // dependent care benefits of the W-2s
+};
+
+MainFormTotals& mainFormTotals();
+
+// Index of a person by an owner code: '1' the taxpayer, anything else the
+// spouse.
+inline int personOf(char owner) { return owner == '1' ? kTaxpayer : kSpouse; }
+
+}  // namespace calc

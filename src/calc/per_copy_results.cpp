@@ -1,0 +1,44 @@
+#include "calc/per_copy_results.h"
+
+#include <algorithm>
+
+#include "common/little_endian.h"
+#include "forms/model.h"
+
+namespace calc {
+namespace {
+
+uint8_t* element(int entry, int sequence, int size) {
+  const int offset = entry + (sequence - 1) * size;
+  if (sequence < 1 || offset < 0 || offset + size > forms::kSummaryAreaSize) return nullptr;
+  return forms::model().summaryArea + offset;
+}
+
+}  // namespace
+
+int copiesOf(int form) {
+  if (form < 0 || form >= forms::kCatalogSize) return 0;
+  return forms::model().catalog[form].copiesInUse;
+}
+
+int copiesOf(int form, int arrayCount) { return std::min(copiesOf(form), arrayCount); }
+
+Amount copyAmount(int entry, int sequence) {
+  const uint8_t* p = element(entry, sequence, 4);
+  return p ? common::loadI32(p) : 0;
+}
+
+char copyMark(int entry, int sequence) {
+  const uint8_t* p = element(entry, sequence, 1);
+  return p ? char(*p) : ' ';
+}
+
+void setCopyAmount(int entry, int sequence, Amount value) {
+  if (uint8_t* p = element(entry, sequence, 4)) common::storeI32(p, value);
+}
+
+void setCopyMark(int entry, int sequence, char value) {
+  if (uint8_t* p = element(entry, sequence, 1)) *p = uint8_t(value);
+}
+
+}  // namespace calc

@@ -1,0 +1,23 @@
+// The per-copy result arrays of the summary area: element k - 1 of an entry
+// belongs to the copy with sequence number k of its form.
+#pragma once
+
+#include "calc/arithmetic.h"
+
+namespace calc {
+
+// How many copies of `form` the return has, at most `arrayCount` (the
+// elements its result arrays hold).
+int copiesOf(int form, int arrayCount);
+// The same without a bound: the form is present when this is above 0.
+int copiesOf(int form);
+inline bool present(int form) { return copiesOf(form) > 0; }
+
+// Element `sequence` - 1 of the array at summary offset `entry` (32-bit
+// amounts, one-character marks); 0 or blank outside the area.
+Amount copyAmount(int entry, int sequence);
+char copyMark(int entry, int sequence);
+void setCopyAmount(int entry, int sequence, Amount value);
+void setCopyMark(int entry, int sequence, char value);
+
+}  // namespace calc

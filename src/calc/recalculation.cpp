@@ -1,0 +1,129 @@
+#include "calc/recalculation.h"
+
+#include "calc/form_routines.h"
+#include "forms/copies.h"
+#include "forms/form_storage.h"
+#include "forms/model.h"
+#include "forms/work_file.h"
+#include "platform/video.h"
+#include "ui/attributes.h"
+#include "ui/messages.h"
+#include "ui/screen.h"
+
+namespace calc {
+namespace {
+
+constexpr int kLastRoutineForm = 61;
+constexpr int kFirstWorksheetView = 49;
+constexpr int kLastWorksheetView = 51;
+constexpr int kLineWorksheet = 41;
+constexpr int kDependentsStatement = 42;
+constexpr int kStatusRow = 24;
+constexpr int kProgressColumn = 3;
+constexpr uint8_t kBlink = 0x80;
+
+// Forms whose routine is built; every other form computes nothing.
+struct DispatchEntry {
+  int form;
+  FormRoutine routine;
+};
+constexpr DispatchEntry kDispatch[] = {
+    {forms::kForm1040, Form1040},
+    {forms::kForm1040A, Form1040A},
+    {kLineWorksheet, LineWorksheet},
+    {kDependentsStatement, DependentsStatement},
+};
+
+bool runsForm1040(int form) {
+  return form == forms::kScreenForm || (form >= kFirstWorksheetView && form <= kLastWorksheetView) ||
+         form > kLastRoutineForm;
+}
+
+bool isMainForm(int form) { return form == forms::kForm1040 || form == forms::kForm1040A; }
+
+bool validCopy(int copy) { return copy >= 0 && copy <= forms::model().lastCopyIndex && copy < forms::kMaxCopies; }
+
+void showRecalculating() {
+  ui::CursorKeeper cursor;
+  ui::AttributeKeeper keep;
+  ui::clearMessageLine();
+  ui::setCurrentAttribute(uint8_t(ui::attributes().attrMessage | kBlink));
+  ui::putText(kStatusRow, kProgressColumn, "Re-calculating..");
+  // No key is awaited during the run, so the text must reach the terminal now.
+  platform::refreshScreen();
+}
+
+void computeWithLayout(int copy) {
+  makeCopyCurrent(copy);
+  ComputeFormCopy(copy);
+}
+
+}  // namespace
+
+FormRoutine routineOf(int form) {
+  if (runsForm1040(form)) return Form1040;
+  for (const DispatchEntry& e : kDispatch)
+    if (e.form == form) return e.routine;
+  return nullptr;
+}
+
+void ComputeFormCopy(int copy) {
+  if (!validCopy(copy)) return;
+  const common::FormCopy& c = forms::model().copies[copy];
+  const FormRoutine routine = routineOf(c.form);
+  if (!routine) return;
+  routine(c.form == kLineWorksheet ? copy : c.sequence);
+}
+
+void makeCopyCurrent(int copy) {
+  if (!validCopy(copy)) return;
+  const int form = forms::model().copies[copy].form;
+  forms::makeFormCurrent(form);
+  forms::activateCopy(form, copy);
+}
+
+void RecalculateChain(int copy) {
+  if (!validCopy(copy)) return;
+  forms::Model& m = forms::model();
+  ComputeFormCopy(copy);
+  int current = copy;
+  // A damaged parent chain that never reaches the main form ends after as
+  // many steps as a return has copies.
+  for (int step = 0; step < forms::kMaxCopies && !isMainForm(m.copies[current].form); ++step) {
+    const common::FormCopy& c = m.copies[current];
+    const int parent = forms::nthCopy(c.parentForm, c.parentSequence);
+    forms::selectFormStorage(c.parentForm);
+    forms::activateCopy(c.parentForm, parent);
+    ComputeFormCopy(parent);
+    if (parent == current) break;
+    current = parent;
+  }
+  makeCopyCurrent(copy);
+}
+
+void RecalculateReturn() {
+  showRecalculating();
+  const int last = forms::model().lastCopyIndex;
+  for (int copy = last; copy >= 0; --copy) computeWithLayout(copy);
+  for (int copy = 1; copy <= last; ++copy) computeWithLayout(copy);
+  ui::clearMessageLine();
+}
+
+void RunSupportingForm(int form) {
+  if (!routineOf(form) || forms::model().catalog[form].copiesInUse == 0) return;
+  const int copy = forms::nthCopy(form, 1);
+  makeCopyCurrent(copy);
+  ComputeFormCopy(copy);
+}
+
+void RunEachCopy(int form) {
+  if (!routineOf(form)) return;
+  const int copies = forms::model().catalog[form].copiesInUse;
+  for (int k = 1; k <= copies; ++k) {
+    const int copy = forms::nthCopy(form, k);
+    makeCopyCurrent(copy);
+    ComputeFormCopy(copy);
+  }
+}
+
+}  // namespace calc

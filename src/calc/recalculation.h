@@ -1,0 +1,37 @@
+// The recalculation drivers: the routine of a form copy, the chain from an
+// edited copy up to the main form, and the full two-pass run over a return.
+#pragma once
+
+namespace calc {
+
+// A form's computation routine. It receives the copy's sequence number, or
+// the copy index for the line worksheet; other routines ignore it.
+using FormRoutine = void (*)(int argument);
+
+// The routine of a form number; nullptr while the form has none (its copies
+// compute nothing). Forms 0, 49 to 51 and numbers above 61 have the Form
+// 1040 routine.
+FormRoutine routineOf(int form);
+
+// Runs the routine of the copy's form.
+void ComputeFormCopy(int copy);
+
+// Computes the copy, then each parent copy up to the main form, which is
+// computed last; then makes the copy current again.
+void RecalculateChain(int copy);
+
+// Two passes over the whole return: every copy from the last down to 0 (the
+// main form last), then every copy from 1 up, each with its layout loaded
+// and made current. The main form is not computed after the second pass.
+void RecalculateReturn();
+
+// Makes a copy's form layout, storage and values current.
+void makeCopyCurrent(int copy);
+
+// A routine running a supporting form inline: when the form is present and
+// has a routine, its first copy (or each copy in sequence order) is made
+// current and computed. A form without a routine is left as it is.
+void RunSupportingForm(int form);
+void RunEachCopy(int form);
+
+}  // namespace calc

@@ -1,0 +1,205 @@
+#include <gtest/gtest.h>
+
+#include "calc/form_routines.h"
+#include "main_form_fixture.h"
+
+namespace calctest {
+namespace {
+
+namespace f = forms::f1040;
+using calc::Amount;
+using calc::FormLines;
+
+class Form1040Test : public MainFormTest {
+ protected:
+  FormLines lines{f::kFormNumber};
+  void run() { calc::Form1040(0); }
+};
+
+TEST_F(Form1040Test, SingleWageEarnerWithInterestAndIraGetsRefund) {
+  lines.setMark(f::filingStatus, '1');
+  addW2({.owner = '1', .wages = 3000000, .socialSecurityTax = 186000, .medicareTax = 43500, .withheld = 450000});
+  lines.setAmount(f::line8a, 50000);
+  lines.setAmount(f::line24a, 250000);  // above the $2,000 limit
+  run();
+
+  // Wages $30,000 + interest $500 = $30,500; IRA limited to $2,000.
+  EXPECT_EQ(lines.amount(f::line7), 3000000);
+  EXPECT_EQ(lines.amount(f::line23), 3050000);
+  EXPECT_EQ(lines.amount(f::line24a), 200000);
+  EXPECT_EQ(lines.amount(f::line30), 200000);
+  EXPECT_EQ(lines.amount(f::line31), 2850000);
+  EXPECT_EQ(lines.amount(f::earnedYou), 3000000);
+  // Standard deduction $3,400; one exemption $2,150.
+  EXPECT_EQ(lines.amount(f::standardDed), 340000);
+  EXPECT_EQ(lines.amount(f::line34), 340000);
+  EXPECT_EQ(lines.mark(f::itemizedMark), ' ');
+  EXPECT_EQ(lines.amount(f::line35), 2850000 - 340000);
+  EXPECT_EQ(lines.mark(f::line6a), 'X');
+  EXPECT_EQ(lines.count(f::line6e), 1);
+  EXPECT_EQ(lines.amount(f::line36), 215000);
+  EXPECT_EQ(lines.amount(f::line37), 2295000);
+  // Table row $22,950-$23,000, midpoint $22,975:
+  // $3,052.50 + ($22,975 - $20,350) × 28 % = $3,787.50, to whole dollars $3,788.
+  const Amount tax = 378800;
+  EXPECT_EQ(lines.amount(f::taxTable), tax);
+  EXPECT_EQ(lines.amount(f::line38), tax);
+  EXPECT_EQ(lines.mark(f::line38a), 'X');
+  EXPECT_EQ(lines.amount(f::line53), tax);
+  // Withheld $4,500: refund $4,500 - $3,788 = $712.
+  EXPECT_EQ(lines.amount(f::line54), 450000);
+  EXPECT_EQ(lines.amount(f::line58), 0);
+  EXPECT_EQ(lines.amount(f::line60), 450000);
+  EXPECT_EQ(lines.amount(f::line61), 450000 - tax);
+  EXPECT_EQ(lines.amount(f::line62), 450000 - tax);
+  EXPECT_EQ(lines.amount(f::line64), 0);
+}
+
+TEST_F(Form1040Test, JointReturnWithExcessSocialSecurityOwesTax) {
+  lines.setMark(f::filingStatus, '2');
+  // The taxpayer's two W-2s withheld $3,000 of social security tax each.
+  addW2({.owner = '1', .wages = 2000000, .socialSecurityTax = 300000, .withheld = 200000});
+  addW2({.owner = '1', .wages = 2000000, .socialSecurityTax = 300000, .withheld = 200000});
+  addW2({.owner = '2', .wages = 2500000, .socialSecurityTax = 155000, .withheld = 150000});
+  lines.setAmount(f::keoghYou, 100000);
+  lines.setAmount(f::line29, 300000);
+  lines.setMark(f::line33aYou65, 'X');
+  lines.setMark(f::dep1Code, '1');
+  lines.setText(f::dep1Months, "9 ", 2);
+  run();
+
+  EXPECT_EQ(lines.amount(f::w2WagesYou), 4000000);
+  EXPECT_EQ(lines.amount(f::w2WagesSpouse), 2500000);
+  EXPECT_EQ(lines.amount(f::earnedSpouse), 2500000);
+  EXPECT_EQ(lines.amount(f::line7), 6500000);
+  // Adjustments: Keogh $1,000 + alimony $3,000.
+  EXPECT_EQ(lines.amount(f::line27), 100000);
+  EXPECT_EQ(lines.amount(f::line30), 400000);
+  EXPECT_EQ(lines.amount(f::line31), 6100000);
+  // $5,700 + one box × $650.
+  EXPECT_EQ(lines.count(f::line33a), 1);
+  EXPECT_EQ(lines.amount(f::line34), 635000);
+  // Yourself, spouse and one child: 3 × $2,150.
+  EXPECT_EQ(lines.text(f::dep1Months, 2), "09");
+  EXPECT_EQ(lines.mark(f::line6b), 'X');
+  EXPECT_EQ(lines.count(f::line6ab), 2);
+  EXPECT_EQ(lines.count(f::line6cLived), 1);
+  EXPECT_EQ(lines.count(f::line6e), 3);
+  EXPECT_EQ(lines.amount(f::line36), 645000);
+  EXPECT_EQ(lines.amount(f::line37), 6100000 - 635000 - 645000);
+  // Joint table, midpoint $48,225: $5,100 + ($48,225 - $34,000) × 28 % = $9,083.
+  const Amount tax = 908300;
+  EXPECT_EQ(lines.amount(f::line53), tax);
+  // Excess social security: $6,000 - $3,310.80 = $2,689.20.
+  EXPECT_EQ(lines.amount(f::line58), 268920);
+  EXPECT_EQ(lines.amount(f::line54), 550000);
+  EXPECT_EQ(lines.amount(f::line60), 550000 + 268920);
+  EXPECT_EQ(lines.amount(f::line61), 0);
+  EXPECT_EQ(lines.amount(f::line62), 0);
+  EXPECT_EQ(lines.amount(f::line64), tax - 550000 - 268920);
+}
+
+TEST_F(Form1040Test, OverriddenLinesKeepTheirValueAndFeedLaterSteps) {
+  lines.setMark(f::filingStatus, '1');
+  addW2({.wages = 4000000, .withheld = 500000});
+  overrideLine(f::kFormNumber, f::standardDed, 500000);
+  overrideLine(f::kFormNumber, f::line54, 100000);
+  run();
+  run();
+
+  EXPECT_EQ(lines.amount(f::standardDed), 500000);
+  EXPECT_EQ(lines.amount(f::line34), 500000);
+  // $40,000 - $5,000 - $2,150 = $32,850.
+  EXPECT_EQ(lines.amount(f::line37), 3285000);
+  EXPECT_EQ(lines.amount(f::line54), 100000);
+  EXPECT_EQ(lines.amount(f::line60), 100000);
+}
+
+TEST_F(Form1040Test, TaxTableBoxUpToFiftyThousandDollars) {
+  struct Case {
+    Amount taxableIncome;
+    int box;
+  };
+  for (const Case c : {Case{5000000, f::line38a}, Case{5000001, f::line38b}}) {
+    SCOPED_TRACE(c.taxableIncome);
+    overrideLine(f::kFormNumber, f::line37, c.taxableIncome);
+    run();
+    EXPECT_EQ(lines.mark(c.box), 'X');
+    EXPECT_EQ(lines.mark(c.box == f::line38a ? f::line38b : f::line38a), ' ');
+  }
+}
+
+TEST_F(Form1040Test, StandardDeduction) {
+  struct Case {
+    const char* what;
+    char status;
+    bool dependent;
+    Amount wages;
+    int boxes;
+    bool spouseItemizes;
+    Amount expected;
+  };
+  const Case cases[] = {
+      {"blank status is single", ' ', false, 0, 0, false, 340000},
+      {"dependent with $300 earned", '1', true, 30000, 0, false, 55000},
+      {"dependent with $2,000 earned, blind", '1', true, 200000, 1, false, 200000 + 85000},
+      {"joint, both 65 and blind", '2', false, 0, 4, false, 570000 + 4 * 65000},
+      {"head of household", '4', false, 0, 0, false, 500000},
+      {"separate, spouse itemizes", '3', false, 0, 0, true, 0},
+  };
+  const int boxFields[] = {f::line33aYou65, f::line33aYouBlind, f::line33aSpouse65, f::line33aSpouseBlind};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    forms::resetModel();
+    lines.setMark(f::filingStatus, c.status);
+    lines.setMark(f::canBeClaimed, c.dependent ? 'Y' : 'N');
+    if (c.wages) addW2({.wages = c.wages});
+    for (int i = 0; i < 4; ++i) lines.setMark(boxFields[i], i < c.boxes ? 'X' : ' ');
+    lines.setMark(f::line33c, c.spouseItemizes ? 'X' : ' ');
+    run();
+    EXPECT_EQ(lines.amount(f::standardDed), c.expected);
+    EXPECT_EQ(lines.mark(f::filingStatus), c.status == ' ' ? '1' : c.status);
+    EXPECT_EQ(lines.mark(f::line6a), c.dependent ? ' ' : 'X');
+    EXPECT_EQ(lines.mark(f::line33b), c.dependent ? 'X' : ' ');
+  }
+}
+
+TEST_F(Form1040Test, ItemizedDeductionsEqualToStandardAreUsed) {
+  lines.setMark(f::filingStatus, '1');
+  lines.setAmount(f::itemized, 340000);
+  run();
+  EXPECT_EQ(lines.amount(f::line34), 340000);
+  EXPECT_EQ(lines.mark(f::itemizedMark), 'X');
+}
+
+TEST_F(Form1040Test, PenaltyComesOutOfTheRefundOrIsOwed) {
+  struct Case {
+    Amount payments, penalty, refund, owed;
+  };
+  // No income, so the payments are all overpaid.
+  const Case cases[] = {
+      {6000, 10000, 0, 4000},  // $100 penalty, $60 refund: $40 owed
+      {6000, 5000, 1000, 0},   // $50 penalty: $10 refunded
+      {0, 5000, 0, 5000},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.penalty);
+    lines.setAmount(f::estPay1, c.payments);
+    lines.setAmount(f::line65, c.penalty);
+    run();
+    EXPECT_EQ(lines.amount(f::line61), c.payments);
+    EXPECT_EQ(lines.amount(f::line62), c.refund);
+    EXPECT_EQ(lines.amount(f::line64), c.owed);
+  }
+}
+
+TEST_F(Form1040Test, AmountAppliedToNextYearComesOutOfTheOverpayment) {
+  lines.setAmount(f::estPay1, 10000);
+  lines.setAmount(f::line63, 25000);  // more than the overpayment
+  run();
+  EXPECT_EQ(lines.amount(f::line63), 10000);
+  EXPECT_EQ(lines.amount(f::line62), 0);
+}
+
+}  // namespace
+}  // namespace calctest

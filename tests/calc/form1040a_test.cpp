@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include "calc/form_routines.h"
+#include "main_form_fixture.h"
+
+namespace calctest {
+namespace {
+
+namespace f = forms::f1040A;
+namespace f1040 = forms::f1040;
+using calc::Amount;
+using calc::FormLines;
+
+class Form1040ATest : public MainFormTest {
+ protected:
+  FormLines lines{f::kFormNumber};
+  void run() { calc::Form1040A(0); }
+};
+
+TEST_F(Form1040ATest, SingleWageEarnerWithInterestIraAndBenefitsGetsRefund) {
+  lines.setMark(f::filingStatus, '1');
+  addW2({.wages = 1800000, .withheld = 220000});
+  lines.setAmount(f::line8a, 40000);
+  lines.setAmount(f::line15a, 150000);
+  lines.setAmount(f::line13a, 600000);
+  lines.setAmount(f::line13b, 400000);  // more than one-half of the benefits
+  FormLines(f1040::kFormNumber).setAmount(f1040::line12, 99900);  // a Form 1040 line the 1040A does not have
+  run();
+
+  EXPECT_EQ(lines.amount(f::line7), 1800000);
+  EXPECT_EQ(FormLines(f1040::kFormNumber).amount(f1040::line12), 0);
+  // Taxable benefits at most 50 % of $6,000.
+  EXPECT_EQ(lines.amount(f::line13b), 300000);
+  // $18,000 + $400 + $3,000 = $21,400; less the IRA deduction $1,500.
+  EXPECT_EQ(lines.amount(f::line14), 2140000);
+  EXPECT_EQ(lines.amount(f::line15c), 150000);
+  EXPECT_EQ(lines.amount(f::line16), 1990000);
+  EXPECT_EQ(lines.amount(f::unearned), 2140000 - 1800000);
+  // Standard deduction $3,400, one exemption $2,150: taxable $14,350.
+  EXPECT_EQ(lines.amount(f::line18), 340000);
+  EXPECT_EQ(lines.amount(f::line19), 1650000);
+  EXPECT_EQ(lines.amount(f::line20), 215000);
+  EXPECT_EQ(lines.amount(f::line21), 1435000);
+  // Table midpoint $14,375 × 15 % = $2,156.25, to whole dollars $2,156.
+  const Amount tax = 215600;
+  EXPECT_EQ(lines.amount(f::line22), tax);
+  EXPECT_EQ(lines.mark(f::line22Table), 'X');
+  EXPECT_EQ(lines.amount(f::line24), tax);
+  EXPECT_EQ(lines.amount(f::line26), tax);
+  EXPECT_EQ(lines.amount(f::line27a), 220000);
+  EXPECT_EQ(lines.amount(f::line27d), 220000);
+  EXPECT_EQ(lines.amount(f::line28), 220000 - tax);
+  EXPECT_EQ(lines.amount(f::line29), 220000 - tax);
+  EXPECT_EQ(lines.amount(f::line31), 0);
+}
+
+TEST_F(Form1040ATest, JointReturnWithCreditsOwesTax) {
+  lines.setMark(f::filingStatus, '2');
+  addW2({.owner = '1', .wages = 2000000, .withheld = 100000});
+  addW2({.owner = '2', .wages = 1500000, .withheld = 50000});
+  lines.setAmount(f::line15b, 250000);  // limited to $2,000
+  lines.setAmount(f::line23a, 48000);
+  lines.setMark(f::dep1Code, '1');
+  lines.setMark(f::dep2Code, '3');
+  run();
+
+  EXPECT_EQ(lines.amount(f::earnedSpouse), 1500000);
+  EXPECT_EQ(lines.amount(f::line15b), 200000);
+  EXPECT_EQ(lines.amount(f::line16), 3500000 - 200000);
+  // Four exemptions: $33,000 - $5,700 - 4 × $2,150 = $18,700.
+  EXPECT_EQ(lines.count(f::line6e), 4);
+  EXPECT_EQ(lines.amount(f::line21), 1870000);
+  // Midpoint $18,725 × 15 % = $2,808.75, to $2,809; less the $480 credit.
+  const Amount tax = 280900 - 48000;
+  EXPECT_EQ(lines.amount(f::line23c), 48000);
+  EXPECT_EQ(lines.amount(f::line26), tax);
+  EXPECT_EQ(lines.amount(f::line28), 0);
+  EXPECT_EQ(lines.amount(f::line31), tax - 150000);
+}
+
+TEST_F(Form1040ATest, OverriddenTaxableIncomeIsTaxed) {
+  addW2({.wages = 1000000});
+  overrideLine(f::kFormNumber, f::line21, 1000000);
+  run();
+  EXPECT_EQ(lines.amount(f::line21), 1000000);
+  // Midpoint $10,025 × 15 % = $1,503.75, to $1,504.
+  EXPECT_EQ(lines.amount(f::line26), 150400);
+}
+
+}  // namespace
+}  // namespace calctest

@@ -1,0 +1,194 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <random>
+#include <string>
+
+#include "calc/arithmetic.h"
+#include "calc/form_routines.h"
+#include "calc/main_form_lines.h"
+#include "calc/recalculation.h"
+#include "form_fields.h"
+#include "forms/form_storage.h"
+#include "forms/model.h"
+#include "forms/work_file.h"
+#include "platform/dos_files.h"
+#include "platform/video.h"
+#include "support/shipped_library.h"
+#include "ui/attributes.h"
+#include "ui/screen.h"
+
+namespace calctest {
+namespace {
+
+namespace f = forms::f1040;
+namespace lineWs = forms::lineWs;
+using calc::FormLines;
+
+class QuietVideo : public platform::VideoBackend {
+ public:
+  void present(const platform::Cell*, int, int, bool) override {}
+  void beep() override {}
+  bool monochrome() const override { return false; }
+};
+
+// A Form 1040 return from the shipped library, its work file on drive W:.
+class RecalculationTest : public test_support::ShippedLibrary {
+ protected:
+  std::filesystem::path workDir;
+  std::string path = "W:\\TEMP!.S91";
+  int handle = -1;
+  int mode = forms::kWorkFileKeptOpen;
+  char savedRounding = 'N';
+
+  void SetUp() override {
+    ShippedLibrary::SetUp();
+    platform::setVideoBackend(std::make_unique<QuietVideo>());
+    ui::setDisplayKind('C');
+    ui::setAttributesFromColours(ui::defaultColours('C'));
+    workDir = std::filesystem::temp_directory_path() / ("kev91-recalc-" + std::to_string(std::random_device{}()));
+    std::filesystem::create_directories(workDir);
+    setenv("KEV91_DRIVE_W", workDir.c_str(), 1);
+    forms::workFileSettings() = {&path, &handle, &mode};
+    ASSERT_EQ(forms::resetWorkFile('1'), 1);
+    savedRounding = calc::roundingOption();
+    calc::roundingOption() = 'Y';
+
+    forms::model().copies[0].form = forms::kForm1040;
+    forms::model().copies[0].sequence = 1;
+    ASSERT_EQ(forms::makeFormCurrent(forms::kForm1040), 1);
+  }
+  void TearDown() override {
+    calc::roundingOption() = savedRounding;
+    if (handle >= 0) platform::dos::close(handle);
+    forms::workFileSettings() = {};
+    unsetenv("KEV91_DRIVE_W");
+    std::filesystem::remove_all(workDir);
+    ShippedLibrary::TearDown();
+  }
+
+  // Appends a copy attached to line `line` of copy `parentSequence` of
+  // `parentForm`, and marks the line with the new copy.
+  static int addCopy(int form, int parentForm, int parentSequence, int line) {
+    forms::Model& m = forms::model();
+    const int n = ++m.lastCopyIndex;
+    common::FormCopy& c = m.copies[n];
+    c = common::FormCopy{};
+    forms::FormCatalogEntry& e = forms::catalogEntry(form);
+    c.form = uint8_t(form);
+    c.sequence = ++e.copiesInUse;
+    c.parentForm = uint8_t(parentForm);
+    c.parentSequence = uint8_t(parentSequence);
+    c.parentLine = c.parentLine2 = uint8_t(line);
+    c.nextCopy = uint8_t(n);
+    if (e.firstCopy == 0)
+      e.firstCopy = uint8_t(n);
+    else
+      m.copies[e.lastCopy].nextCopy = uint8_t(n);
+    e.lastCopy = uint8_t(n);
+    return n;
+  }
+
+  // Makes a copy current, as the editor does before the user types into it.
+  static void edit(int copy) {
+    const int form = forms::model().copies[copy].form;
+    ASSERT_EQ(forms::makeFormCurrent(form), 1);
+    ASSERT_EQ(forms::activateCopy(form, copy), 1);
+  }
+
+  static void overrideLineOfMain(int field, calc::Amount value) {
+    main().setAmount(field, value);
+    forms::catalogEntry(f::kFormNumber).lineLinks[field] = 0x80;
+  }
+
+  static FormLines main() { return FormLines(f::kFormNumber); }
+  static FormLines sheet() { return FormLines(lineWs::kFormNumber); }
+
+  // A worksheet on Form 1040 line 10 and, on its first amount, another
+  // worksheet: $100.00 typed on the first, $10.50 and $20.00 on the second.
+  struct Sheets {
+    int upper, lower;
+  };
+  static Sheets twoWorksheets() {
+    const int upper = addCopy(lineWs::kFormNumber, f::kFormNumber, 1, f::line10);
+    forms::catalogEntry(f::kFormNumber).lineLinks[f::line10] = uint8_t(upper);
+    const int lower = addCopy(lineWs::kFormNumber, lineWs::kFormNumber, 1, lineWs::amount1(0));
+    edit(upper);
+    forms::catalogEntry(lineWs::kFormNumber).lineLinks[lineWs::amount1(0)] = uint8_t(lower);
+    sheet().setAmount(lineWs::amount1(1), 10000);
+    edit(lower);
+    sheet().setAmount(lineWs::amount1(0), 1050);
+    sheet().setAmount(lineWs::amount3(14), 2000);
+    return {upper, lower};
+  }
+};
+
+TEST_F(RecalculationTest, ChainComputesTheCopyAndEachParentUpToTheMainForm) {
+  const Sheets s = twoWorksheets();
+  calc::RecalculateChain(s.lower);
+
+  // The lower sheet keeps its cents ($30.50): the sheet above rounds. The
+  // upper sheet's $130.50 becomes $131 on line 10, and the main form ran.
+  EXPECT_EQ(main().amount(f::line10), 13100);
+  EXPECT_EQ(main().amount(f::line23), 13100);
+  EXPECT_EQ(main().amount(f::line31), 13100);
+  // The copy the editor shows is current again.
+  EXPECT_EQ(forms::catalogEntry(lineWs::kFormNumber).activeCopy, s.lower);
+  EXPECT_EQ(forms::model().currentLayout, lineWs::kFormNumber);
+  EXPECT_EQ(sheet().amount(lineWs::total), 3050);
+  edit(s.upper);
+  EXPECT_EQ(sheet().amount(lineWs::amount1(0)), 3050);
+  EXPECT_EQ(sheet().amount(lineWs::total), 13100);
+}
+
+TEST_F(RecalculationTest, ChainFromTheMainFormComputesOnlyTheMainForm) {
+  const Sheets s = twoWorksheets();
+  calc::RecalculateChain(0);
+  EXPECT_EQ(main().amount(f::line10), 0);   // no worksheet ran
+  EXPECT_EQ(main().amount(f::line36), 215000);
+  edit(s.lower);
+  EXPECT_EQ(sheet().amount(lineWs::total), 0);
+}
+
+TEST_F(RecalculationTest, ChainWithADamagedParentLoopEnds) {
+  const int a = addCopy(lineWs::kFormNumber, lineWs::kFormNumber, 2, lineWs::amount1(0));
+  const int b = addCopy(lineWs::kFormNumber, lineWs::kFormNumber, 1, lineWs::amount1(0));
+  edit(a);
+  sheet().setAmount(lineWs::amount1(1), 500);
+  calc::RecalculateChain(b);   // each names the other as its parent
+  EXPECT_EQ(forms::catalogEntry(lineWs::kFormNumber).activeCopy, b);
+}
+
+TEST_F(RecalculationTest, FullRecalculationComputesSupportingCopiesBeforeTheMainForm) {
+  const Sheets s = twoWorksheets();
+  overrideLineOfMain(f::line35, 1000000);
+  calc::RecalculateReturn();
+
+  EXPECT_EQ(main().amount(f::line10), 13100);
+  EXPECT_EQ(main().amount(f::line23), 13100);
+  // The overridden line 35 survives both passes and feeds line 37.
+  EXPECT_EQ(main().amount(f::line35), 1000000);
+  EXPECT_EQ(main().amount(f::line37), 1000000 - 215000);
+  edit(s.upper);
+  EXPECT_EQ(sheet().amount(lineWs::total), 13100);
+  // The progress text is gone from row 24.
+  for (int column = 1; column <= 53; ++column) EXPECT_EQ(ui::readScreenChar(24, column), ' ') << column;
+}
+
+TEST_F(RecalculationTest, FormsWithoutARoutineComputeNothing) {
+  EXPECT_EQ(calc::routineOf(f::kFormNumber), &calc::Form1040);
+  EXPECT_EQ(calc::routineOf(forms::f1040A::kFormNumber), &calc::Form1040A);
+  for (int form : {0, 49, 50, 51, 62, 63}) EXPECT_EQ(calc::routineOf(form), &calc::Form1040) << form;
+  EXPECT_EQ(calc::routineOf(forms::schA::kFormNumber), nullptr);
+
+  const int schA = addCopy(forms::schA::kFormNumber, f::kFormNumber, 1, f::itemized);
+  main().setAmount(f::itemized, 600000);
+  calc::RecalculateChain(schA);
+  EXPECT_EQ(main().amount(f::itemized), 600000);
+  EXPECT_EQ(main().amount(f::line34), 600000);
+}
+
+}  // namespace
+}  // namespace calctest
