@@ -1,0 +1,20 @@
+// Choosing the return to load from the return directory of the data
+// directory.
+#pragma once
+#include <string>
+
+#include "returns/return_loader.h"
+
+namespace returns {
+
+// Shows the data directory's returns in load mode: 1 with the chosen name
+// (the first marked entry, else the one under the bar), 27 when the user
+// left, 0 when there is no return to list.
+int pickReturnToLoad(std::string& name);
+
+// Picks a return and loads it: 1 loaded (its name in `name`); 27 the user
+// left or the load failed (the loader's message stays on the line); 0
+// nothing to list. The caller recalculates when `loaded` asks for it.
+int loadChosenReturn(std::string& name, LoadedReturn& loaded);
+
+}  // namespace returns
