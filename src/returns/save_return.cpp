@@ -1,5 +1,6 @@
 #include "returns/save_return.h"
 
+#include "editor/line_entry.h"
 #include "forms/form_storage.h"
 #include "forms/model.h"
 #include "forms/work_file.h"
@@ -72,6 +73,7 @@ int saveReturn(const std::string& directory, const std::string& name, const std:
       result = 0;
     }
   }
+  if (result) editor::returnSaved() = true;
   if (!result && backedUp) dos::rename(backup, path);
   dos::remove(temporary);
   restoreCurrentCopy(form, copy);

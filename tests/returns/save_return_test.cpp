@@ -4,10 +4,15 @@
 #include <signal.h>
 #include <sys/resource.h>
 
+#include <functional>
+
+#include "editor/line_entry.h"
+#include "platform/dos_files.h"
 #include "forms/form_storage.h"
 #include "forms/model.h"
 #include "returns/return_loader.h"
 #include "returns/return_path.h"
+#include "returns/return_writer.h"
 #include "returns/save_return.h"
 #include "returns_fixture.h"
 
@@ -16,6 +21,7 @@ namespace {
 using returns_test::ReturnsTest;
 
 constexpr int kScheduleC = 5;
+constexpr int kMissingForm = 12;
 const std::string kOld = "old contents of the return file";
 
 // Files may grow only to `bytes` while it lives: writing past it is short.
@@ -43,7 +49,9 @@ TEST(ReturnPath, DirectoryNameAndExtension) {
 }
 
 TEST_F(SaveReturn, ANewFileIsSavedWithoutQuestions) {
+  editor::returnSaved() = false;
   EXPECT_EQ(returns::saveReturn("R:\\", "SMITH", "NEW"), 1);
+  EXPECT_TRUE(editor::returnSaved());
   EXPECT_TRUE(fileExists("SMITH.R91"));
   EXPECT_FALSE(fileExists("SMITH.$$$"));
   EXPECT_FALSE(fileExists("SMITH.BAK"));
@@ -92,6 +100,52 @@ TEST_F(SaveReturn, AShortWriteKeepsTheOldFile) {
     // it was never touched.
     EXPECT_EQ(readFile("SMITH.R91"), kOld) << key;
     EXPECT_FALSE(fileExists("SMITH.BAK")) << key;
+  }
+}
+
+TEST_F(SaveReturn, ACopyThatCannotBeWalkedStopsTheSave) {
+  const int first = addCopy(kScheduleC, 0, 88, "FIRST");
+  fillCopy(first);
+  fillCopy(addCopy(kScheduleC, 0, 88, "SECOND"));
+  struct Case {
+    const char* what;
+    std::function<void()> damage;
+    int message;
+  };
+  const Case cases[] = {
+      // A form that this library does not hold, never loaded before.
+      {"layout missing",
+       [&] {
+         forms::Model& m = forms::model();
+         forms::catalogEntry(kMissingForm).libraryOffset = 0;
+         forms::catalogEntry(kMissingForm).copiesInUse = 1;
+         common::FormCopy& c = m.copies[++m.lastCopyIndex];
+         c = common::FormCopy{};
+         c.form = kMissingForm;
+         c.sequence = 1;
+         c.parentForm = forms::kForm1040;
+         c.parentSequence = 1;
+         c.nextCopy = uint8_t(m.lastCopyIndex);
+       },
+       11},
+      {"work file gone",
+       [&] {
+         platform::dos::close(workHandle);
+         workHandle = -1;
+       },
+       28},
+  };
+  for (const Case& c : cases) {
+    c.damage();
+    editor::returnSaved() = false;
+    EXPECT_EQ(returns::writeReturnFile(onR("OTHER.R91"), ""), 0) << c.what;
+    EXPECT_EQ(shownMessage(), c.message) << c.what;
+    writeFile("SMITH.R91", kOld);
+    keys = {'1'};
+    EXPECT_EQ(returns::saveReturn("R:\\", "SMITH", ""), 0) << c.what;
+    EXPECT_EQ(readFile("SMITH.R91"), kOld) << c.what;
+    EXPECT_FALSE(fileExists("SMITH.$$$")) << c.what;
+    EXPECT_FALSE(editor::returnSaved()) << c.what;
   }
 }
 
