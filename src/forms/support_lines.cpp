@@ -61,11 +61,13 @@ int supportLine(int parentCopy, int line) {
     return kCopyRefused;
   }
   const FormCatalogEntry& e = m.catalog[form];
-  if (limitedOnLine(form) && e.copiesInUse >= e.copyLimit) {
+  const int linked = m.catalog[parentForm].lineLinks[line] & kCopyBits;
+  // A full form still opens the copy a line already has; only a new copy
+  // is out of reach.
+  if (limitedOnLine(form) && e.copiesInUse >= e.copyLimit && linked == 0) {
     ui::showMessage(kMessageMaxCopies);
     return kCopyCancelled;
   }
-  const int linked = m.catalog[parentForm].lineLinks[line] & kCopyBits;
   int result;
   if (linked != 0 && (e.copyLimit == 1 || opensDirectly(form))) {
     result = linked;

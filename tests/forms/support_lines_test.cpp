@@ -73,6 +73,16 @@ TEST_F(SupportLineTest, DepreciationAtItsCopyLimitIsRefusedWithMessage22) {
   EXPECT_EQ(model().lastCopyIndex, schedule);
 }
 
+TEST_F(SupportLineTest, AFullDepreciationFormStillOpensTheLinesOwnCopy) {
+  const int schedule = addRequiredCopy(schC::kFormNumber);
+  makeFormCurrent(schC::kFormNumber);
+  const int depreciation = supportLine(schedule, schC::line13);
+  ASSERT_EQ(depreciation, 2);
+  makeFormCurrent(schC::kFormNumber);
+  entry(f4562::kFormNumber).copiesInUse = entry(f4562::kFormNumber).copyLimit;
+  EXPECT_EQ(supportLine(schedule, schC::line13), depreciation);
+}
+
 TEST_F(SupportLineTest, TheListShowsTheLinesCopiesAndNoUnusedRowWhenTheFormIsFull) {
   entry(schC::kFormNumber).copyLimit = 4;
   addShops(4);
