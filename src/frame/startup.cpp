@@ -6,6 +6,7 @@
 
 #include "calc/arithmetic.h"
 #include "editor/entry_settings.h"
+#include "editor/line_entry.h"
 #include "forms/catalogue.h"
 #include "forms/form_pool.h"
 #include "forms/work_file.h"
@@ -69,6 +70,7 @@ void startUp() {
 
   if (!readOptions()) setDefaultOptions();
   editor::useRoundToDollarsFlag(&options().roundToDollars);
+  editor::useAutoAdvanceFlag(&options().autoAdvance);
   calc::bindRoundingOption(&options().roundToDollars);
 
   ui::saveCursorShape();
