@@ -180,6 +180,39 @@ TEST_F(DamagedFile, RecordsThatDoNotFitTheReturnAreRefused) {
   for (const auto& [what, bytes] : cases) expectRefused(bytes, what);
 }
 
+// Every byte before the summary block changed in turn: the load either
+// refuses the file or gives a return whose copy table holds together.
+TEST_F(DamagedFile, NoChangedByteLeavesAnInconsistentReturn) {
+  const std::string file = join(base);
+  const size_t summaryAt = file.size() - base.back().size();
+  int refused = 0;
+  for (size_t at = 0; at < summaryAt; ++at) {
+    std::string bytes = file;
+    bytes[at] = char(bytes[at] ^ 0xA5);
+    writeFile("SPOILT.R91", bytes);
+    returns::LoadedReturn loaded;
+    const forms::Model& m = forms::model();
+    if (returns::loadReturnFile(onR("SPOILT.R91"), loaded) == 0) {
+      ++refused;
+      ASSERT_EQ(m.lastCopyIndex, 0) << at;
+      ASSERT_EQ(m.copies[0].form, 0) << at;
+      continue;
+    }
+    ASSERT_TRUE(m.copies[0].form == 1 || m.copies[0].form == 37) << at;
+    for (int i = 1; i <= m.lastCopyIndex; ++i) {
+      const common::FormCopy& c = m.copies[i];
+      ASSERT_TRUE(c.form >= 2 && c.form <= 61 && c.form != 37) << at;
+      const forms::FormCatalogEntry& e = forms::catalogEntry(c.form);
+      ASSERT_LE(e.copiesInUse, e.copyLimit < 1 ? 1 : e.copyLimit) << at;
+      ASSERT_LE(c.nextCopy, m.lastCopyIndex) << at;
+      ASSERT_EQ(m.copies[c.nextCopy].form, c.form) << at;
+    }
+  }
+  // Most changes of the framing, the copy records and the field indexes
+  // are noticed.
+  EXPECT_GT(refused, 0);
+}
+
 TEST_F(DamagedFile, AFileThatCannotBeOpenedGivesMessage10) {
   returns::LoadedReturn loaded;
   EXPECT_EQ(returns::loadReturnFile(onR("NONE.R91"), loaded), 0);
