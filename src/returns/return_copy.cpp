@@ -1,0 +1,161 @@
+// Copying returns to another directory (a utility of the file utilities).
+#include <string>
+
+#include "editor/fill_in_screen.h"
+#include "forms/form_storage.h"
+#include "forms/model.h"
+#include "platform/dos_files.h"
+#include "platform/keyboard.h"
+#include "returns/directory_list.h"
+#include "returns/directory_messages.h"
+#include "returns/directory_settings.h"
+#include "returns/file_utilities.h"
+#include "returns/return_directory.h"
+#include "returns/return_messages.h"
+#include "returns/return_path.h"
+#include "screen_fields.h"
+#include "ui/attributes.h"
+#include "ui/completion_key.h"
+#include "ui/key_bar.h"
+#include "ui/key_context.h"
+#include "ui/key_labels.h"
+#include "ui/messages.h"
+#include "ui/screen.h"
+#include "ui/screen_library.h"
+#include "ui/yes_no.h"
+
+namespace returns {
+namespace {
+
+using namespace platform::key;
+namespace dos = platform::dos;
+
+constexpr int kDestinationWidth = 25;
+constexpr int kProgressRow = 12;
+constexpr int kLabelColumn = 19;
+constexpr int kPathColumn = 29;
+constexpr int kPathRoom = 80 - kPathColumn;
+
+char destinationText[kDestinationWidth + 1];
+
+std::string trimmed(const char* text) {
+  std::string s = text;
+  while (!s.empty() && s.back() == ' ') s.pop_back();
+  return s;
+}
+
+// The directory typed on the copy destination page; false when the user
+// cancelled with Esc or F10.
+bool askDestination(std::string& destination) {
+  forms::makeFormCurrent(forms::kScreenForm);
+  forms::FieldDescriptor& field = forms::model().screenTables.fields[screens::screen1::copyDestination];
+  destinationText[kDestinationWidth] = 0;
+  field.storage = reinterpret_cast<uint8_t*>(destinationText);
+  ui::resetKeyContext();
+  ui::keyContext().exitKeys[0] = Esc;
+  ui::keyContext().labels[1] = ui::kLabelHelp;
+  ui::keyContext().labels[10] = ui::kLabelReturn;
+  ui::keyContext().pagingAllowed = false;
+  ui::completionKey() = Enter;
+  for (;;) {
+    ui::drawKeyBar();
+    forms::selectFormStorage(forms::kScreenForm);
+    ui::paintPage(forms::kScreenForm, kCopyDestinationPage, true);
+    const platform::KeyCode key = editor::fillInScreen(forms::kScreenForm, kCopyDestinationPage);
+    if (key == Esc || key == F10) {
+      ui::completionKey() = 0;
+      return false;
+    }
+    if (key == F1) {
+      ui::showKeyHelp();
+      continue;
+    }
+    ui::completionKey() = 0;
+    destination = trimmed(destinationText);
+    return true;
+  }
+}
+
+// Two DOS paths naming the same host file: copying would empty it.
+bool samePlace(const std::string& a, const std::string& b) {
+  const auto hostA = dos::hostPath(a), hostB = dos::hostPath(b);
+  return hostA && hostB && *hostA == *hostB;
+}
+
+void showCopying(const std::string& from, const std::string& to) {
+  ui::AttributeKeeper keep;
+  ui::drawBox(kProgressRow - 1, kLabelColumn - 2, kProgressRow + 2, 79);
+  ui::setCurrentAttribute(ui::attributes().attrBoxText);
+  ui::putText(kProgressRow, kLabelColumn, "Copying...");
+  ui::putText(kProgressRow, kPathColumn, from.substr(0, kPathRoom - 1).c_str());
+  ui::putText(kProgressRow + 1, kLabelColumn, "     to...");
+  ui::putText(kProgressRow + 1, kPathColumn, to.substr(0, kPathRoom - 1).c_str());
+}
+
+enum class Copied { Done, WriteFailed, Stop };
+
+Copied copyFile(const std::string& from, const std::string& to) {
+  const dos::Handle source = dos::open(from, dos::Access::Read);
+  if (source < 0) {
+    ui::showMessage(kMessageCannotOpen);
+    return Copied::Stop;
+  }
+  const dos::Handle target = dos::create(to);
+  if (target < 0) {
+    dos::close(source);
+    ui::showMessage(kMessageCannotCreate);
+    return Copied::Stop;
+  }
+  char buffer[4096];
+  Copied result = Copied::Done;
+  for (;;) {
+    const int got = dos::read(source, buffer, sizeof buffer);
+    if (got == 0) break;
+    if (got < 0) {
+      // A source that cannot be read whole leaves no partial copy behind.
+      ui::showMessage(kMessageCannotOpen);
+      result = Copied::Stop;
+      break;
+    }
+    if (dos::write(target, buffer, got) != got) {
+      ui::showMessage(kMessageDiskFull);
+      result = Copied::WriteFailed;
+      break;
+    }
+  }
+  dos::close(source);
+  if (!dos::close(target) && result == Copied::Done) {
+    ui::showMessage(kMessageDiskFull);
+    result = Copied::WriteFailed;
+  }
+  if (result != Copied::Done) dos::remove(to);
+  return result;
+}
+
+}  // namespace
+
+void copyReturns() {
+  const std::string directory = dataDirectory();
+  if (pickReturns(directory, ".R91", 'O') != kPicked) return;
+  std::fill(std::begin(destinationText), std::end(destinationText) - 1, ' ');
+  bool haveDestination = false;
+  std::string destination;
+  const DirectoryList& list = directoryList();
+  for (int i = 0; i < list.count; ++i) {
+    if (markBuffer()[i] == ' ') continue;
+    const std::string from = returnFilePath(directory, list.entries[i].name, ".R91");
+    std::string to;
+    for (;;) {
+      if (!haveDestination && !askDestination(destination)) return;
+      haveDestination = true;
+      to = returnFilePath(destination, list.entries[i].name, ".R91");
+      if (!samePlace(from, to)) break;
+      ui::askYesNo("Cannot copy to same drive or directory. OK?");
+      haveDestination = false;
+    }
+    showCopying(from, to);
+    if (copyFile(from, to) == Copied::Stop) return;
+  }
+}
+
+}  // namespace returns
