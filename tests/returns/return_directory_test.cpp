@@ -1,6 +1,9 @@
 // The return directory on screen: rows, paging marks, the keys that move
 // the bar and mark entries in each mode, and the results.
 #include <gtest/gtest.h>
+#include <utime.h>
+
+#include <ctime>
 
 #include <string>
 
@@ -35,6 +38,17 @@ TEST_F(ReturnDirectory, ShowsEachEntryWithDateTimeAndDescriptionUnderTheModesHea
   EXPECT_EQ(row(6).substr(5), "   SMITH     01-01-92  10:05  SMITH JOHN");
   EXPECT_EQ(row(7), "");
   EXPECT_EQ(row(22).find("PG"), std::string::npos);
+
+  // A file of this century shows the two digits of its year.
+  std::tm t{};
+  t.tm_year = 126, t.tm_mon = 2, t.tm_mday = 4, t.tm_hour = 12, t.tm_min = 34, t.tm_isdst = -1;
+  const time_t when = std::mktime(&t);
+  const utimbuf times{when, when};
+  ASSERT_EQ(utime(dataHost("JONES.R91").c_str(), &times), 0);
+  stale = true;
+  type({Esc});
+  pickReturns("R:\\", ".R91", 'C');
+  EXPECT_EQ(row(5).substr(5), "   JONES     03-04-26  12:34");
 
   descriptions = 'N';
   type({Esc});
