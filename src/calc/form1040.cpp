@@ -11,6 +11,7 @@
 #include "calc/recalculation.h"
 #include "calc/tax_function.h"
 #include "form_fields.h"
+#include "forms/add_copies.h"
 #include "forms/model.h"
 #include "summary_area.h"
 
@@ -35,6 +36,24 @@ constexpr Rate kHalf = 5000;
 constexpr int kCodeYou = 0, kCodeSpouse = 1, kCodeYouNoSe = 2, kCodeSpouseNoSe = 3;
 
 int ownerCode(char code) { return code >= '1' && code <= '4' ? code - '1' : -1; }
+
+constexpr Amount kSelfEmploymentThreshold = 40000;  // $400 of self-employment earnings
+constexpr Amount kEarnedIncomeCreditLimit = 2125000;  // $21,250 of adjusted gross income
+
+// A form the computation found required; it is computed in this run by the
+// step that follows. A refusal has shown its message; the run goes on.
+void attachRequired(int form) { forms::addRequiredCopy(form); }
+
+// Whether a copy of a per-person form belongs to each person.
+struct Owners {
+  bool you = false, spouse = false;
+};
+Owners ownersOf(int form, int ownerEntry, int arrayCount) {
+  Owners o;
+  for (int k = 1, n = copiesOf(form, arrayCount); k <= n; ++k)
+    (personOf(copyMark(ownerEntry, k)) == kTaxpayer ? o.you : o.spouse) = true;
+  return o;
+}
 
 Amount sumOf(int entry, int form, int arrayCount) {
   Amount total = 0;
@@ -107,9 +126,32 @@ void Form1040(int) {
     t.businessProfit[kCodeYou] = lines.amount(f::line12);
   }
 
-  // 12, 13. Sale of home and sales of property.
-  RunSupportingForm(forms::f2119::kFormNumber);
-  RunSupportingForm(forms::f4797::kFormNumber);
+  // 12. Sale of home: a taxable gain needs Schedule D.
+  if (present(forms::f2119::kFormNumber)) {
+    RunSupportingForm(forms::f2119::kFormNumber);
+    if (copyAmount(s::f2119TaxableGain, 1) > 0 && !present(forms::schD::kFormNumber))
+      attachRequired(forms::schD::kFormNumber);
+  }
+
+  // 13. Sales of property: installment gains of business property go to
+  // Form 4797, the others to Schedule D.
+  Amount businessSales = 0, capitalSales = 0;
+  for (int k = 1, n = copiesOf(forms::f6252::kFormNumber, s::f6252GainCount); k <= n; ++k)
+    (copyMark(s::f6252Business, k) == 'Y' ? businessSales : capitalSales) += copyAmount(s::f6252Gain, k);
+  if (present(forms::f4684::kFormNumber)) businessSales = copyAmount(s::f4684F4797, 1);
+  const bool form4797ForScheduleD = present(forms::f4797::kFormNumber) && copyAmount(s::f4797SchD, 1) != 0;
+  if ((form4797ForScheduleD || capitalSales > 0) && !present(forms::schD::kFormNumber))
+    attachRequired(forms::schD::kFormNumber);
+  if (businessSales != 0 && !present(forms::f4797::kFormNumber)) attachRequired(forms::f4797::kFormNumber);
+  if (present(forms::f4797::kFormNumber)) {
+    RunSupportingForm(forms::f4797::kFormNumber);
+    const uint8_t* area = forms::model().summaryArea;
+    const Amount casualty =
+        SumAttachedResults(forms::f4797Prop::kFormNumber, forms::f4797::kFormNumber, 1, area + s::f4797PCasualtyGain) +
+        SumAttachedResults(forms::f4797Prop::kFormNumber, forms::f4797::kFormNumber, 1,
+                           area + s::f4797PCasualtyOrdinary);
+    if (casualty != 0 && !present(forms::f4684::kFormNumber)) attachRequired(forms::f4684::kFormNumber);
+  }
 
   // 14. Line 15 from Form 4684 when Form 4797 does not take it.
   lines.setText(f::line15Note, "", kLine15NoteWidth);
@@ -159,7 +201,13 @@ void Form1040(int) {
       t.partnershipEarnings[kTaxpayer] + t.farmProfit[kTaxpayer] + t.businessProfit[kCodeYou];
   t.selfEmployment[kSpouse] = t.farmProfit[kSpouse] + t.businessProfit[kCodeSpouse] + t.partnershipEarnings[kSpouse];
 
-  // 22. The Form 4361 note.
+  // 22. Schedule SE for each person with more than $400 of earnings, not
+  // exempt by Form 4361; the Form 4361 note.
+  const Owners se = ownersOf(forms::schSE::kFormNumber, s::schSEOwner, s::schSEOwnerCount);
+  if (t.selfEmployment[kTaxpayer] > kSelfEmploymentThreshold && !se.you && lines.mark(f::f4361You) != 'Y')
+    attachRequired(forms::schSE::kFormNumber);
+  if (t.selfEmployment[kSpouse] > kSelfEmploymentThreshold && !se.spouse && lines.mark(f::f4361Spouse) != 'Y')
+    attachRequired(forms::schSE::kFormNumber);
   const bool exempt = lines.mark(f::f4361You) == 'Y' || lines.mark(f::f4361Spouse) == 'Y';
   lines.setText(f::line47Note, exempt ? "Exempt F4361" : "", kLine47NoteWidth);
 
@@ -189,7 +237,10 @@ void Form1040(int) {
   // 26. One-half of self-employment tax.
   lines.computeAmount(f::line25, ApplyRate(lines.amount(f::line47), kHalf));
 
-  // 27. Nondeductible IRA contributions.
+  // 27. Form 8606 for each person with nondeductible IRA contributions.
+  const Owners ira = ownersOf(forms::f8606::kFormNumber, s::f8606Owner, s::f8606OwnerCount);
+  if ((t.nondeductibleIra[kTaxpayer] > 0 && !ira.you) || (t.nondeductibleIra[kSpouse] > 0 && !ira.spouse))
+    attachRequired(forms::f8606::kFormNumber);
   RunEachCopy(forms::f8606::kFormNumber);
 
   // 28. Keogh and SEP.
@@ -221,7 +272,12 @@ void Form1040(int) {
                                  lines.amount(f::line24b) + lines.amount(f::keoghSpouse) + lines.amount(f::line28) +
                                  lines.amount(f::line29) + lines.amount(f::keoghYou) + lines.amount(f::otherAdj));
 
-  // 33. Social security benefits.
+  // 33. Social security benefits: the worksheet, attached with line 21a.
+  if (lines.amount(f::line21a) > 0 && !present(forms::ssWs::kFormNumber)) {
+    attachRequired(forms::ssWs::kFormNumber);
+    if (present(forms::ssWs::kFormNumber))
+      FormLines(forms::ssWs::kFormNumber).setAmount(forms::ssWs::line1, lines.amount(f::line21a));
+  }
   if (present(forms::ssWs::kFormNumber)) {
     RunSupportingForm(forms::ssWs::kFormNumber);
   } else {
@@ -253,6 +309,9 @@ void Form1040(int) {
   const Amount agi = lines.amount(f::line31);
 
   // 37. Earned income credit; 38. itemized deductions.
+  if (status != '3' && agi < kEarnedIncomeCreditLimit && earnedYou + earnedSpouse > 0 &&
+      lines.mark(f::eicAnswer) != 'N' && lines.count(f::line6cLived) > 0 && !present(forms::eicWs::kFormNumber))
+    attachRequired(forms::eicWs::kFormNumber);
   RunSupportingForm(forms::eicWs::kFormNumber);
   RunSupportingForm(forms::schA::kFormNumber);
 
@@ -279,6 +338,8 @@ void Form1040(int) {
   const int16_t exemptions =
       int16_t(boxes + lines.count(f::line6cLived) + lines.count(f::line6cApart) + lines.count(f::line6cOther));
   lines.setCount(f::line6e, exemptions);
+  if (!present(forms::exemptWs::kFormNumber) && exemptions > 0 && agi > figures.phaseOutThreshold)
+    attachRequired(forms::exemptWs::kFormNumber);
   if (present(forms::exemptWs::kFormNumber))
     RunSupportingForm(forms::exemptWs::kFormNumber);
   else
@@ -292,7 +353,10 @@ void Form1040(int) {
 
   // 46. Schedule D's maximum-rate tax and Form 8615.
   for (int box : {f::line38a, f::line38b, f::line38c, f::line38d}) lines.setMark(box, ' ');
-  if (!scheduleD) lines.setAmount(f::taxSchD, 0);
+  if (scheduleD)
+    ScheduleDTax();
+  else
+    lines.setAmount(f::taxSchD, 0);
   RunSupportingForm(forms::f8615::kFormNumber);
 
   // 47. Line 38.

@@ -11,6 +11,7 @@
 #include "calc/recalculation.h"
 #include "calc/tax_function.h"
 #include "form_fields.h"
+#include "forms/add_copies.h"
 #include "summary_area.h"
 
 namespace calc {
@@ -24,6 +25,7 @@ constexpr int kLine13NoteWidth = 1;
 constexpr int kDcbNoteWidth = 3;
 constexpr Amount kExemptionAmount = 215000;  // $2,150 per exemption
 constexpr Rate kHalf = 5000;
+constexpr Amount kEarnedIncomeCreditLimit = 2125000;  // $21,250 of adjusted gross income
 
 Amount sumOf(int entry, int form, int arrayCount) {
   Amount total = 0;
@@ -84,6 +86,11 @@ void Form1040A(int) {
 
   // Social security benefits: without the worksheet the taxable part is at
   // most one-half of the benefits.
+  if (lines.amount(f::line13a) > 0 && !present(forms::ssWs::kFormNumber)) {
+    forms::addRequiredCopy(forms::ssWs::kFormNumber);
+    if (present(forms::ssWs::kFormNumber))
+      FormLines(forms::ssWs::kFormNumber).setAmount(forms::ssWs::line1, lines.amount(f::line13a));
+  }
   if (present(forms::ssWs::kFormNumber)) {
     RunSupportingForm(forms::ssWs::kFormNumber);
   } else {
@@ -111,6 +118,9 @@ void Form1040A(int) {
   const Amount agi = lines.amount(f::line16);
 
   // Earned income credit worksheet.
+  if (status != '3' && agi < kEarnedIncomeCreditLimit && earnedYou + earnedSpouse > 0 &&
+      lines.mark(f::eicAnswer) != 'N' && lines.count(f::line6cLived) > 0 && !present(forms::eicWs::kFormNumber))
+    forms::addRequiredCopy(forms::eicWs::kFormNumber);
   RunSupportingForm(forms::eicWs::kFormNumber);
 
   // Line 18: the standard deduction; line 19 = line 16 - line 18.

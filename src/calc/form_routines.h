@@ -13,4 +13,11 @@ void DependentsStatement(int);
 // the parent line it is attached to.
 void LineWorksheet(int copy);
 
+// The deduction for exemptions worksheet (form 56): Form 1040 line 36.
+void ExemptionsWorksheet(int);
+
+// Schedule D's maximum-rate tax step (its Part IV): the Schedule D tax of
+// Form 1040 line 38. Run by the Form 1040 routine when Schedule D is present.
+void ScheduleDTax();
+
 }  // namespace calc

@@ -1,6 +1,7 @@
 #include "calc/recalculation.h"
 
 #include "calc/form_routines.h"
+#include "form_fields.h"
 #include "forms/copies.h"
 #include "forms/form_storage.h"
 #include "forms/model.h"
@@ -14,10 +15,9 @@ namespace calc {
 namespace {
 
 constexpr int kLastRoutineForm = 61;
-constexpr int kFirstWorksheetView = 49;
-constexpr int kLastWorksheetView = 51;
-constexpr int kLineWorksheet = 41;
-constexpr int kDependentsStatement = 42;
+constexpr int kFirstWorksheetView = forms::ws8582a::kFormNumber;
+constexpr int kLastWorksheetView = forms::ws8582c::kFormNumber;
+constexpr int kLineWorksheet = forms::lineWs::kFormNumber;
 constexpr int kStatusRow = 24;
 constexpr int kProgressColumn = 3;
 constexpr uint8_t kBlink = 0x80;
@@ -31,7 +31,8 @@ constexpr DispatchEntry kDispatch[] = {
     {forms::kForm1040, Form1040},
     {forms::kForm1040A, Form1040A},
     {kLineWorksheet, LineWorksheet},
-    {kDependentsStatement, DependentsStatement},
+    {forms::depends::kFormNumber, DependentsStatement},
+    {forms::exemptWs::kFormNumber, ExemptionsWorksheet},
 };
 
 bool runsForm1040(int form) {
@@ -109,21 +110,24 @@ void RecalculateReturn() {
   ui::clearMessageLine();
 }
 
-void RunSupportingForm(int form) {
-  if (!routineOf(form) || forms::model().catalog[form].copiesInUse == 0) return;
-  const int copy = forms::nthCopy(form, 1);
+namespace {
+// A damaged chain can name a copy of another form (the main form among
+// them, which would run this routine again); such a copy is not computed.
+void computeCopyOf(int form, int copy) {
+  if (copy <= 0 || !validCopy(copy) || forms::model().copies[copy].form != form) return;
   makeCopyCurrent(copy);
   ComputeFormCopy(copy);
+}
+}  // namespace
+
+void RunSupportingForm(int form) {
+  if (routineOf(form) && forms::model().catalog[form].copiesInUse > 0) computeCopyOf(form, forms::nthCopy(form, 1));
 }
 
 void RunEachCopy(int form) {
   if (!routineOf(form)) return;
   const int copies = forms::model().catalog[form].copiesInUse;
-  for (int k = 1; k <= copies; ++k) {
-    const int copy = forms::nthCopy(form, k);
-    makeCopyCurrent(copy);
-    ComputeFormCopy(copy);
-  }
+  for (int k = 1; k <= copies; ++k) computeCopyOf(form, forms::nthCopy(form, k));
 }
 
 }  // namespace calc

@@ -192,3 +192,107 @@ TEST_F(RecalculationTest, FormsWithoutARoutineComputeNothing) {
 
 }  // namespace
 }  // namespace calctest
+
+namespace calctest {
+namespace {
+
+// The forms the main form needs are attached and computed in the same run.
+class RequiredFormsTest : public RecalculationTest {
+ protected:
+  static bool attached(int form) { return forms::catalogEntry(form).copiesInUse > 0; }
+};
+
+TEST_F(RequiredFormsTest, ExemptionsArePhasedOutAboveTheThreshold) {
+  struct Case {
+    calc::Amount excess;  // adjusted gross income over $100,000, single
+    calc::Amount line36;
+    const char* percent;
+  };
+  const Case cases[] = {
+      {260000, 215000 - 2 * 4300, "   .04"},   // $2,600: two units of 2 % of $2,150
+      {250000, 215000 - 4300, "   .02"},       // exactly $2,500: one unit
+      {12250000, 215000 - 49 * 4300, "   .98"},  // $122,500: 49 units
+      {12250001, 0, "      "},                   // beyond: nothing left
+  };
+  main().setMark(f::filingStatus, '1');
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.excess);
+    main().setAmount(f::line8a, 10000000 + c.excess);
+    calc::RecalculateChain(0);
+    ASSERT_TRUE(attached(forms::exemptWs::kFormNumber));
+    EXPECT_EQ(main().amount(f::line36), c.line36);
+    const FormLines ws(forms::exemptWs::kFormNumber);
+    EXPECT_EQ(ws.amount(forms::exemptWs::line7), c.line36);
+    EXPECT_EQ(ws.text(forms::exemptWs::percent, 6), c.percent);
+  }
+}
+
+TEST_F(RequiredFormsTest, NoPhaseOutWorksheetUpToTheThreshold) {
+  main().setMark(f::filingStatus, '2');
+  main().setAmount(f::line8a, 15000000);   // joint threshold $150,000
+  calc::RecalculateChain(0);
+  EXPECT_FALSE(attached(forms::exemptWs::kFormNumber));
+  EXPECT_EQ(main().amount(f::line36), 2 * 215000);
+}
+
+struct SelfEmploymentCase {
+  calc::Amount profit;  // line 12 without Schedule C: the taxpayer's
+  char exempt;          // Form 4361
+  bool attaches;
+  const char* note;
+};
+
+class ScheduleSeTest : public RequiredFormsTest, public ::testing::WithParamInterface<SelfEmploymentCase> {};
+
+TEST_P(ScheduleSeTest, AttachedAboveFourHundredDollarsUnlessExempt) {
+  const SelfEmploymentCase& c = GetParam();
+  main().setAmount(f::line12, c.profit);
+  main().setMark(f::f4361You, c.exempt);
+  calc::RecalculateChain(0);
+  EXPECT_EQ(attached(forms::schSE::kFormNumber), c.attaches);
+  EXPECT_EQ(main().text(f::line47Note, 12), c.note);
+}
+
+INSTANTIATE_TEST_SUITE_P(Earnings, ScheduleSeTest,
+                         ::testing::Values(SelfEmploymentCase{40000, 'N', false, "            "},
+                                           SelfEmploymentCase{40001, 'N', true, "            "},
+                                           SelfEmploymentCase{40001, 'Y', false, "Exempt F4361"}));
+
+TEST_F(RequiredFormsTest, SocialSecurityWorksheetTakesLine21a) {
+  main().setAmount(f::line21a, 720000);
+  calc::RecalculateChain(0);
+  ASSERT_TRUE(attached(forms::ssWs::kFormNumber));
+  EXPECT_EQ(FormLines(forms::ssWs::kFormNumber).amount(forms::ssWs::line1), 720000);
+}
+
+}  // namespace
+}  // namespace calctest
+
+namespace calctest {
+namespace {
+
+TEST_F(RecalculationTest, ScheduleDCapsTheTaxOnTheNetCapitalGain) {
+  namespace schD = forms::schD;
+  const int d = addCopy(schD::kFormNumber, f::kFormNumber, 1, f::line13);
+  edit(d);
+  FormLines schedule(schD::kFormNumber);
+  schedule.setAmount(schD::line17, 1000000);
+  schedule.setAmount(schD::line18, 1000000);
+  main().setMark(f::filingStatus, '1');
+  overrideLineOfMain(f::line37, 6000000);
+  calc::RecalculateChain(0);
+
+  // $60,000 less the $10,000 gain: table tax on $50,000 (midpoint $50,025)
+  // $11,158.50 + $725 × 31 % = $11,383.25, to $11,383; plus 28 % of the gain.
+  EXPECT_EQ(schedule.amount(schD::line23), 5000000);
+  EXPECT_EQ(schedule.amount(schD::line25), 1138300);
+  EXPECT_EQ(schedule.amount(schD::line26), 280000);
+  EXPECT_EQ(main().amount(f::taxSchD), 1138300 + 280000);
+  EXPECT_EQ(main().amount(f::line38), 1138300 + 280000);
+  EXPECT_EQ(main().mark(f::line38c), 'X');
+  EXPECT_EQ(main().mark(f::line38a), ' ');
+  EXPECT_EQ(main().mark(f::line38b), ' ');
+}
+
+}  // namespace
+}  // namespace calctest
