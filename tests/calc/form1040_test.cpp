@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "calc/form_routines.h"
+#include "calc/main_form_totals.h"
 #include "main_form_fixture.h"
 
 namespace calctest {
@@ -199,6 +200,109 @@ TEST_F(Form1040Test, AmountAppliedToNextYearComesOutOfTheOverpayment) {
   run();
   EXPECT_EQ(lines.amount(f::line63), 10000);
   EXPECT_EQ(lines.amount(f::line62), 0);
+}
+
+}  // namespace
+}  // namespace calctest
+
+namespace calctest {
+namespace {
+
+namespace f = forms::f1040;
+namespace s = summary;
+using calc::setCopyAmount;
+using calc::setCopyMark;
+
+class Form1040ResultsTest : public MainFormTest {
+ protected:
+  calc::FormLines lines{f::kFormNumber};
+  static int addCopyOf(int form) { return ++forms::catalogEntry(form).copiesInUse; }
+};
+
+TEST_F(Form1040ResultsTest, BusinessProfitAndWagesOfEachPersonMakeEarnedIncome) {
+  lines.setMark(f::filingStatus, '2');
+  const struct {
+    char code;
+    calc::Amount profit;
+  } businesses[] = {{'1', 1000000}, {'2', 300000}, {'3', 50000}, {'4', 20000}};
+  for (const auto& b : businesses) {
+    const int k = addCopyOf(forms::schC::kFormNumber);
+    setCopyMark(s::schCOwner, k, b.code);
+    setCopyAmount(s::schCNetProfit, k, b.profit);
+  }
+  int k = addCopyOf(forms::f2106::kFormNumber);
+  setCopyMark(s::f2106Owner, k, '2');
+  setCopyAmount(s::f2106Line7, k, 40000);
+  k = addCopyOf(forms::f4137::kFormNumber);
+  setCopyMark(s::f4137Owner, k, '1');
+  setCopyAmount(s::f4137Unreported, k, 70000);
+  setCopyAmount(s::f4137Tax, k, 5355);
+  k = addCopyOf(forms::schSE::kFormNumber);
+  setCopyMark(s::schSEOwner, k, '1');
+  setCopyAmount(s::schSETax, k, 141300);
+  addW2({.owner = '2', .wages = 2000000});
+  lines.setAmount(f::line19, 10000);  // farm profit without Schedule F: the taxpayer's
+  calc::Form1040(0);
+
+  EXPECT_EQ(lines.amount(f::line12), 1000000 + 300000 + 50000 + 20000);
+  EXPECT_EQ(lines.amount(f::otherWages), 40000);
+  EXPECT_EQ(lines.amount(f::tips), 70000);
+  EXPECT_EQ(lines.amount(f::line7), 40000 + 2000000 + 70000);
+  EXPECT_EQ(lines.amount(f::line50), 5355);
+  EXPECT_EQ(lines.amount(f::line47), 141300);
+  // Taxpayer: codes 1 and 3, farm, tips. Spouse: codes 2 and 4, Form 2106, W-2.
+  EXPECT_EQ(lines.amount(f::earnedYou), 1000000 + 50000 + 10000 + 70000);
+  EXPECT_EQ(lines.amount(f::earnedSpouse), 300000 + 20000 + 40000 + 2000000);
+  EXPECT_EQ(calc::mainFormTotals().selfEmployment[calc::kTaxpayer], 1000000 + 10000);
+  EXPECT_EQ(calc::mainFormTotals().selfEmployment[calc::kSpouse], 300000);
+  // One-half of self-employment tax.
+  EXPECT_EQ(lines.amount(f::line25), 70650);
+}
+
+TEST_F(Form1040ResultsTest, StatementsAndOtherTaxesAddUp) {
+  int k = addCopyOf(forms::w2p::kFormNumber);
+  setCopyAmount(s::w2pGross, k, 800000);
+  setCopyAmount(s::w2pTaxable, k, 900000);  // more than the gross: limited by line 17a
+  setCopyAmount(s::w2pFederalWithheld, k, 60000);
+  // A W-2G on Form 1040 and one on another form: only the first is line 22's.
+  k = addCopyOf(forms::w2g::kFormNumber);
+  setCopyAmount(s::w2gWinnings, k, 150000);
+  setCopyAmount(s::w2gFederalWithheld, k, 30000);
+  k = addCopyOf(forms::w2g::kFormNumber);
+  setCopyAmount(s::w2gWinnings, k, 99900);
+  forms::Model& m = forms::model();
+  m.copies[0].form = f::kFormNumber;
+  m.copies[0].sequence = 1;
+  m.copies[1] = common::FormCopy{.form = forms::w2g::kFormNumber, .sequence = 1, .parentForm = 1, .parentSequence = 1};
+  m.copies[2] = common::FormCopy{.form = forms::w2g::kFormNumber, .sequence = 2, .parentForm = 2, .parentSequence = 1};
+  m.copies[1].nextCopy = 2;
+  m.copies[2].nextCopy = 2;
+  m.lastCopyIndex = 2;
+  forms::catalogEntry(forms::w2g::kFormNumber).firstCopy = 1;
+  k = addCopyOf(forms::f8814::kFormNumber);
+  setCopyAmount(s::f8814Line22, k, 20000);
+  setCopyAmount(s::f8814Tax, k, 7500);
+  k = addCopyOf(forms::f4972::kFormNumber);
+  setCopyAmount(s::f4972Tax, k, 12300);
+  k = addCopyOf(forms::f5329::kFormNumber);
+  setCopyAmount(s::f5329Tax, k, 4500);
+  lines.setAmount(f::line22Entered, 1000);
+  calc::Form1040(0);
+
+  EXPECT_EQ(lines.amount(f::line17a), 800000);
+  EXPECT_EQ(lines.amount(f::line17b), 800000);
+  EXPECT_EQ(lines.mark(f::line54Box), 'X');
+  EXPECT_EQ(lines.amount(f::line22W2g), 150000);
+  EXPECT_EQ(lines.amount(f::line22), 1000 + 150000 + 20000);
+  EXPECT_EQ(lines.amount(f::line23), 800000 + 1000 + 150000 + 20000);
+  EXPECT_EQ(lines.amount(f::tax8814), 7500);
+  EXPECT_EQ(lines.amount(f::line38), lines.amount(f::taxTable) + 7500);
+  EXPECT_EQ(lines.amount(f::line39), 12300);
+  EXPECT_EQ(lines.mark(f::line39b), 'X');
+  EXPECT_EQ(lines.amount(f::line40), lines.amount(f::line38) + 12300);
+  EXPECT_EQ(lines.amount(f::line51), 4500);
+  EXPECT_EQ(lines.amount(f::line53), lines.amount(f::line40) + 4500);
+  EXPECT_EQ(lines.amount(f::line54), 60000 + 30000);
 }
 
 }  // namespace
