@@ -8,6 +8,7 @@
 #include "calc/main_form_steps.h"
 #include "calc/main_form_totals.h"
 #include "calc/per_copy_results.h"
+#include "calc/preparer_block.h"
 #include "calc/recalculation.h"
 #include "calc/tax_function.h"
 #include "form_fields.h"
@@ -436,6 +437,9 @@ void Form1040(int) {
 
   // 58. The information sheet.
   RunSupportingForm(forms::f8453::kFormNumber);
+
+  // 59. The paid-preparer block from the program options.
+  copyPreparerBlock(lines, k1040Preparer);
 }
 
 }  // namespace calc

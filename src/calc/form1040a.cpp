@@ -8,6 +8,7 @@
 #include "calc/main_form_steps.h"
 #include "calc/main_form_totals.h"
 #include "calc/per_copy_results.h"
+#include "calc/preparer_block.h"
 #include "calc/recalculation.h"
 #include "calc/tax_function.h"
 #include "form_fields.h"
@@ -176,6 +177,9 @@ void Form1040A(int) {
   // The 1992 estimated tax worksheet, then the information sheet.
   RunSupportingForm(forms::estTax::kFormNumber);
   RunSupportingForm(forms::f8453::kFormNumber);
+
+  // The paid-preparer block from the program options.
+  copyPreparerBlock(lines, k1040APreparer);
 }
 
 }  // namespace calc

@@ -2,6 +2,7 @@
 
 #include "calc/form_routines.h"
 #include "calc/main_form_totals.h"
+#include "calc/preparer_block.h"
 #include "main_form_fixture.h"
 
 namespace calctest {
@@ -303,6 +304,48 @@ TEST_F(Form1040ResultsTest, StatementsAndOtherTaxesAddUp) {
   EXPECT_EQ(lines.amount(f::line51), 4500);
   EXPECT_EQ(lines.amount(f::line53), lines.amount(f::line40) + 4500);
   EXPECT_EQ(lines.amount(f::line54), 60000 + 30000);
+}
+
+}  // namespace
+}  // namespace calctest
+
+namespace calctest {
+namespace {
+
+namespace f = forms::f1040;
+
+class PreparerBlockTest : public MainFormTest {
+ protected:
+  char fields[12][31] = {"", "X", "ANN PREPARER", "PREPARER & CO", "1 MAIN ST", "SPRINGFIELD", "IL",
+                         "62701", "123-45-6789", "36-1234567", "217-555-0100", "P12345"};
+  calc::FormLines lines{f::kFormNumber};
+  void SetUp() override {
+    MainFormTest::SetUp();
+    calc::bindPreparerFields(fields);
+  }
+  void TearDown() override {
+    calc::bindPreparerFields(nullptr);
+    MainFormTest::TearDown();
+  }
+};
+
+TEST_F(PreparerBlockTest, CopiedFromTheOptionsUnlessTheAnswerIsN) {
+  calc::Form1040(0);
+  EXPECT_EQ(lines.mark(f::prepSelfEmployed), 'X');
+  EXPECT_EQ(lines.text(f::prepName, 30), "ANN PREPARER                  ");
+  EXPECT_EQ(lines.text(f::prepFirm, 30), "PREPARER & CO                 ");
+  EXPECT_EQ(lines.text(f::prepAddress, 30), "1 MAIN ST                     ");
+  EXPECT_EQ(lines.text(f::prepCity, 20), "SPRINGFIELD         ");
+  EXPECT_EQ(lines.text(f::prepState, 2), "IL");
+  EXPECT_EQ(lines.text(f::prepZip, 10), "62701     ");
+  EXPECT_EQ(lines.text(f::prepSsn, 11), "123-45-6789");
+  EXPECT_EQ(lines.text(f::prepEin, 11), "36-1234567 ");
+  EXPECT_EQ(lines.text(f::prepPhone, 12), "217-555-0100");
+
+  lines.setMark(f::preparerAnswer, 'N');
+  lines.setText(f::prepName, "TYPED BY HAND", 30);
+  calc::Form1040(0);
+  EXPECT_EQ(lines.text(f::prepName, 30), "TYPED BY HAND                 ");
 }
 
 }  // namespace

@@ -1,0 +1,27 @@
+// The paid-preparer block of the main form, filled from the program options.
+#pragma once
+
+#include "calc/main_form_lines.h"
+
+namespace calc {
+
+// The options' preparer fields 1 to 11 (index 0 unused), each a text of up
+// to 30 characters and a zero byte, in the order of the preparer set-up
+// screen: self-employed, name, firm, address, city, state, ZIP code, social
+// security number, employer identification number, telephone, preparer
+// code. The frame binds its options record; until then nothing is copied.
+using PreparerFields = const char (*)[31];
+void bindPreparerFields(PreparerFields fields);
+
+// The preparer lines of one main form by its field indices.
+struct PreparerLines {
+  int answer, selfEmployed, name, firm, address, city, state, zip, ssn, ein, phone;
+};
+extern const PreparerLines k1040Preparer;
+extern const PreparerLines k1040APreparer;
+
+// Unless the form's preparer answer is 'N', copies the options' preparer
+// fields into the block (the preparer code is not part of it).
+void copyPreparerBlock(FormLines& lines, const PreparerLines& p);
+
+}  // namespace calc
