@@ -115,6 +115,22 @@ TEST_F(DeleteTest, LaterCopiesOfTheFormTakeTheFreedSequenceAndSummaryElement) {
   EXPECT_EQ(model().summaryArea[summary::schCOwner + 2], ' ');
 }
 
+TEST_F(DeleteTest, TheLineIsEmptiedOnTheDeletedCopysOwnParentCopy) {
+  for (int i = 0; i < 3; ++i) addRequiredCopy(schC::kFormNumber);
+  ASSERT_EQ(supportOnLine(f8829::kFormNumber, 2, schC::line30), 4);
+  ASSERT_EQ(supportOnLine(f8829::kFormNumber, 3, schC::line30), 5);
+  putAmount(place(schC::kFormNumber, 2, schC::line30Place), 200);
+  putAmount(place(schC::kFormNumber, 3, schC::line30Place), 300);
+
+  ASSERT_EQ(deleteCopies({4}), 1);
+  EXPECT_EQ(amountAt(place(schC::kFormNumber, 2, schC::line30Place)), 0);
+  EXPECT_EQ(linkOf(2, schC::line30), 0);
+  EXPECT_EQ(amountAt(place(schC::kFormNumber, 3, schC::line30Place)), 300);
+  EXPECT_EQ(linkOf(3, schC::line30), 4);
+  EXPECT_EQ(copy(4).parentSequence, 3);
+  EXPECT_EQ(copy(4).sequence, 1);
+}
+
 TEST_F(DeleteTest, TheLastCopysSummaryElementIsEmptied) {
   addRequiredCopy(w2::kFormNumber);
   addRequiredCopy(w2::kFormNumber);
