@@ -13,6 +13,8 @@
 #include "calc/tax_function.h"
 #include "form_fields.h"
 #include "forms/add_copies.h"
+#include "forms/copies.h"
+#include "forms/delete_forms.h"
 #include "forms/model.h"
 #include "summary_area.h"
 
@@ -310,9 +312,15 @@ void Form1040(int) {
   const Amount agi = lines.amount(f::line31);
 
   // 37. Earned income credit; 38. itemized deductions.
-  if (status != '3' && agi < kEarnedIncomeCreditLimit && earnedYou + earnedSpouse > 0 &&
-      lines.mark(f::eicAnswer) != 'N' && lines.count(f::line6cLived) > 0 && !present(forms::eicWs::kFormNumber))
+  const bool creditMayApply = status != '3' && agi < kEarnedIncomeCreditLimit && earnedYou + earnedSpouse > 0 &&
+                              lines.mark(f::eicAnswer) != 'N';
+  if (creditMayApply && lines.count(f::line6cLived) > 0 && !present(forms::eicWs::kFormNumber)) {
     attachRequired(forms::eicWs::kFormNumber);
+  } else if (!creditMayApply && present(forms::eicWs::kFormNumber) && shownForm() != forms::eicWs::kFormNumber) {
+    forms::deleteCopy(forms::nthCopy(forms::eicWs::kFormNumber, 1));
+    forms::packCopies();
+    lines.setAmount(f::line56, 0);
+  }
   RunSupportingForm(forms::eicWs::kFormNumber);
   RunSupportingForm(forms::schA::kFormNumber);
 

@@ -13,6 +13,8 @@
 #include "calc/tax_function.h"
 #include "form_fields.h"
 #include "forms/add_copies.h"
+#include "forms/copies.h"
+#include "forms/delete_forms.h"
 #include "summary_area.h"
 
 namespace calc {
@@ -119,9 +121,15 @@ void Form1040A(int) {
   const Amount agi = lines.amount(f::line16);
 
   // Earned income credit worksheet.
-  if (status != '3' && agi < kEarnedIncomeCreditLimit && earnedYou + earnedSpouse > 0 &&
-      lines.mark(f::eicAnswer) != 'N' && lines.count(f::line6cLived) > 0 && !present(forms::eicWs::kFormNumber))
+  const bool creditMayApply = status != '3' && agi < kEarnedIncomeCreditLimit && earnedYou + earnedSpouse > 0 &&
+                              lines.mark(f::eicAnswer) != 'N';
+  if (creditMayApply && lines.count(f::line6cLived) > 0 && !present(forms::eicWs::kFormNumber)) {
     forms::addRequiredCopy(forms::eicWs::kFormNumber);
+  } else if (!creditMayApply && present(forms::eicWs::kFormNumber) && shownForm() != forms::eicWs::kFormNumber) {
+    forms::deleteCopy(forms::nthCopy(forms::eicWs::kFormNumber, 1));
+    forms::packCopies();
+    lines.setAmount(f::line27c, 0);
+  }
   RunSupportingForm(forms::eicWs::kFormNumber);
 
   // Line 18: the standard deduction; line 19 = line 16 - line 18.

@@ -83,9 +83,21 @@ void makeCopyCurrent(int copy) {
   forms::activateCopy(form, copy);
 }
 
+int& shownFormState() {
+  static int form = 0;
+  return form;
+}
+
+int shownForm() { return shownFormState(); }
+
 void RecalculateChain(int copy) {
   if (!validCopy(copy)) return;
   forms::Model& m = forms::model();
+  // The main form may delete a copy, which moves the later ones down: the
+  // shown copy is found again by its form and sequence number.
+  const int shown = m.copies[copy].form;
+  const int shownSequence = m.copies[copy].sequence;
+  shownFormState() = shown;
   ComputeFormCopy(copy);
   int current = copy;
   // A damaged parent chain that never reaches the main form ends after as
@@ -99,14 +111,16 @@ void RecalculateChain(int copy) {
     if (parent == current) break;
     current = parent;
   }
-  makeCopyCurrent(copy);
+  makeCopyCurrent(isMainForm(shown) ? 0 : forms::nthCopy(shown, shownSequence));
 }
 
 void RecalculateReturn() {
   showRecalculating();
-  const int last = forms::model().lastCopyIndex;
-  for (int copy = last; copy >= 0; --copy) computeWithLayout(copy);
-  for (int copy = 1; copy <= last; ++copy) computeWithLayout(copy);
+  shownFormState() = forms::model().currentLayout;
+  for (int copy = forms::model().lastCopyIndex; copy >= 0; --copy) computeWithLayout(copy);
+  // The main form may have added or deleted copies: the second pass goes
+  // over the copies as they are now.
+  for (int copy = 1; copy <= forms::model().lastCopyIndex; ++copy) computeWithLayout(copy);
   ui::clearMessageLine();
 }
 

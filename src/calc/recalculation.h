@@ -25,6 +25,10 @@ void RecalculateChain(int copy);
 // and made current. The main form is not computed after the second pass.
 void RecalculateReturn();
 
+// The form the user is looking at while a driver runs: the copy's form in a
+// chain, the form whose layout was current in a full run.
+int shownForm();
+
 // Makes a copy's form layout, storage and values current.
 void makeCopyCurrent(int copy);
 

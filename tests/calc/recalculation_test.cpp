@@ -11,6 +11,7 @@
 #include "calc/main_form_lines.h"
 #include "calc/recalculation.h"
 #include "form_fields.h"
+#include "forms/copies.h"
 #include "forms/form_storage.h"
 #include "forms/model.h"
 #include "forms/work_file.h"
@@ -292,6 +293,53 @@ TEST_F(RecalculationTest, ScheduleDCapsTheTaxOnTheNetCapitalGain) {
   EXPECT_EQ(main().mark(f::line38c), 'X');
   EXPECT_EQ(main().mark(f::line38a), ' ');
   EXPECT_EQ(main().mark(f::line38b), ' ');
+}
+
+}  // namespace
+}  // namespace calctest
+
+namespace calctest {
+namespace {
+
+class EarnedIncomeCreditTest : public RecalculationTest {
+ protected:
+  static constexpr int kWorksheet = forms::eicWs::kFormNumber;
+  static bool attached() { return forms::catalogEntry(kWorksheet).copiesInUse > 0; }
+
+  // Head of household, $10,000 of wages, a child who lived at home.
+  void SetUp() override {
+    RecalculationTest::SetUp();
+    main().setMark(f::filingStatus, '4');
+    main().setAmount(f::w2WagesYou, 1000000);
+    main().setMark(f::dep1Code, '1');
+    calc::RecalculateChain(0);
+    ASSERT_TRUE(attached());
+    main().setAmount(f::line56, 12300);
+  }
+};
+
+TEST_F(EarnedIncomeCreditTest, WorksheetGoesWhenTheCreditNoLongerApplies) {
+  main().setMark(f::eicAnswer, 'N');
+  calc::RecalculateChain(0);
+  EXPECT_FALSE(attached());
+  EXPECT_EQ(forms::model().lastCopyIndex, 0);
+  EXPECT_EQ(main().amount(f::line56), 0);
+}
+
+TEST_F(EarnedIncomeCreditTest, WorksheetTheUserIsLookingAtStays) {
+  const int worksheet = forms::nthCopy(kWorksheet, 1);
+  main().setAmount(f::w2WagesYou, 2200000);   // adjusted gross income above $21,250
+  calc::RecalculateChain(worksheet);
+  EXPECT_TRUE(attached());
+  EXPECT_EQ(forms::catalogEntry(kWorksheet).activeCopy, worksheet);
+  EXPECT_EQ(main().amount(f::line56), 12300);
+}
+
+TEST_F(EarnedIncomeCreditTest, FullRecalculationGoesOverTheCopiesLeft) {
+  main().setMark(f::filingStatus, '3');
+  calc::RecalculateReturn();
+  EXPECT_FALSE(attached());
+  EXPECT_EQ(main().amount(f::line56), 0);
 }
 
 }  // namespace
