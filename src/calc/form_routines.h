@@ -16,6 +16,8 @@ void LineWorksheet(int copy);
 // The deduction for exemptions worksheet (form 56): Form 1040 line 36.
 void ExemptionsWorksheet(int);
 
+// The social security benefits worksheet (form 55): line 21b and its note.
+void SocialSecurityWorksheet(int);
 // Schedule D's maximum-rate tax step (its Part IV): the Schedule D tax of
 // Form 1040 line 38. Run by the Form 1040 routine when Schedule D is present.
 void ScheduleDTax();

@@ -33,6 +33,7 @@ constexpr DispatchEntry kDispatch[] = {
     {kLineWorksheet, LineWorksheet},
     {forms::depends::kFormNumber, DependentsStatement},
     {forms::exemptWs::kFormNumber, ExemptionsWorksheet},
+    {forms::ssWs::kFormNumber, SocialSecurityWorksheet},
 };
 
 bool runsForm1040(int form) {

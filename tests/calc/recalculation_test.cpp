@@ -259,11 +259,36 @@ INSTANTIATE_TEST_SUITE_P(Earnings, ScheduleSeTest,
                                            SelfEmploymentCase{40001, 'N', true, "            "},
                                            SelfEmploymentCase{40001, 'Y', false, "Exempt F4361"}));
 
-TEST_F(RequiredFormsTest, SocialSecurityWorksheetTakesLine21a) {
-  main().setAmount(f::line21a, 720000);
-  calc::RecalculateChain(0);
-  ASSERT_TRUE(attached(forms::ssWs::kFormNumber));
-  EXPECT_EQ(FormLines(forms::ssWs::kFormNumber).amount(forms::ssWs::line1), 720000);
+TEST_F(RequiredFormsTest, SocialSecurityWorksheetTakesLine21aAndGivesLine21bInTheSameRun) {
+  namespace ws = forms::ssWs;
+  struct Case {
+    char status;
+    char livedApart;  // as typed; a separate return answers 'Y' unless 'N'
+    calc::Amount line21b;
+    const char* note;
+  };
+  // Wages $28,000 and benefits $7,200: $28,000 + $3,600 = $31,600.
+  const Case cases[] = {
+      {'1', ' ', 330000, " "},  // over the $25,000 base: one-half of $6,600
+      {'3', ' ', 360000, " "},  // base 0: one-half of $31,600, at most $3,600
+      {'3', 'N', 330000, "D"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.status);
+    SCOPED_TRACE(c.livedApart);
+    main().setMark(f::filingStatus, c.status);
+    main().setAmount(f::w2WagesYou, 2800000);
+    main().setAmount(f::line21a, 720000);
+    if (attached(ws::kFormNumber)) FormLines(ws::kFormNumber).setMark(ws::livedApart, c.livedApart);
+    calc::RecalculateChain(0);
+    ASSERT_TRUE(attached(ws::kFormNumber));
+    const FormLines sheet(ws::kFormNumber);
+    EXPECT_EQ(sheet.amount(ws::line1), 720000);
+    EXPECT_EQ(sheet.amount(ws::line5), 2800000);
+    EXPECT_EQ(main().amount(f::line21b), c.line21b);
+    EXPECT_EQ(main().text(f::line21Note, 1), c.note);
+    EXPECT_EQ(main().amount(f::line23), 2800000 + c.line21b);
+  }
 }
 
 }  // namespace
