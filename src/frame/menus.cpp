@@ -3,6 +3,8 @@
 #include "forms/form_storage.h"
 #include "forms/model.h"
 #include "frame/program_state.h"
+#include "returns/conversion_start.h"
+#include "returns/file_utilities.h"
 #include "frame/setup_menu.h"
 #include "ui/attributes.h"
 #include "ui/clock_display.h"
@@ -79,13 +81,20 @@ void mainMenu(platform::KeyCode firstKey) {
         repaint = true;
         break;
       case '2':  // printing a return
-      case '3':  // converting last year's returns
         break;
+      case '3': {
+        const int result = returns::convertPriorYear();
+        repaint = result == 1 || result == Esc;
+        break;
+      }
       case '4':
         setupMenu();
         repaint = true;
         break;
-      case '5':  // return directory
+      case '5':
+        returns::fileUtilities();
+        repaint = true;
+        break;
       case '6':  // state programs
         repaint = true;
         break;

@@ -16,6 +16,7 @@
 #include "platform/dos_files.h"
 #include "platform/session.h"
 #include "print/printer_driver.h"
+#include "returns/directory_settings.h"
 #include "ui/attributes.h"
 #include "ui/screen.h"
 #include "ui/screen_library.h"
@@ -96,6 +97,8 @@ void startUp() {
 
   state().workFilePath = buildWorkFilePath(options().workDir);
   forms::workFileSettings() = {&state().workFilePath, &state().workFileHandle, &options().workFileMode};
+  returns::directorySettings() = {options().returnsDir, options().priorYearDir, &options().directorySort,
+                                  &options().directoryOption, &state().returnDirectoryStale};
 }
 
 }  // namespace frame

@@ -144,6 +144,12 @@ bool startSession(int& argc, char** argv, std::string& error) {
   bool haveKeys = false, haveScreen = false;
   if (!takeOption(argc, argv, "--keys", keyFile, haveKeys, error)) return false;
   if (!takeOption(argc, argv, "--screen", s.screenFile, haveScreen, error)) return false;
+  // The program changes to its own directory: a relative screen file stays
+  // where the caller meant it.
+  if (haveScreen && !s.screenFile.empty() && s.screenFile[0] != '/') {
+    char here[PATH_MAX];
+    if (getcwd(here, sizeof here)) s.screenFile = std::string(here) + "/" + s.screenFile;
+  }
   argv[argc] = nullptr;
 
   if (haveKeys) {

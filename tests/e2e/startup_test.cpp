@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "support/default_options_text.h"
@@ -84,6 +86,18 @@ TEST(StartUp, MonochromeDisplayGetsTheMonochromeColours) {
   EXPECT_TRUE(contains(dir.read("KEV91.OPT"), "\r\nE00071507071500071515\r\n"));
 }
 
+TEST(ScriptedMode, ARelativeScreenFileStaysInTheCallersDirectory) {
+  ProgramDirectory dir;
+  const std::string caller = e2e::makeTempDir("k91call");
+  dir.write("KEYS", "Q");
+  const std::string command = "cd " + caller + " && " + dir.file("KEV91") + " --keys " + dir.file("KEYS") + " --screen OUT";
+  ASSERT_EQ(std::system(command.c_str()), 0);
+  EXPECT_TRUE(std::filesystem::exists(caller + "/OUT"));
+  EXPECT_GT(std::filesystem::file_size(caller + "/OUT"), 0u);
+  EXPECT_FALSE(dir.exists("OUT"));
+  std::filesystem::remove_all(caller);
+}
+
 TEST(MainMenu, AnInvalidFirstKeyShowsMessage2AndTheMenuStays) {
   ProgramDirectory dir;
   const auto result = dir.run("<DUMP>", {"Z"});
@@ -97,6 +111,22 @@ TEST(MainMenu, F1ShowsTheFunctionKeyHelp) {
   ASSERT_GE(result.screens.size(), 1u);
   EXPECT_TRUE(contains(result.screens.front(), "Display function key HELP screen"));
   EXPECT_TRUE(contains(result.screens.front(), "Return to the previous screen"));
+}
+
+TEST(MainMenu, FiveOpensTheFileUtilitiesAndEscapeComesBack) {
+  ProgramDirectory dir;
+  const auto main = dir.run("<DUMP>");
+  const auto result = dir.run("5<DUMP><ESC><DUMP>");
+  ASSERT_EQ(result.screens.size(), 3u);
+  EXPECT_TRUE(contains(result.screens[0], "FILE UTILITIES"));
+  EXPECT_EQ(result.screens[1], main.screens.front());
+}
+
+TEST(MainMenu, ThreeWithoutPriorYearReturnsSaysSo) {
+  ProgramDirectory dir;
+  const auto result = dir.run("3<DUMP>");
+  ASSERT_FALSE(result.screens.empty());
+  EXPECT_TRUE(contains(result.screens.front(), "No tax returns on diskette"));
 }
 
 TEST(ReturnMenu, ReturningToAReturnWithoutOneShowsMessage12) {
