@@ -369,3 +369,28 @@ TEST_F(EarnedIncomeCreditTest, FullRecalculationGoesOverTheCopiesLeft) {
 
 }  // namespace
 }  // namespace calctest
+
+namespace calctest {
+namespace {
+
+TEST_F(RecalculationTest, DependentsStatementCountsItsRowsInsteadOfTheSix) {
+  namespace depends = forms::depends;
+  main().setMark(f::dep1Code, '3');
+  main().setText(f::dep1Name, "LEFT ON THE FORM", 20);
+  const int statement = addCopy(depends::kFormNumber, f::kFormNumber, 1, f::moreDependents);
+  edit(statement);
+  const char codes[] = {'1', '1', '3', '2', '1', '1', '1', '2'};
+  for (int row = 0; row < int(sizeof codes); ++row)
+    FormLines(depends::kFormNumber).setMark(depends::code(row), codes[row]);
+  calc::RecalculateChain(0);
+
+  EXPECT_EQ(main().text(f::dep1Name, 20), "See Statement       ");
+  EXPECT_EQ(main().mark(f::dep1Code), ' ');
+  EXPECT_EQ(main().count(f::line6cLived), 5);
+  EXPECT_EQ(main().count(f::line6cApart), 2);
+  EXPECT_EQ(main().count(f::line6cOther), 1);
+  EXPECT_EQ(main().count(f::line6e), 1 + 8);
+}
+
+}  // namespace
+}  // namespace calctest
