@@ -1,8 +1,6 @@
 // The built utility, run in scripted mode the way a user or the main
 // program starts it.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <fstream>
 #include <map>
@@ -14,6 +12,7 @@
 #include "common/return_header.h"
 #include "platform/dos_files.h"
 #include "return_bytes.h"
+#include "support/scripted_run.h"
 #include "temp_directory.h"
 
 namespace {
@@ -40,31 +39,15 @@ std::string trimmed(std::string s) {
 
 // Runs KEV91CV in `current` with the keys and arguments.
 RunResult runConverter(const TempDirectory& current, const std::string& keys, const std::vector<std::string>& args,
-                 const std::map<std::string, std::string>& env = {}) {
-  const TempDirectory scratch;
-  const std::string keyFile = scratch.host() + "/KEYS", screenFile = scratch.host() + "/SCREEN";
-  std::ofstream(keyFile, std::ios::binary) << keys;
-  const pid_t pid = fork();
-  if (pid == 0) {
-    if (chdir(current.host().c_str()) != 0) _exit(127);
-    for (const auto& [name, value] : env) setenv(name.c_str(), value.c_str(), 1);
-    std::vector<std::string> argv = {std::string(KEV91_DIST_DIR) + "/KEV91CV", "--keys", keyFile, "--screen",
-                                     screenFile};
-    argv.insert(argv.end(), args.begin(), args.end());
-    std::vector<char*> raw;
-    for (auto& a : argv) raw.push_back(a.data());
-    raw.push_back(nullptr);
-    execv(raw[0], raw.data());
-    _exit(127);
-  }
-  int status = 0;
-  waitpid(pid, &status, 0);
+                       const std::map<std::string, std::string>& env = {}) {
+  const test_support::ScriptedRun scripted =
+      test_support::runScripted(std::string(KEV91_DIST_DIR) + "/KEV91CV", current.host(), keys, args, env);
   RunResult run;
-  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-  std::ifstream in(screenFile, std::ios::binary);
-  std::vector<std::string> lines;
-  for (std::string line; std::getline(in, line);) lines.push_back(trimmed(line));
-  if (lines.size() >= 25) run.rows.assign(lines.end() - 25, lines.end());
+  run.exitCode = scripted.exitCode;
+  if (!scripted.screens.empty()) {
+    std::istringstream last(scripted.screens.back());
+    for (std::string line; std::getline(last, line);) run.rows.push_back(trimmed(line));
+  }
   return run;
 }
 

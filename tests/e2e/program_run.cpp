@@ -1,7 +1,6 @@
 #include "program_run.h"
 
-#include <sys/wait.h>
-#include <unistd.h>
+#include "support/scripted_run.h"
 
 #include <algorithm>
 #include <cctype>
@@ -66,42 +65,11 @@ bool ProgramDirectory::exists(const std::string& name) const { return fs::exists
 
 RunResult ProgramDirectory::run(const std::string& keys, const std::vector<std::string>& args,
                                 const std::map<std::string, std::string>& env) const {
-  const std::string keyFile = makeTempDir("k91keys") + "/KEYS";
-  const std::string screenFile = fs::path(keyFile).parent_path().string() + "/SCREEN";
-  std::ofstream(keyFile, std::ios::binary) << keys;
-
-  pid_t pid = fork();
-  if (pid == 0) {
-    // Start from elsewhere: the program must find its own directory.
-    if (chdir("/") != 0) _exit(127);
-    setenv("KEV91_CLOCK", "1992-04-10T09:30:00", 1);
-    unsetenv("KEV91_DRIVE_B");
-    for (const auto& [name, value] : env) setenv(name.c_str(), value.c_str(), 1);
-    std::vector<std::string> argv = {path_ + "/KEV91", "--keys", keyFile, "--screen", screenFile};
-    argv.insert(argv.end(), args.begin(), args.end());
-    std::vector<char*> raw;
-    for (auto& a : argv) raw.push_back(a.data());
-    raw.push_back(nullptr);
-    execv(raw[0], raw.data());
-    _exit(127);
-  }
-  int status = 0;
-  waitpid(pid, &status, 0);
-
+  // Started from elsewhere: the program must find its own directory.
+  const test_support::ScriptedRun run = test_support::runScripted(path_ + "/KEV91", "/", keys, args, env);
   RunResult result;
-  result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-  std::ifstream in(screenFile, std::ios::binary);
-  std::string line, screen;
-  int lines = 0;
-  while (std::getline(in, line)) {
-    screen += line + "\n";
-    if (++lines == 25) {
-      result.screens.push_back(screen);
-      screen.clear();
-      lines = 0;
-    }
-  }
-  fs::remove_all(fs::path(keyFile).parent_path());
+  result.exitCode = run.exitCode;
+  result.screens = run.screens;
   return result;
 }
 
