@@ -16,6 +16,8 @@ void LineWorksheet(int copy);
 // The deduction for exemptions worksheet (form 56): Form 1040 line 36.
 void ExemptionsWorksheet(int);
 
+// Schedule B (form 3): lines 8a, 8b and 9 of the main form.
+void ScheduleB(int);
 // The social security benefits worksheet (form 55): line 21b and its note.
 void SocialSecurityWorksheet(int);
 // Schedule D's maximum-rate tax step (its Part IV): the Schedule D tax of

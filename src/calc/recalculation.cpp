@@ -30,6 +30,7 @@ struct DispatchEntry {
 constexpr DispatchEntry kDispatch[] = {
     {forms::kForm1040, Form1040},
     {forms::kForm1040A, Form1040A},
+    {forms::schB::kFormNumber, ScheduleB},
     {kLineWorksheet, LineWorksheet},
     {forms::depends::kFormNumber, DependentsStatement},
     {forms::exemptWs::kFormNumber, ExemptionsWorksheet},

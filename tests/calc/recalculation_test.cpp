@@ -394,3 +394,73 @@ TEST_F(RecalculationTest, DependentsStatementCountsItsRowsInsteadOfTheSix) {
 
 }  // namespace
 }  // namespace calctest
+
+namespace calctest {
+namespace {
+
+namespace b = forms::schB;
+
+class ScheduleBTest : public RecalculationTest {
+ protected:
+  int schedule = 0;
+  void SetUp() override {
+    RecalculationTest::SetUp();
+    calc::roundingOption() = 'N';
+    schedule = addCopy(b::kFormNumber, f::kFormNumber, 1, f::line8a);
+    edit(schedule);
+    FormLines s = sheet();
+    s.setAmount(b::mortgageInterest, 10000);
+    s.setText(b::payer1, "FIRST BANK", 38);
+    s.setAmount(b::interest1, 25000);
+    s.setText(b::payer2, "SECOND BANK", 38);
+    s.setAmount(b::interest2, 15000);
+    s.setAmount(b::taxExempt, 5000);
+    s.setAmount(b::nominee, 2000);
+    s.setAmount(b::line3, 1000);
+    s.setAmount(b::dividend1, 40000);
+    s.setAmount(b::dividend2, 8000);
+    s.setAmount(b::divNominee, 500);
+    s.setAmount(b::line7, 3000);
+    s.setAmount(b::line8, 1000);
+  }
+  static FormLines sheet() { return FormLines(b::kFormNumber); }
+};
+
+TEST_F(ScheduleBTest, InterestAndDividendsReachTheMainForm) {
+  calc::RecalculateChain(schedule);
+  // Interest $100 + $250 + $150 = $500, less $20 nominee and $50 tax-exempt,
+  // less the $10 exclusion.
+  EXPECT_EQ(sheet().amount(b::interestTotal), 50000);
+  EXPECT_EQ(sheet().amount(b::line2), 43000);
+  EXPECT_EQ(main().amount(f::line8a), 42000);
+  EXPECT_EQ(main().amount(f::line8b), 5000);
+  // Dividends $480 less $5 nominee, $30 capital gain and $10 nontaxable
+  // distributions; the capital gain distributions go to line 14.
+  EXPECT_EQ(sheet().amount(b::dividendTotal), 48000);
+  EXPECT_EQ(main().amount(f::line9), 48000 - 500 - 3000 - 1000);
+  EXPECT_EQ(main().amount(f::line14), 3000);
+  EXPECT_EQ(main().amount(f::line23), 42000 + 43500 + 3000);
+  EXPECT_EQ(sheet().mark(b::line11a), 'N');
+  EXPECT_EQ(sheet().mark(b::line12), 'N');
+}
+
+TEST_F(ScheduleBTest, APayerListWithADetailListShowsSeeStatement) {
+  forms::catalogEntry(b::kFormNumber).lineLinks[b::interest1] = 0x05;
+  calc::RecalculateChain(schedule);
+  EXPECT_EQ(sheet().text(b::payer1, 38).substr(0, 14), "See Statement ");
+  EXPECT_EQ(sheet().text(b::payer2, 38), std::string(38, ' '));
+  EXPECT_EQ(sheet().amount(b::interest2), 0);
+  // The first amount, the list's total, stays.
+  EXPECT_EQ(sheet().amount(b::interestTotal), 10000 + 25000);
+  EXPECT_EQ(main().amount(f::line8a), 35000 - 2000 - 5000 - 1000);
+}
+
+TEST_F(ScheduleBTest, OverriddenTaxExemptInterestStays) {
+  forms::catalogEntry(f::kFormNumber).lineLinks[f::line8b] = 0x80;
+  main().setAmount(f::line8b, 7700);
+  calc::RecalculateChain(schedule);
+  EXPECT_EQ(main().amount(f::line8b), 7700);
+}
+
+}  // namespace
+}  // namespace calctest
