@@ -12,6 +12,7 @@
 #include "editor/fill_in_screen.h"
 #include "editor/line_entry.h"
 #include "entry_support.h"
+#include "key_feed.h"
 #include "forms/kinds.h"
 #include "forms/model.h"
 #include "platform/dos_files.h"
@@ -28,44 +29,9 @@ namespace {
 
 using namespace platform::key;
 
-class SilentVideo : public platform::VideoBackend {
- public:
-  void present(const platform::Cell*, int, int, bool) override {}
-  void beep() override {}
-  bool monochrome() const override { return false; }
-};
-
-struct KeyFeed {
-  std::deque<platform::KeyCode> keys;
-  bool ranOut = false;
-  std::vector<int> messagesSeen;
-  std::function<void()> onRead;
-};
-
-// Gives the listed keys, then F1 (which ends every fill-in screen here,
-// since it leaves a field without its check).
-class FeedKeys : public platform::KeySource {
- public:
-  explicit FeedKeys(KeyFeed* feed) : feed_(feed) {}
-  bool keyReady(int) override {
-    const int shown = entry_test::shownMessage();
-    if (shown != entry_test::kNoMessage) feed_->messagesSeen.push_back(shown);
-    return true;
-  }
-  platform::KeyCode readKey() override {
-    if (feed_->onRead) feed_->onRead();
-    if (feed_->keys.empty()) {
-      feed_->ranOut = true;
-      return F1;
-    }
-    const platform::KeyCode k = feed_->keys.front();
-    feed_->keys.pop_front();
-    return k;
-  }
-
- private:
-  KeyFeed* feed_;
-};
+using entry_test::FeedKeys;
+using entry_test::KeyFeed;
+using entry_test::SilentVideo;
 
 constexpr int kDirectoriesPage = 3;
 constexpr int kColoursPage = 4;
@@ -89,7 +55,7 @@ class FillInScreen : public ::testing::Test {
   void SetUp() override {
     forms::resetModel();
     platform::setVideoBackend(std::make_unique<SilentVideo>());
-    platform::setKeySource(std::make_unique<FeedKeys>(&feed));
+    platform::setKeySource(std::make_unique<FeedKeys>(&feed, F1));
     ui::setAttributesFromColours(ui::defaultColours('C'));
     ui::setCurrentAttribute(0x07);
     ui::clearArea(1, 1, 25, 80);

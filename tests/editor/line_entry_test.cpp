@@ -11,6 +11,7 @@
 
 #include "editor/line_entry.h"
 #include "entry_support.h"
+#include "key_feed.h"
 #include "forms/form_storage.h"
 #include "forms/kinds.h"
 #include "forms/model.h"
@@ -26,47 +27,9 @@ namespace {
 
 using namespace platform::key;
 
-class SilentVideo : public platform::VideoBackend {
- public:
-  explicit SilentVideo(int* beeps) : beeps_(beeps) {}
-  void present(const platform::Cell*, int, int, bool) override {}
-  void beep() override { ++*beeps_; }
-  bool monochrome() const override { return false; }
-
- private:
-  int* beeps_;
-};
-
-struct KeyFeed {
-  std::deque<platform::KeyCode> keys;
-  bool ranOut = false;
-  std::vector<int> messagesSeen;   // the message on row 24 at each key wait
-  std::function<void()> onRead;
-};
-
-// Gives the listed keys, then Esc (an exit key of every test's context).
-class FeedKeys : public platform::KeySource {
- public:
-  explicit FeedKeys(KeyFeed* feed) : feed_(feed) {}
-  bool keyReady(int) override {
-    const int shown = entry_test::shownMessage();
-    if (shown != entry_test::kNoMessage) feed_->messagesSeen.push_back(shown);
-    return true;
-  }
-  platform::KeyCode readKey() override {
-    if (feed_->onRead) feed_->onRead();
-    if (feed_->keys.empty()) {
-      feed_->ranOut = true;
-      return Esc;
-    }
-    const platform::KeyCode k = feed_->keys.front();
-    feed_->keys.pop_front();
-    return k;
-  }
-
- private:
-  KeyFeed* feed_;
-};
+using entry_test::FeedKeys;
+using entry_test::KeyFeed;
+using entry_test::SilentVideo;
 
 constexpr int kRow = 10;
 constexpr int kColumn = 20;
@@ -76,7 +39,7 @@ class LineEntry : public ::testing::Test {
   void SetUp() override {
     forms::resetModel();
     platform::setVideoBackend(std::make_unique<SilentVideo>(&beeps));
-    platform::setKeySource(std::make_unique<FeedKeys>(&feed));
+    platform::setKeySource(std::make_unique<FeedKeys>(&feed, Esc));
     ui::setAttributesFromColours(ui::defaultColours('C'));
     ui::setCurrentAttribute(0x07);
     ui::clearArea(1, 1, 25, 80);
