@@ -39,17 +39,10 @@ void DirectoryTest::SetUp() {
   prior_ = temporaryDirectory();
   other_ = temporaryDirectory();
   ASSERT_FALSE(data_.empty() || prior_.empty() || other_.empty());
-  setenv("KEV91_DRIVE_P", KEV91_DIST_DIR, 1);
   setenv("KEV91_DRIVE_R", data_.c_str(), 1);
   setenv("KEV91_DRIVE_S", prior_.c_str(), 1);
   setenv("KEV91_DRIVE_T", other_.c_str(), 1);
-  setenv("KEV91_MEMORY_KB", "1048576", 1);
-  previousDrive_ = dos::currentDrive();
-  ASSERT_TRUE(dos::setCurrentDrive('P'));
-  ASSERT_TRUE(dos::setCurrentDirectory("\\"));
-  forms::resetModel();
-  ASSERT_TRUE(forms::loadCatalogue());
-  ASSERT_TRUE(forms::initFormPool());
+  ShippedLibrary::SetUp();
   ASSERT_EQ(ui::selectScreenLibrary("SCREEN1.S91"), 1);
   platform::setKeySource(std::make_unique<QueuedKeys>(&keys, &ranOut));
   returns::directorySettings() = {dataDir, priorDir, &sort, &descriptions, &stale};
@@ -61,8 +54,8 @@ void DirectoryTest::TearDown() {
   EXPECT_FALSE(ranOut) << "the screen asked for more keys than the test gave";
   EXPECT_TRUE(keys.empty()) << keys.size() << " keys left unread";
   returns::directorySettings() = {};
-  dos::setCurrentDrive(previousDrive_);
-  for (const char* drive : {"KEV91_DRIVE_P", "KEV91_DRIVE_R", "KEV91_DRIVE_S", "KEV91_DRIVE_T"}) unsetenv(drive);
+  ShippedLibrary::TearDown();
+  for (const char* drive : {"KEV91_DRIVE_R", "KEV91_DRIVE_S", "KEV91_DRIVE_T"}) unsetenv(drive);
   for (const std::string& dir : {data_, prior_, other_}) std::filesystem::remove_all(dir);
 }
 

@@ -2,6 +2,7 @@
 // drive R: and a prior-year directory as drive S:, the directory settings
 // bound to the fixture's own, and keys given by the test.
 #pragma once
+#include "support/shipped_library.h"
 #include <gtest/gtest.h>
 
 #include <deque>
@@ -31,7 +32,7 @@ class QueuedKeys : public platform::KeySource {
   bool* ranOut_;
 };
 
-class DirectoryTest : public ::testing::Test {
+class DirectoryTest : public test_support::ShippedLibrary {
  protected:
   void SetUp() override;
   void TearDown() override;
@@ -69,7 +70,6 @@ class DirectoryTest : public ::testing::Test {
  private:
   void write(const std::string& hostPath, const std::string& bytes, int minutes);
   std::string data_, prior_, other_;
-  char previousDrive_ = 0;
 };
 
 }  // namespace directory_test

@@ -29,15 +29,8 @@ void ReturnsTest::SetUp() {
   char pattern[] = "/tmp/kev91-returnsXXXXXX";
   ASSERT_NE(mkdtemp(pattern), nullptr);
   root_ = pattern;
-  setenv("KEV91_DRIVE_P", KEV91_DIST_DIR, 1);
   setenv("KEV91_DRIVE_R", root_.c_str(), 1);
-  setenv("KEV91_MEMORY_KB", "1048576", 1);
-  previousDrive_ = dos::currentDrive();
-  ASSERT_TRUE(dos::setCurrentDrive('P'));
-  ASSERT_TRUE(dos::setCurrentDirectory("\\"));
-  forms::resetModel();
-  ASSERT_TRUE(forms::loadCatalogue());
-  ASSERT_TRUE(forms::initFormPool());
+  ShippedLibrary::SetUp();
   ASSERT_EQ(ui::selectScreenLibrary("SCREEN1.S91"), 1);
   platform::setKeySource(std::make_unique<FeedKeys>(&keys, &messagesAtKeys));
   forms::workFileSettings() = {&workPath, &workHandle, &workMode};
@@ -49,8 +42,7 @@ void ReturnsTest::SetUp() {
 void ReturnsTest::TearDown() {
   if (workHandle >= 0) dos::close(workHandle);
   forms::workFileSettings() = {};
-  dos::setCurrentDrive(previousDrive_);
-  unsetenv("KEV91_DRIVE_P");
+  ShippedLibrary::TearDown();
   unsetenv("KEV91_DRIVE_R");
   std::filesystem::remove_all(root_);
 }

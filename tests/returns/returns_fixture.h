@@ -2,6 +2,7 @@
 // return files and the work file, keys given by the test, and a return
 // built copy by copy with distinct values in every field it fills.
 #pragma once
+#include "support/shipped_library.h"
 #include <gtest/gtest.h>
 
 #include <deque>
@@ -47,7 +48,7 @@ struct CopyImage {
   bool operator==(const CopyImage&) const = default;
 };
 
-class ReturnsTest : public ::testing::Test {
+class ReturnsTest : public test_support::ShippedLibrary {
  protected:
   void SetUp() override;
   void TearDown() override;
@@ -83,7 +84,6 @@ class ReturnsTest : public ::testing::Test {
 
  private:
   std::string root_;
-  char previousDrive_ = 0;
 };
 
 }  // namespace returns_test
