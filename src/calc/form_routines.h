@@ -18,6 +18,8 @@ void ExemptionsWorksheet(int);
 
 // Schedule B (form 3): lines 8a, 8b and 9 of the main form.
 void ScheduleB(int);
+// Form 1040A Schedule 1 (form 38): the same for Form 1040A's lines.
+void Schedule1(int);
 // The social security benefits worksheet (form 55): line 21b and its note.
 void SocialSecurityWorksheet(int);
 // Schedule D's maximum-rate tax step (its Part IV): the Schedule D tax of

@@ -31,6 +31,7 @@ constexpr DispatchEntry kDispatch[] = {
     {forms::kForm1040, Form1040},
     {forms::kForm1040A, Form1040A},
     {forms::schB::kFormNumber, ScheduleB},
+    {forms::sch1A::kFormNumber, Schedule1},
     {kLineWorksheet, LineWorksheet},
     {forms::depends::kFormNumber, DependentsStatement},
     {forms::exemptWs::kFormNumber, ExemptionsWorksheet},

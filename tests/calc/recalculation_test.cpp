@@ -464,3 +464,30 @@ TEST_F(ScheduleBTest, OverriddenTaxExemptInterestStays) {
 
 }  // namespace
 }  // namespace calctest
+
+namespace calctest {
+namespace {
+
+TEST_F(RecalculationTest, Form1040AScheduleOneGivesLines8aAnd9) {
+  namespace s1 = forms::sch1A;
+  namespace a = forms::f1040A;
+  forms::model().copies[0].form = a::kFormNumber;
+  ASSERT_EQ(forms::makeFormCurrent(a::kFormNumber), 1);
+  const int schedule = addCopy(s1::kFormNumber, a::kFormNumber, 1, a::line8a);
+  edit(schedule);
+  FormLines s(s1::kFormNumber);
+  s.setAmount(s1::interest1, 30000);
+  s.setAmount(s1::taxExempt, 2000);
+  s.setAmount(s1::dividend1, 12000);
+  s.setAmount(s1::divNominee, 1000);
+  calc::RecalculateChain(schedule);
+
+  const FormLines form(a::kFormNumber);
+  EXPECT_EQ(form.amount(a::line8a), 30000 - 2000);
+  EXPECT_EQ(form.amount(a::line8b), 2000);
+  EXPECT_EQ(form.amount(a::line9), 12000 - 1000);
+  EXPECT_EQ(form.amount(a::line14), 28000 + 11000);
+}
+
+}  // namespace
+}  // namespace calctest
