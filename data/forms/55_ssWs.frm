@@ -19,7 +19,7 @@ screen 3
 |    6 Add lines 4 and 5 ...................................... C  ____________  |
 |    7 Adjustments to income (Form 1040 line 30) .............. C  ____________  |
 |    8 Line 6 minus line 7 (not below zero) ................... C  ____________  |
-|      Married filing separately: lived apart all 1991? (Y/N) ..........    _    |
+|      Married filing separately: lived with spouse in 1991? (Y/N) .....    _    |
 |    9 Base amount ($32,000 joint, $25,000, or 0) ............. C  ____________  |
 |   10 Line 8 minus line 9 (not below zero) ................... C  ____________  |
 |   11 One-half of line 10 .................................... C  ____________  |
@@ -34,7 +34,7 @@ fields
   5   line6        $ 12  PC    -    -   20        line 4 plus line 5
   6   line7        $ 12  PC    -    -   24        Form 1040 line 30
   7   line8        $ 12  PC    -    -   28        line 6 minus line 7
-  8   livedApart   Y 1   -     -    -   32        lived apart from the spouse all year
+  8   livedWithSpouse Y 1  -     -    -   32        married filing separately: lived with the spouse at some time in 1991 (N: apart all year, note D)
   9   line9        $ 12  PC    -    -   33        base amount
   10  line10       $ 12  PC    -    -   37        line 8 minus line 9
   11  line11       $ 12  PC    -    -   41        one-half of line 10

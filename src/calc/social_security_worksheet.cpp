@@ -35,8 +35,8 @@ void SocialSecurityWorksheet(int) {
   const int line21Note = form1040A ? f1040A::line13Note : f::line21Note;
 
   const char status = income.mark(f::filingStatus);
-  if (status == '3' && sheet.mark(ws::livedApart) != 'N') sheet.setMark(ws::livedApart, 'Y');
-  const char answer = sheet.mark(ws::livedApart);
+  if (status == '3' && sheet.mark(ws::livedWithSpouse) != 'N') sheet.setMark(ws::livedWithSpouse, 'Y');
+  const char answer = sheet.mark(ws::livedWithSpouse);
 
   // Line 3 = lines 1 + 2 = line 21a; line 4 = one-half of it.
   const Amount line3 = sheet.amount(ws::line1) + sheet.amount(ws::line2);

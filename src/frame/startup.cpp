@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "calc/arithmetic.h"
+#include "calc/preparer_block.h"
 #include "editor/entry_settings.h"
 #include "editor/line_entry.h"
 #include "forms/catalogue.h"
@@ -73,6 +74,7 @@ void startUp() {
   editor::useRoundToDollarsFlag(&options().roundToDollars);
   editor::useAutoAdvanceFlag(&options().autoAdvance);
   calc::bindRoundingOption(&options().roundToDollars);
+  calc::bindPreparerFields(options().preparer);
 
   ui::saveCursorShape();
   ui::setCursorHidden(true);

@@ -263,7 +263,7 @@ TEST_F(RequiredFormsTest, SocialSecurityWorksheetTakesLine21aAndGivesLine21bInTh
   namespace ws = forms::ssWs;
   struct Case {
     char status;
-    char livedApart;  // as typed; a separate return answers 'Y' unless 'N'
+    char livedWithSpouse;  // as typed; a separate return answers 'Y' unless 'N'
     calc::Amount line21b;
     const char* note;
   };
@@ -275,11 +275,11 @@ TEST_F(RequiredFormsTest, SocialSecurityWorksheetTakesLine21aAndGivesLine21bInTh
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.status);
-    SCOPED_TRACE(c.livedApart);
+    SCOPED_TRACE(c.livedWithSpouse);
     main().setMark(f::filingStatus, c.status);
     main().setAmount(f::w2WagesYou, 2800000);
     main().setAmount(f::line21a, 720000);
-    if (attached(ws::kFormNumber)) FormLines(ws::kFormNumber).setMark(ws::livedApart, c.livedApart);
+    if (attached(ws::kFormNumber)) FormLines(ws::kFormNumber).setMark(ws::livedWithSpouse, c.livedWithSpouse);
     calc::RecalculateChain(0);
     ASSERT_TRUE(attached(ws::kFormNumber));
     const FormLines sheet(ws::kFormNumber);
