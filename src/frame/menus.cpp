@@ -3,6 +3,7 @@
 #include "forms/form_storage.h"
 #include "forms/model.h"
 #include "frame/program_state.h"
+#include "frame/state_programs.h"
 #include "returns/conversion_start.h"
 #include "returns/file_utilities.h"
 #include "frame/setup_menu.h"
@@ -95,7 +96,8 @@ void mainMenu(platform::KeyCode firstKey) {
         returns::fileUtilities();
         repaint = true;
         break;
-      case '6':  // state programs
+      case '6':
+        stateProgramMenu();
         repaint = true;
         break;
       case F1:

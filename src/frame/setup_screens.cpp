@@ -40,19 +40,6 @@ constexpr int kMessageWorkFileError = 19;
 
 forms::FieldDescriptor& screenField(int index) { return forms::model().screenTables.fields[index]; }
 
-// A text option of `capacity` bytes (its terminator included) behind a
-// field: the option is cut to what the field can show, so that storing the
-// field leaves no tail of a longer value.
-void bindText(int index, char* option, int capacity) {
-  forms::FieldDescriptor& f = screenField(index);
-  if (f.width >= capacity) {
-    f.storage = nullptr;
-    return;
-  }
-  option[f.width] = 0;
-  f.storage = reinterpret_cast<uint8_t*>(option);
-}
-
 void bindCharacter(int index, char* option) { screenField(index).storage = reinterpret_cast<uint8_t*>(option); }
 
 // The colour numbers as the two characters their fields edit, by colour
@@ -71,23 +58,6 @@ void setContext() {
 void clearWorkArea() {
   ui::setCurrentAttribute(ui::attributes().attrClear);
   ui::clearArea(3, 1, 22, 80);
-}
-
-// The frame every set-up screen runs in, once its fields are bound.
-void runSetupScreen(int page) {
-  forms::selectFormStorage(forms::kScreenForm);
-  clearWorkArea();
-  setContext();
-  for (;;) {
-    ui::drawKeyBar();
-    ui::paintPage(forms::kScreenForm, kPageFrame, true);
-    ui::paintPage(forms::kScreenForm, page, true);
-    const platform::KeyCode key = editor::fillInScreen(forms::kScreenForm, page);
-    if (key == Esc || key == F10) return;
-    ui::showKeyHelp();
-    // The help screen covered the work area.
-    clearWorkArea();
-  }
 }
 
 void upperCase(char* text) {
@@ -141,6 +111,37 @@ uint8_t colourNumber(const char* text) {
 
 }  // namespace
 
+// A text option of `capacity` bytes (its terminator included) behind a
+// field: the option is cut to what the field can show, so that storing the
+// field leaves no tail of a longer value.
+void bindTextField(int index, char* option, int capacity) {
+  forms::FieldDescriptor& f = screenField(index);
+  if (f.width >= capacity) {
+    f.storage = nullptr;
+    return;
+  }
+  option[f.width] = 0;
+  f.storage = reinterpret_cast<uint8_t*>(option);
+}
+
+// The frame every set-up screen runs in, once its fields are bound.
+void runFillInFrame(int page) {
+  forms::selectFormStorage(forms::kScreenForm);
+  clearWorkArea();
+  setContext();
+  for (;;) {
+    ui::drawKeyBar();
+    ui::paintPage(forms::kScreenForm, kPageFrame, true);
+    ui::paintPage(forms::kScreenForm, page, true);
+    const platform::KeyCode key = editor::fillInScreen(forms::kScreenForm, page);
+    if (key == Esc || key == F10) return;
+    ui::showKeyHelp();
+    // The help screen covered the work area.
+    clearWorkArea();
+  }
+}
+
+
 int moveWorkFile() {
   ProgramState& s = state();
   const std::string newPath = buildWorkFilePath(options().workDir);
@@ -185,14 +186,14 @@ void editDirectories() {
   ProgramOptions& o = options();
   std::string previousWorkDir = o.workDir;
   previousWorkDir.erase(previousWorkDir.find_last_not_of(' ') + 1);
-  bindText(fields::returnsDir, o.returnsDir, int(sizeof o.returnsDir));
-  bindText(fields::priorYearDir, o.priorYearDir, int(sizeof o.priorYearDir));
-  bindText(fields::workDir, o.workDir, int(sizeof o.workDir));
+  bindTextField(fields::returnsDir, o.returnsDir, int(sizeof o.returnsDir));
+  bindTextField(fields::priorYearDir, o.priorYearDir, int(sizeof o.priorYearDir));
+  bindTextField(fields::workDir, o.workDir, int(sizeof o.workDir));
   bindCharacter(fields::roundToDollars, &o.roundToDollars);
   bindCharacter(fields::autoAdvance, &o.autoAdvance);
   bindCharacter(fields::directoryOption, &o.directoryOption);
   bindCharacter(fields::directorySort, &o.directorySort);
-  runSetupScreen(kPageDirectories);
+  runFillInFrame(kPageDirectories);
 
   for (char* dir : {o.workDir, o.returnsDir, o.priorYearDir}) {
     cutTrailingBlanks(dir);
@@ -222,8 +223,8 @@ void editColours() {
   const int fieldOfColour[kColourCount] = {fields::colour1, fields::colour2, fields::colour3, fields::colour4,
                                            fields::colour5, fields::colour6, fields::colour7, fields::colour8,
                                            fields::colour9, fields::colour10};
-  for (int i = 0; i < kColourCount; ++i) bindText(fieldOfColour[i], colourTexts[i], int(sizeof colourTexts[i]));
-  runSetupScreen(kPageColours);
+  for (int i = 0; i < kColourCount; ++i) bindTextField(fieldOfColour[i], colourTexts[i], int(sizeof colourTexts[i]));
+  runFillInFrame(kPageColours);
 
   // A number past the checks (left with F1, which skips them) keeps the colour.
   for (int i = 0; i < kColourCount; ++i) {
@@ -236,8 +237,8 @@ void editColours() {
 void editPreparer() {
   ProgramOptions& o = options();
   const int firstField = fields::preparerSelfEmployed;
-  for (int k = 1; k <= kPreparerFieldCount; ++k) bindText(firstField + k - 1, o.preparer[k], int(sizeof o.preparer[k]));
-  runSetupScreen(kPagePreparer);
+  for (int k = 1; k <= kPreparerFieldCount; ++k) bindTextField(firstField + k - 1, o.preparer[k], int(sizeof o.preparer[k]));
+  runFillInFrame(kPagePreparer);
 }
 
 }  // namespace frame

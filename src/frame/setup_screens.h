@@ -4,6 +4,14 @@
 
 namespace frame {
 
+// Binds screen field `index` of the library in use to a text option of
+// `capacity` bytes (its terminator included), cut to what the field shows.
+void bindTextField(int index, char* option, int capacity);
+
+// Runs a bound fill-in page inside the common frame until Esc or F10; any
+// other key that ends the page shows the function-key help.
+void runFillInFrame(int page);
+
 // Page 3: the directories, the entry options and the return directory's
 // options. Afterwards the work file follows a changed work directory and the
 // work-file mode is derived again.

@@ -1,0 +1,133 @@
+#include "frame/state_programs.h"
+
+#include <algorithm>
+
+#include "forms/form_storage.h"
+#include "forms/model.h"
+#include "frame/options_file.h"
+#include "frame/program_options.h"
+#include "frame/setup_screens.h"
+#include "platform/child_programs.h"
+#include "screen_fields.h"
+#include "ui/key_bar.h"
+#include "ui/key_context.h"
+#include "ui/menu_selector.h"
+#include "ui/messages.h"
+#include "ui/screen.h"
+#include "ui/screen_library.h"
+
+namespace frame {
+namespace {
+
+using namespace platform::key;
+namespace fields = screens::screen3;
+
+constexpr const char* kStateLibrary = "SCREEN3.S91";
+constexpr const char* kMainLibrary = "SCREEN1.S91";
+constexpr int kPageFrame = 1;
+constexpr int kPageStateMenu = 7;
+constexpr int kPageStateSlots = 8;
+constexpr int kLabelHelp = 1;
+constexpr int kLabelReturn = 4;
+constexpr int kMessageInvalidValue = 2;
+constexpr int kMessageNotEnoughMemory = 4;
+constexpr int kMessageStateProgramNotFound = 17;
+constexpr int kAreaTop = 4, kAreaLeft = 7, kAreaBottom = 20, kAreaRight = 78;
+
+void setContext() {
+  ui::resetKeyContext();
+  ui::keyContext().exitKeys[0] = Esc;
+  ui::keyContext().labels[1] = kLabelHelp;
+  ui::keyContext().labels[10] = kLabelReturn;
+  ui::keyContext().pagingAllowed = false;
+}
+
+bool isQuitKey(platform::KeyCode key) { return key == Esc || key == 'Q' || key == 'q' || key == F10; }
+
+int& lastStateItem() {
+  static int item = 0;
+  return item;
+}
+
+std::string withoutSpaces(const char* text) {
+  std::string s = text;
+  s.erase(std::remove(s.begin(), s.end(), ' '), s.end());
+  return s;
+}
+
+}  // namespace
+
+std::string stateProgramPath(int slot) {
+  const StateProgramSlot& s = options().stateSlots[slot - 1];
+  // The backslash rule counts the directory as held, blanks included: a
+  // blank slot names \91.EXE in the root of the current drive.
+  std::string path = withoutSpaces(s.directory);
+  if (std::string(s.directory).size() > 3) path += "\\";
+  return path + withoutSpaces(s.code) + "91.EXE";
+}
+
+void startStateProgram(int slot) {
+  writeOptions();
+  ui::setCursorHidden(false);
+  const std::string path = stateProgramPath(slot);
+  const platform::ChildResult result = platform::executeInPlace(path, {path});
+  ui::setCursorHidden(true);
+  ui::showMessage(result.status == platform::ChildResult::NoMemory ? kMessageNotEnoughMemory
+                                                                   : kMessageStateProgramNotFound);
+}
+
+void editStatePrograms() {
+  forms::selectFormStorage(forms::kScreenForm);
+  ProgramOptions& o = options();
+  const int first = fields::state1Code;
+  for (int slot = 0; slot < kStateProgramSlots; ++slot) {
+    StateProgramSlot& s = o.stateSlots[slot];
+    bindTextField(first + 2 * slot, s.code, int(sizeof s.code));
+    bindTextField(first + 2 * slot + 1, s.directory, int(sizeof s.directory));
+  }
+  runFillInFrame(kPageStateSlots);
+}
+
+void stateProgramMenu() {
+  setContext();
+  if (!ui::selectScreenLibrary(kStateLibrary)) {
+    ui::selectScreenLibrary(kMainLibrary);
+    return;
+  }
+  for (;;) {
+    setContext();
+    ui::drawKeyBar();
+    forms::selectFormStorage(forms::kScreenForm);
+    ui::paintTexts(forms::kScreenForm, kPageFrame);
+    ui::paintTexts(forms::kScreenForm, kPageStateMenu);
+    ui::saveArea(kAreaTop, kAreaLeft, kAreaBottom, kAreaRight);
+    ui::lastMenuItem() = lastStateItem();
+    const platform::KeyCode key = ui::selectMenuItem(kPageStateMenu);
+    lastStateItem() = ui::lastMenuItem();
+    switch (key) {
+      case '1':
+      case '2':
+      case '3':
+        startStateProgram(key - '0');
+        break;
+      case 'I':
+        editStatePrograms();
+        ui::restoreArea(kAreaTop, kAreaLeft, kAreaBottom, kAreaRight);
+        break;
+      case F1:
+        ui::showKeyHelp();
+        break;
+      default:
+        if (isQuitKey(key)) {
+          lastStateItem() = 0;
+          ui::restoreArea(kAreaTop, kAreaLeft, kAreaBottom, kAreaRight);
+          ui::selectScreenLibrary(kMainLibrary);
+          return;
+        }
+        ui::showMessage(kMessageInvalidValue);
+        break;
+    }
+  }
+}
+
+}  // namespace frame
