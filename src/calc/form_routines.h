@@ -26,4 +26,9 @@ void SocialSecurityWorksheet(int);
 // Form 1040 line 38. Run by the Form 1040 routine when Schedule D is present.
 void ScheduleDTax();
 
+// Schedule SE (form 14), copy k: one person's self-employment tax.
+void ScheduleSE(int k);
+// Form 4137 (form 22), copy k: tax on one person's unreported tips.
+void Form4137(int k);
+
 }  // namespace calc

@@ -36,6 +36,8 @@ constexpr DispatchEntry kDispatch[] = {
     {forms::depends::kFormNumber, DependentsStatement},
     {forms::exemptWs::kFormNumber, ExemptionsWorksheet},
     {forms::ssWs::kFormNumber, SocialSecurityWorksheet},
+    {forms::schSE::kFormNumber, ScheduleSE},
+    {forms::f4137::kFormNumber, Form4137},
 };
 
 bool runsForm1040(int form) {

@@ -1,0 +1,163 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "calc/form_routines.h"
+#include "routine_fixture.h"
+
+namespace calctest {
+namespace {
+
+namespace se = forms::schSE;
+namespace f = forms::f1040;
+namespace s = summary;
+using calc::FormLines;
+
+class ScheduleSETest : public RoutineTest {
+ protected:
+  static FormLines schedule() { return FormLines(se::kFormNumber); }
+  static std::string description(int copy) {
+    return std::string(forms::model().copies[copy].description, 20);
+  }
+};
+
+TEST_F(ScheduleSETest, BusinessProfitAttachesTheShortScheduleAndFeedsLines47And25) {
+  rounding('Y');
+  main().setMark(f::filingStatus, '1');
+  main().setAmount(f::line12, 2000000);  // $20,000 of profit, no Schedule C: the taxpayer's
+  calc::RecalculateChain(0);
+
+  ASSERT_EQ(forms::catalogEntry(se::kFormNumber).copiesInUse, 1);
+  const int copy = forms::nthCopy(se::kFormNumber, 1);
+  edit(copy);
+  // $20,000 x 92.35 % = $18,470; x 15.3 % = $2,825.91, shown as $2,826.
+  EXPECT_EQ(schedule().mark(se::owner), '1');
+  EXPECT_EQ(schedule().amount(se::shortLine2), 2000000);
+  EXPECT_EQ(schedule().amount(se::shortLine4), 1847000);
+  EXPECT_EQ(schedule().amount(se::shortLine5), 282600);
+  EXPECT_EQ(description(copy), "Your SE             ");
+  EXPECT_EQ(calc::copyAmount(s::schSETax, 1), 282600);
+  EXPECT_EQ(main().amount(f::line47), 282600);
+  EXPECT_EQ(main().amount(f::line25), 141300);  // one-half of it
+}
+
+TEST_F(ScheduleSETest, ShortScheduleTaxByNetEarnings) {
+  // Line 4 typed over: the tax follows the 1991 bands.
+  const struct {
+    calc::Amount line4, tax;
+  } cases[] = {
+      {39999, 0},                        // below $400
+      {40000, 6120},                     // 15.3 % of $400
+      {5339999, 817020},                 // 15.3 % of $53,399.99 = $8,170.1985
+      {5340000, 817020},                 // $8,170.20 at the wage base
+      {10000000, 817020 + 135140},       // + 2.9 % of $46,600
+      {12500000, 1024660},               // the maximum from $125,000
+      {20000000, 1024660},
+  };
+  main().setAmount(f::line12, 1000000);
+  const int copy = addCopy(se::kFormNumber);
+  for (const auto& c : cases) {
+    edit(copy);
+    overrideLine(se::kFormNumber, se::shortLine4, c.line4);
+    calc::RecalculateChain(copy);
+    edit(copy);
+    EXPECT_EQ(schedule().amount(se::shortLine4), c.line4);
+    EXPECT_EQ(schedule().amount(se::shortLine5), c.tax) << c.line4;
+    EXPECT_EQ(main().amount(f::line47), c.tax) << c.line4;
+  }
+}
+
+TEST_F(ScheduleSETest, WagesAboveTheSocialSecurityBaseLeaveOnlyTheMedicarePart) {
+  main().setMark(f::filingStatus, '1');
+  main().setAmount(f::line12, 2000000);
+  addW2({.wages = 6000000, .socialSecurityWages = 6000000, .medicareWages = 6000000});
+  calc::RecalculateChain(0);
+  edit(forms::nthCopy(se::kFormNumber, 1));
+
+  // Wages and profit pass $53,400: the long schedule. Net earnings
+  // $18,470; the $53,400 base is used up by the wages; Medicare:
+  // $125,000 - $60,000 leaves room, 2.9 % of $18,470 = $535.63.
+  EXPECT_EQ(schedule().mark(se::longSchedule), 'Y');
+  EXPECT_EQ(schedule().amount(se::shortLine5), 0);
+  EXPECT_EQ(schedule().amount(se::line6), 1847000);
+  EXPECT_EQ(schedule().amount(se::line8a), 6000000);
+  EXPECT_EQ(schedule().amount(se::line9), 0);
+  EXPECT_EQ(schedule().amount(se::line10), 0);
+  EXPECT_EQ(schedule().amount(se::line13), 12500000 - 6000000);
+  EXPECT_EQ(schedule().amount(se::line14), 53563);
+  EXPECT_EQ(schedule().amount(se::line15), 53563);
+  EXPECT_EQ(main().amount(f::line47), 53563);
+}
+
+TEST_F(ScheduleSETest, LongScheduleSplitsTheBaseBetweenWagesAndEarnings) {
+  main().setMark(f::filingStatus, '1');
+  main().setAmount(f::line12, 4000000);  // net earnings $36,940
+  addW2({.wages = 3000000, .socialSecurityWages = 3000000, .medicareWages = 3000000});
+  calc::RecalculateChain(0);
+  edit(forms::nthCopy(se::kFormNumber, 1));
+
+  // Social security: room $53,400 - $30,000 = $23,400, x 12.4 % = $2,901.60.
+  // Medicare: all $36,940 x 2.9 % = $1,071.26.
+  EXPECT_EQ(schedule().amount(se::line9), 2340000);
+  EXPECT_EQ(schedule().amount(se::line10), 290160);
+  EXPECT_EQ(schedule().amount(se::line14), 107126);
+  EXPECT_EQ(main().amount(f::line47), 290160 + 107126);
+}
+
+TEST_F(ScheduleSETest, OptionalMethodsTogetherAtMostSixteenHundredDollars) {
+  main().setMark(f::filingStatus, '1');
+  main().setAmount(f::line12, 100000);
+  const int copy = addCopy(se::kFormNumber);
+  edit(copy);
+  schedule().setMark(se::longSchedule, 'Y');
+  schedule().setMark(se::optionalMethod, 'Y');
+  schedule().setAmount(se::farmOptional, 120000);
+  schedule().setAmount(se::nonfarmOptional, 90000);
+  calc::RecalculateChain(copy);
+  edit(copy);
+
+  EXPECT_EQ(schedule().amount(se::farmOptionalAllowed), 120000);
+  EXPECT_EQ(schedule().amount(se::nonfarmOptionalAllowed), 40000);  // the room left
+  // $1,000 x 92.35 % = $923.50, + $1,600.
+  EXPECT_EQ(schedule().amount(se::line4c), 92350 + 160000);
+}
+
+TEST_F(ScheduleSETest, ExemptByForm4361ClearsTheCopyAndItStays) {
+  main().setMark(f::filingStatus, '1');
+  main().setMark(f::f4361You, 'Y');
+  main().setAmount(f::line12, 2000000);
+  const int copy = addCopy(se::kFormNumber);
+  edit(copy);
+  schedule().setMark(se::owner, '1');
+  schedule().setAmount(se::shortLine1, 50000);
+  calc::RecalculateChain(copy);
+  edit(copy);
+
+  EXPECT_EQ(forms::catalogEntry(se::kFormNumber).copiesInUse, 1);
+  EXPECT_EQ(schedule().amount(se::shortLine1), 0);
+  EXPECT_EQ(schedule().amount(se::shortLine5), 0);
+  EXPECT_EQ(main().amount(f::line47), 0);
+  EXPECT_EQ(main().text(f::line47Note, 12), "Exempt F4361");
+}
+
+TEST_F(ScheduleSETest, TwoCopiesBelongToTheTwoPersons) {
+  rounding('Y');
+  main().setMark(f::filingStatus, '2');
+  addBusiness('1', 2000000);
+  addBusiness('2', 1000000);
+  calc::RecalculateChain(0);
+
+  ASSERT_EQ(forms::catalogEntry(se::kFormNumber).copiesInUse, 2);
+  // Taxpayer: $18,470 x 15.3 % = $2,825.91; spouse: $9,235 x 15.3 % = $1,412.96.
+  const int first = forms::nthCopy(se::kFormNumber, 1), second = forms::nthCopy(se::kFormNumber, 2);
+  EXPECT_NE(calc::copyMark(s::schSEOwner, 1), calc::copyMark(s::schSEOwner, 2));
+  const int you = calc::copyMark(s::schSEOwner, 1) == '1' ? 1 : 2;
+  EXPECT_EQ(calc::copyAmount(s::schSETax, you), 282600);
+  EXPECT_EQ(calc::copyAmount(s::schSETax, 3 - you), 141300);
+  EXPECT_EQ(main().amount(f::line47), 282600 + 141300);
+  EXPECT_EQ(description(you == 1 ? first : second), "Your SE             ");
+  EXPECT_EQ(description(you == 1 ? second : first), "Spouse's SE         ");
+}
+
+}  // namespace
+}  // namespace calctest
