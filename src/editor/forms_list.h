@@ -16,4 +16,13 @@ int fillFormsList();
 // The form shown by an item of the list, 0 for a fixed or blank item.
 int formOfListItem(int item);
 
+// Whether the return can hold a copy of the form: 0 when it can, else the
+// message that says why not (23 a main form the return is not on, 25 a form
+// the attach table has no row for, 27 no row leads to the return's main
+// form).
+int attachCheck(int form);
+
+// F8: the list until Esc or F10; a chosen form is added or its copy edited.
+void formsList();
+
 }  // namespace editor

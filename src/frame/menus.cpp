@@ -2,6 +2,7 @@
 
 #include "forms/form_storage.h"
 #include "forms/model.h"
+#include "frame/new_return.h"
 #include "frame/program_state.h"
 #include "frame/state_programs.h"
 #include "returns/conversion_start.h"
@@ -123,14 +124,24 @@ void returnMenu() {
     repaint = false;
     const platform::KeyCode key = chooseOnMenu(kPageReturnMenu, state().lastReturnMenuItem);
     switch (key) {
-      case '1':  // new Form 1040 return
+      case '1':
+        if (startNewReturn(forms::kForm1040)) return;
+        break;
       case 'A':
-      case 'a':  // new Form 1040A return
-      case '2':  // loading a return
+      case 'a':
+        if (startNewReturn(forms::kForm1040A)) return;
+        break;
+      case '2':
+        if (loadReturn()) return;
+        repaint = true;
         break;
       case '3':
-        if (!returnInMemory()) ui::showMessage(kMessageNoReturnLoaded);
-        break;
+        if (!returnInMemory()) {
+          ui::showMessage(kMessageNoReturnLoaded);
+          break;
+        }
+        editReturn();
+        return;
       case F1:
         ui::showKeyHelp();
         repaint = true;

@@ -1,0 +1,16 @@
+// Commands of the form editor that other subsystems own (saving, the file
+// utilities, the set-up menu). The frame sets them before it opens the
+// editor; a command that is not set sounds the bell.
+#pragma once
+
+namespace editor {
+
+struct EditorCommands {
+  int (*saveReturn)() = nullptr;      // the Save screen: 1 saved, 0 not saved
+  void (*fileUtilities)() = nullptr;  // the return directory's utilities
+  void (*setupMenu)() = nullptr;      // the set-up menu
+};
+
+EditorCommands& editorCommands();
+
+}  // namespace editor

@@ -1,0 +1,290 @@
+#include "editor/form_editor.h"
+
+#include <cstdint>
+#include <cstring>
+
+#include "calc/arithmetic.h"
+#include "calc/recalculation.h"
+#include "calc/tax_status.h"
+#include "editor/copy_list.h"
+#include "editor/editor_commands.h"
+#include "editor/editor_keys.h"
+#include "editor/editor_menu.h"
+#include "editor/form_entry.h"
+#include "editor/forms_list.h"
+#include "editor/line_check.h"
+#include "editor/line_entry.h"
+#include "editor/line_navigation.h"
+#include "editor/override_switch.h"
+#include "editor/page_counter.h"
+#include "form_fields.h"
+#include "forms/binding.h"
+#include "forms/copies.h"
+#include "forms/copy_description.h"
+#include "forms/form_storage.h"
+#include "forms/add_copies.h"
+#include "forms/model.h"
+#include "forms/support_lines.h"
+#include "forms/value_blocks.h"
+#include "forms/work_file.h"
+#include "platform/video.h"
+#include "ui/attributes.h"
+#include "ui/clock_display.h"
+#include "ui/key_bar.h"
+#include "ui/key_class.h"
+#include "ui/key_wait.h"
+#include "ui/messages.h"
+#include "ui/screen.h"
+#include "ui/screen_library.h"
+#include "ui/yes_no.h"
+
+namespace editor {
+namespace {
+
+using namespace platform::key;
+using A = EditorAction;
+
+constexpr int kFramePage = 1;
+constexpr int kFirstWorksheetView = forms::ws8582a::kFormNumber;
+constexpr int kLastWorksheetView = forms::ws8582c::kFormNumber;
+constexpr int kLineWorksheet = forms::lineWs::kFormNumber;
+constexpr const char* kQuitQuestion = "OK to quit without saving tax return?";
+
+bool isMainForm(int form) { return form == forms::kForm1040 || form == forms::kForm1040A; }
+
+void clearScreen() {
+  ui::setCurrentAttribute(ui::attributes().attrClear);
+  ui::clearArea(1, 1, 25, 80);
+}
+
+// The state of one nested editor.
+struct Editor {
+  int copy = 0;
+  int form = 0;
+  int sequence = 0;
+  int page = 1;
+  int line = -1;
+  bool repaint = true;
+  bool withTexts = true;
+
+  // The copy index again after copies moved: found by form and sequence;
+  // false when the copy is gone.
+  bool findCopy() {
+    const forms::Model& m = forms::model();
+    const auto names = [&](int c) {
+      return c >= 0 && c <= m.lastCopyIndex && m.copies[c].form == form && m.copies[c].sequence == sequence;
+    };
+    if (names(copy)) return true;
+    if (isMainForm(form)) {
+      copy = 0;
+      return m.copies[0].form == form;
+    }
+    if (sequence > m.catalog[form].copiesInUse) return false;
+    copy = forms::nthCopy(form, sequence);
+    return names(copy);
+  }
+
+  // The copy's layout and values current again.
+  bool reload() {
+    if (!findCopy()) return false;
+    if (!forms::makeFormCurrent(form)) return false;
+    forms::selectFormStorage(form);
+    forms::activateCopy(form, copy);
+    return true;
+  }
+
+  bool paint() {
+    calc::RecalculateChain(copy);
+    if (!reload()) return false;
+    if (withTexts) clearScreen();
+    setEditorContext();
+    ui::drawKeyBar();
+    forms::selectFormStorage(forms::kScreenForm);
+    ui::paintTexts(forms::kScreenForm, kFramePage);
+    ui::forgetShownTime();
+    forms::selectFormStorage(form);
+    ui::paintPage(form, page, withTexts);
+    const forms::FormCatalogEntry& entry = forms::catalogEntry(form);
+    drawFormTitle(entry.title);
+    drawPageCounter(page, entry.lastPage);
+    calc::ShowTaxStatus();
+    withTexts = true;
+    repaint = false;
+    return true;
+  }
+
+  void goToPage(int p) {
+    page = p;
+    line = firstLine(form, page);
+    repaint = true;
+  }
+
+  // The itemised statement's total of its 45 amounts, shown in place of its
+  // total line.
+  void showStatementTotal() {
+    if (form != kLineWorksheet) return;
+    const forms::LayoutTables& t = *forms::selection().tables;
+    calc::Amount sum = 0;
+    for (int r = 0; r < forms::lineWs::amount1Rows; ++r)
+      for (int field : {forms::lineWs::amount1(r), forms::lineWs::amount2(r), forms::lineWs::amount3(r)}) {
+        if (!t.fields[field].storage) continue;
+        int32_t value = 0;
+        std::memcpy(&value, t.fields[field].storage, sizeof value);
+        sum += value;
+      }
+    const forms::FieldDescriptor& total = t.fields[forms::lineWs::total];
+    ui::AttributeKeeper keep;
+    ui::setCurrentAttribute(ui::attributes().attrValue);
+    ui::putText(total.row, total.column, calc::FormatAmount(sum, total.width, 2).c_str());
+  }
+
+  void refreshOwnDescription() {
+    calc::RecalculateChain(copy);
+    if (reload()) forms::refreshDescription(form, copy);
+  }
+
+  // Esc or F10: true when the editor ends.
+  bool leave() {
+    refreshOwnDescription();
+    if (!isMainForm(form) || returnSaved()) return true;
+    if (ui::askYesNo(kQuitQuestion)) {
+      ui::clearStatusLine();
+      return true;
+    }
+    repaint = true;
+    return false;
+  }
+
+  // F6: the supporting form of the current line.
+  void support() {
+    refreshOwnDescription();
+    const int supporting = forms::supportLine(copy, line);
+    if (supporting == forms::kCopyRefused) return;
+    if (supporting >= 1) editCopy(supporting);
+    repaint = true;
+  }
+
+  void save() {
+    calc::RecalculateChain(copy);
+    if (editorCommands().saveReturn) returnSaved() = editorCommands().saveReturn() == 1;
+    else platform::beep();
+    repaint = true;
+  }
+
+  void runCommand(void (*command)()) {
+    if (!command) {
+      platform::beep();
+      return;
+    }
+    command();
+    repaint = true;
+  }
+
+  // The key whose action line entry or the menu asked for; false when the
+  // editor ends with its copy gone.
+  enum class Outcome { Stay, Leave, Gone };
+  Outcome act(platform::KeyCode key) {
+    switch (editorAction(key)) {
+      case A::NextLine: line = nextLine(form, page, line); break;
+      case A::PreviousLine: line = previousLine(form, page, line); break;
+      case A::LineBelow: line = lineBelow(form, page, line); break;
+      case A::FirstLine: line = firstLine(form, page); break;
+      case A::LastLine: line = lastLine(form, page); break;
+      case A::PreviousPage: goToPage(previousPage(form, page)); break;
+      case A::NextPage: goToPage(nextPage(form, page)); break;
+      case A::GoToPage: {
+        const int last = forms::catalogEntry(form).lastPage;
+        const int p = pageOfAltKey(key < 0 ? -key : key);
+        goToPage(p > last ? last : p);
+        break;
+      }
+      case A::Help:
+        ui::showKeyHelp();
+        repaint = true;
+        break;
+      case A::Save: save(); break;
+      case A::Recalculate:
+        repaint = true;
+        withTexts = false;
+        break;
+      case A::Menu: {
+        const platform::KeyCode chosen = editorMenu();
+        repaint = true;
+        if (chosen) return act(chosen);
+        break;
+      }
+      case A::Support: support(); break;
+      case A::FormsList:
+        calc::RecalculateChain(copy);
+        formsList();
+        repaint = true;
+        break;
+      case A::Override:
+        toggleOverride(line);
+        repaint = true;
+        withTexts = false;
+        break;
+      case A::Leave: return leave() ? Outcome::Leave : Outcome::Stay;
+      case A::CopyList:
+        copyList();
+        repaint = true;
+        break;
+      case A::DeleteForms:
+        repaint = true;
+        if (!deleteForms(copy)) return Outcome::Gone;
+        sequence = forms::model().copies[copy].sequence;
+        break;
+      case A::FileUtilities: runCommand(editorCommands().fileUtilities); break;
+      case A::Setup: runCommand(editorCommands().setupMenu); break;
+      case A::Letters:
+      case A::Print:
+      case A::Calculator:
+      case A::Summary:
+      case A::Bell: platform::beep(); break;
+    }
+    return Outcome::Stay;
+  }
+
+  // A key when the page has no line to edit.
+  static platform::KeyCode keyWithoutLine() {
+    const platform::KeyCode key = ui::readKey();
+    return ui::classifyKey(key, -1) == ui::kKeyExit ? -key : key;
+  }
+};
+
+}  // namespace
+
+int editCopy(int copy) {
+  forms::Model& m = forms::model();
+  if (copy < 0 || copy > m.lastCopyIndex) return 0;
+  Editor e;
+  e.copy = copy;
+  e.form = m.copies[copy].form;
+  e.sequence = m.copies[copy].sequence;
+  clearScreen();
+  if (!forms::makeFormCurrent(e.form)) return 0;
+  forms::selectFormStorage(e.form);
+  if (m.catalog[e.form].activeCopy == 0 && !isMainForm(e.form)) forms::clearFormValues(e.form);
+  forms::activateCopy(e.form, copy);
+  if (e.form >= kFirstWorksheetView && e.form <= kLastWorksheetView) forms::bindForm(e.form);
+  else prepareFormEntry(e.form, copy);
+  e.goToPage(1);
+
+  for (;;) {
+    if (e.line >= 0 && pageOfLine(e.form, e.line) != e.page) {
+      e.page = pageOfLine(e.form, e.line);
+      e.repaint = true;
+    }
+    if (e.repaint && !e.paint()) return 0;
+    const platform::KeyCode key = e.line >= 0 ? lineEntry(e.line) : Editor::keyWithoutLine();
+    if (e.line >= 0 && key != -F1 && !checkLine(e.form, e.line)) continue;
+    e.showStatementTotal();
+    switch (e.act(key)) {
+      case Editor::Outcome::Stay: break;
+      case Editor::Outcome::Leave: return 1;
+      case Editor::Outcome::Gone: return 0;
+    }
+  }
+}
+
+}  // namespace editor

@@ -1,0 +1,97 @@
+#include "frame/new_return.h"
+
+#include "calc/recalculation.h"
+#include "editor/editor_commands.h"
+#include "editor/form_editor.h"
+#include "forms/form_storage.h"
+#include "forms/model.h"
+#include "forms/value_blocks.h"
+#include "forms/work_file.h"
+#include "frame/program_state.h"
+#include "frame/setup_menu.h"
+#include "returns/directory_settings.h"
+#include "returns/file_utilities.h"
+#include "returns/return_choice.h"
+#include "returns/return_loader.h"
+#include "returns/save_screen.h"
+
+namespace frame {
+namespace {
+
+constexpr int kNameWidth = 8;
+constexpr int kDescriptionWidth = 25;
+constexpr int kPicked = 1;
+
+std::string padded(std::string text, size_t width) {
+  text.resize(width, ' ');
+  return text;
+}
+
+// The Save screen with the return's name and description, kept for the
+// next save.
+int saveTheReturn() {
+  returns::SaveFields fields;
+  fields.directory = returns::dataDirectory();
+  fields.name = state().returnName;
+  fields.description = state().returnDescription;
+  const int saved = returns::saveScreen(fields);
+  state().returnName = padded(fields.name, kNameWidth);
+  state().returnDescription = padded(fields.description, kDescriptionWidth);
+  if (fields.directoryListStale) returns::markDirectoryStale();
+  return saved;
+}
+
+// The return-wide data of the previous return gone: copies, summary area,
+// letters, name and description.
+void clearReturnInMemory() {
+  returns::clearReturn();
+  state().returnName.assign(kNameWidth, ' ');
+  state().returnDescription.assign(kDescriptionWidth, ' ');
+}
+
+}  // namespace
+
+void setEditorCommands() {
+  editor::editorCommands() = {saveTheReturn, returns::fileUtilities, setupMenu};
+}
+
+void editReturn() {
+  setEditorCommands();
+  editor::editCopy(0);
+}
+
+void newReturn(int mainForm) {
+  forms::Model& m = forms::model();
+  returns::clearReturn();
+  if (!forms::makeFormCurrent(mainForm)) return;
+  forms::selectFormStorage(mainForm);
+  forms::clearFormValues(mainForm);
+  m.copies[0] = common::FormCopy{};
+  m.copies[0].form = uint8_t(mainForm);
+  m.copies[0].sequence = 1;
+  m.lastCopyIndex = 0;
+  m.catalog[mainForm].copiesInUse = 1;
+  editReturn();
+}
+
+bool startNewReturn(int mainForm) {
+  if (!forms::resetWorkFile('1')) return false;
+  clearReturnInMemory();
+  newReturn(mainForm);
+  return true;
+}
+
+bool loadReturn() {
+  if (!forms::resetWorkFile('2')) return false;
+  clearReturnInMemory();
+  std::string name;
+  returns::LoadedReturn loaded;
+  if (returns::loadChosenReturn(name, loaded) != kPicked) return false;
+  state().returnName = padded(name, kNameWidth);
+  state().returnDescription = padded(loaded.description, kDescriptionWidth);
+  if (loaded.needsRecalculation) calc::RecalculateReturn();
+  editReturn();
+  return true;
+}
+
+}  // namespace frame
