@@ -1,6 +1,8 @@
 // The computation routines of the forms that have one.
 #pragma once
 
+#include "calc/arithmetic.h"
+
 namespace calc {
 
 // Form 1040 (form 1); also run for the 8582 worksheet views.
@@ -30,5 +32,12 @@ void ScheduleDTax();
 void ScheduleSE(int k);
 // Form 4137 (form 22), copy k: tax on one person's unreported tips.
 void Form4137(int k);
+// The earned income credit worksheet (form 58): Form 1040 line 56.
+void EarnedIncomeCreditWorksheet(int);
+// The 1991 credit table by its formulas, in cents of whole dollars: 0 for
+// a separate return, no income, or income above $21,250.
+Amount BasicCredit(Amount income, int children);
+Amount HealthCredit(Amount income);
+Amount YoungChildCredit(Amount income);
 
 }  // namespace calc

@@ -38,6 +38,7 @@ constexpr DispatchEntry kDispatch[] = {
     {forms::ssWs::kFormNumber, SocialSecurityWorksheet},
     {forms::schSE::kFormNumber, ScheduleSE},
     {forms::f4137::kFormNumber, Form4137},
+    {forms::eicWs::kFormNumber, EarnedIncomeCreditWorksheet},
 };
 
 bool runsForm1040(int form) {
