@@ -100,11 +100,27 @@ void setContext() {
   ui::keyContext().pagingAllowed = false;
 }
 
+// The rows as plain text: blank rows and empty places stay blank, where a
+// painted page would show underscores.
+void drawRows() {
+  const forms::FieldDescriptor* f = forms::model().screenTables.fields;
+  ui::AttributeKeeper keep;
+  ui::setCurrentAttribute(ui::attributes().attrValue);
+  for (int r = 0; r < kRowsPerScreen; ++r) {
+    const int first = fields::copyMark(r);
+    for (int index = first; index <= fields::copyDescription(r); ++index)
+      ui::putText(f[index].row, f[index].column, reinterpret_cast<const char*>(f[index].storage));
+  }
+}
+
 void paint() {
   forms::selectFormStorage(forms::kScreenForm);
   ui::drawKeyBar();
+  ui::setCurrentAttribute(ui::attributes().attrClear);
+  ui::clearArea(3, 1, 22, 80);
   ui::paintTexts(forms::kScreenForm, kFramePage);
-  ui::paintPage(forms::kScreenForm, kRowsPage, true);
+  ui::paintTexts(forms::kScreenForm, kRowsPage);
+  drawRows();
 }
 
 // The bar over the row's title.
@@ -158,7 +174,7 @@ int markCopies(const std::vector<uint8_t>& order, std::vector<char>& marks) {
     const auto markAndMoveOn = [&](char mark) {
       marks[size_t(current)] = mark;
       fillRows(order, marks, top);
-      ui::paintPage(forms::kScreenForm, kRowsPage, false);
+      drawRows();
       current = bounded(current + 1, count);
     };
     switch (key) {

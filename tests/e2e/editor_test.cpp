@@ -27,7 +27,7 @@ std::string rowOf(const e2e::RunResult& result, size_t screen, int r) {
 // adds them up) and the taxable interest line 8a.
 const std::string kToPage3 = "<PGDN><PGDN>";
 const std::string kToWages = kToPage3 + "<DOWN><DOWN><DOWN>";
-const std::string kToInterest = kToPage3 + "<DOWN><DOWN><DOWN><DOWN><DOWN><DOWN><DOWN><DOWN><DOWN>";
+const std::string kToInterest = kToPage3 + "<DOWN><DOWN><DOWN><DOWN><DOWN><DOWN><DOWN>";
 constexpr int kLine7Row = 11;
 
 TEST(FormEditor, NewReturnShowsTheFormTitleAndThePageCounter) {
@@ -114,6 +114,35 @@ TEST(FormEditor, F6OnTheInterestLineOpensScheduleBAndComesBack) {
   EXPECT_TRUE(contains(rowOf(result, 1, 1), "Form 1040")) << "leaving a supporting form asks nothing";
   EXPECT_TRUE(contains(rowOf(result, 1, 24), "PG  3 of "));
   EXPECT_FALSE(contains(result.screens[1], "OK to quit without saving"));
+}
+
+TEST(FormEditor, TheCopyListOpensAMarkedCopyAndDeletingFormsRemovesIt) {
+  ProgramDirectory dir;
+  const std::string withScheduleB = "11" + kToInterest + "<F6><ESC>";
+  const auto listed = dir.run(withScheduleB + "<A-R><DUMP><DOWN><ENTER><DUMP>");
+  ASSERT_GE(listed.screens.size(), 2u);
+  EXPECT_TRUE(contains(listed.screens[0], "COPIES OF THIS RETURN"));
+  EXPECT_TRUE(contains(rowOf(listed, 0, 6), "Form 1040"));
+  EXPECT_TRUE(contains(rowOf(listed, 0, 7), "Schedule B"));
+  EXPECT_FALSE(contains(rowOf(listed, 0, 8), "_")) << "rows below the last copy are blank";
+  EXPECT_TRUE(contains(rowOf(listed, 1, 1), "Schedule B")) << "Enter edits the row under the bar";
+
+  const auto deleted = dir.run(withScheduleB + "<A-D><DOWN>+<ENTER><DUMP>Y<DUMP><A-R><DUMP>");
+  ASSERT_GE(deleted.screens.size(), 3u);
+  EXPECT_TRUE(contains(deleted.screens[0], "Are you sure you want to delete tax form(s)?"));
+  EXPECT_TRUE(contains(rowOf(deleted, 1, 1), "Form 1040"));
+  EXPECT_TRUE(contains(rowOf(deleted, 1, 24), "PG  3 of ")) << "the main form stays open";
+  EXPECT_FALSE(contains(deleted.screens[2], "Schedule B"));
+}
+
+TEST(FormEditor, TheEditorMenuChoosesTheFormsList) {
+  ProgramDirectory dir;
+  const auto result = dir.run("11<F5><DUMP>1<DUMP><ESC><DUMP>");
+  ASSERT_GE(result.screens.size(), 3u);
+  EXPECT_TRUE(contains(result.screens[0], "EDITOR MENU"));
+  EXPECT_TRUE(contains(result.screens[1], "TAX FORMS"));
+  EXPECT_TRUE(contains(rowOf(result, 2, 24), "PG  1 of "));
+  EXPECT_FALSE(contains(result.screens[2], "TAX FORMS"));
 }
 
 }  // namespace
