@@ -157,6 +157,10 @@ struct Editor {
 
   // F6: the supporting form of the current line.
   void support() {
+    if (line < 0) {
+      platform::beep();
+      return;
+    }
     refreshOwnDescription();
     const int supporting = forms::supportLine(copy, line);
     if (supporting == forms::kCopyRefused) return;

@@ -131,10 +131,12 @@ void returnMenu() {
       case 'a':
         if (startNewReturn(forms::kForm1040A)) return;
         break;
-      case '2':
-        if (loadReturn()) return;
-        repaint = true;
+      case '2': {
+        const int loaded = loadReturn();
+        if (loaded == 1) return;
+        repaint = loaded != 0;
         break;
+      }
       case '3':
         if (!returnInMemory()) {
           ui::showMessage(kMessageNoReturnLoaded);

@@ -81,17 +81,18 @@ bool startNewReturn(int mainForm) {
   return true;
 }
 
-bool loadReturn() {
-  if (!forms::resetWorkFile('2')) return false;
+int loadReturn() {
+  if (!forms::resetWorkFile('2')) return 0;
   clearReturnInMemory();
   std::string name;
   returns::LoadedReturn loaded;
-  if (returns::loadChosenReturn(name, loaded) != kPicked) return false;
+  const int result = returns::loadChosenReturn(name, loaded);
+  if (result != kPicked) return result;
   state().returnName = padded(name, kNameWidth);
   state().returnDescription = padded(loaded.description, kDescriptionWidth);
   if (loaded.needsRecalculation) calc::RecalculateReturn();
   editReturn();
-  return true;
+  return kPicked;
 }
 
 }  // namespace frame

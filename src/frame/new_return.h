@@ -15,9 +15,11 @@ void newReturn(int mainForm);
 bool startNewReturn(int mainForm);
 
 // Return menu '2': the work-file check, the return cleared, a return picked
-// and loaded (recalculated when its file asks for it) and opened. False when
-// nothing was loaded.
-bool loadReturn();
+// and loaded (recalculated when its file asks for it) and opened. 1 when it
+// was opened; 27 when the list was shown and left or the load failed (the
+// screen needs painting again); 0 when the work file was not ready or there
+// was nothing to list (the message is on an untouched screen).
+int loadReturn();
 
 // Opens copy 0 of the return in memory in the form editor.
 void editReturn();

@@ -106,6 +106,14 @@ TEST(FormEditor, ReturnMenuThreeReopensTheReturnInMemoryOrSaysThereIsNone) {
   EXPECT_TRUE(contains(rowOf(again, 0, kLine7Row), "35000.00")) << rowOf(again, 0, kLine7Row);
 }
 
+TEST(FormEditor, LoadingWithoutReturnsKeepsItsMessageOnTheReturnMenu) {
+  ProgramDirectory dir;
+  const auto result = dir.run("12<DUMP>");
+  ASSERT_FALSE(result.screens.empty());
+  EXPECT_TRUE(contains(rowOf(result, 0, 24), "No tax returns on diskette")) << rowOf(result, 0, 24);
+  EXPECT_TRUE(contains(result.screens[0], "1040A")) << "the return menu stays";
+}
+
 TEST(FormEditor, F6OnTheInterestLineOpensScheduleBAndComesBack) {
   ProgramDirectory dir;
   const auto result = dir.run("11" + kToInterest + "<F6><DUMP><ESC><DUMP>");
