@@ -40,4 +40,17 @@ Amount BasicCredit(Amount income, int children);
 Amount HealthCredit(Amount income);
 Amount YoungChildCredit(Amount income);
 
+// Schedule A (form 2): the itemized deductions of Form 1040 line 34.
+void ScheduleA(int);
+// The itemized deductions worksheet (form 57): the limited itemized
+// deductions above the threshold of the filing status.
+void ItemizedDeductionsWorksheet(int);
+Amount ItemizedLimitThreshold(char filingStatus);
+// Form 4952 (form 53): deductible investment interest for Schedule A.
+void Form4952(int);
+// Form 3903 (form 20): the moving expense deduction for Schedule A.
+void Form3903(int);
+// Form 8283 (form 31), copy k: noncash contributions for Schedule A.
+void Form8283(int k);
+
 }  // namespace calc

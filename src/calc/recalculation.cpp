@@ -39,6 +39,11 @@ constexpr DispatchEntry kDispatch[] = {
     {forms::schSE::kFormNumber, ScheduleSE},
     {forms::f4137::kFormNumber, Form4137},
     {forms::eicWs::kFormNumber, EarnedIncomeCreditWorksheet},
+    {forms::schA::kFormNumber, ScheduleA},
+    {forms::itemWs::kFormNumber, ItemizedDeductionsWorksheet},
+    {forms::f4952::kFormNumber, Form4952},
+    {forms::f3903::kFormNumber, Form3903},
+    {forms::f8283::kFormNumber, Form8283},
 };
 
 bool runsForm1040(int form) {

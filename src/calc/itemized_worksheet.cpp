@@ -1,0 +1,56 @@
+// The itemized deductions worksheet: the 1991 overall limitation of
+// itemized deductions above $100,000 of adjusted gross income.
+#include <algorithm>
+
+#include "calc/form_routines.h"
+#include "calc/main_form_lines.h"
+#include "calc/per_copy_results.h"
+#include "form_fields.h"
+#include "forms/value_blocks.h"
+#include "summary_area.h"
+
+namespace calc {
+namespace {
+
+namespace iw = forms::itemWs;
+namespace f = forms::f1040;
+namespace s = summary;
+
+constexpr Rate kMostReduced = 8000;       // at most 80 % of the limited deductions
+constexpr Rate kReductionRate = 300;      // 3 % of AGI over the threshold
+
+}  // namespace
+
+Amount ItemizedLimitThreshold(char filingStatus) {
+  constexpr Amount kThreshold = 10000000;  // $100,000 ($50,000 for a separate return)
+  return filingStatus == '3' ? kThreshold / 2 : kThreshold;
+}
+
+void ItemizedDeductionsWorksheet(int) {
+  forms::swapValueBlock(iw::kFormNumber);
+  FormLines sheet(iw::kFormNumber);
+  FormLines main(f::kFormNumber);
+  const char status = main.mark(f::filingStatus);
+  sheet.setMark(iw::status, status);
+
+  const Amount line1 = sheet.computeAmount(iw::line1, copyAmount(s::schATotalBeforeLimit, 1));
+  const Amount line2 = sheet.computeAmount(iw::line2, copyAmount(s::schANotLimited, 1));
+  const Amount line3 = sheet.computeAmount(iw::line3, std::max<Amount>(line1 - line2, 0));
+  Amount line8 = 0;
+  if (line3 == 0) {
+    for (int line : {iw::line4, iw::line5, iw::line6, iw::line7, iw::line7b}) sheet.setAmount(line, 0);
+    line8 = sheet.computeAmount(iw::line8, 0);
+  } else {
+    const Amount line4 = sheet.computeAmount(iw::line4, ApplyRate(line3, kMostReduced));
+    const Amount line5 = sheet.computeAmount(iw::line5, main.amount(f::line31));
+    const Amount line6 = sheet.computeAmount(iw::line6, ItemizedLimitThreshold(status));
+    const Amount line7 = sheet.computeAmount(iw::line7, std::max<Amount>(line5 - line6, 0));
+    const Amount threePercent = sheet.computeAmount(iw::line7b, line7 == 0 ? 0 : ApplyRate(line7, kReductionRate));
+    // Its place is the summary area's reduction for Form 6251.
+    line8 = sheet.computeAmount(iw::line8, line7 == 0 ? 0 : std::min(threePercent, line4));
+  }
+  const Amount line9 = sheet.computeAmount(iw::line9, line1 - line8);
+  main.setAmount(f::itemized, line9);
+}
+
+}  // namespace calc
