@@ -134,7 +134,15 @@ void returnMenu() {
       case '2': {
         const int loaded = loadReturn();
         if (loaded == 1) return;
-        repaint = loaded != 0;
+        if (loaded != 0 && ui::messageShown()) {
+          // A failed load: the menu again, with the loader's message.
+          ui::saveArea(24, 1, 24, 80);
+          setMenuContext();
+          paintMenu(kPageReturnMenu);
+          ui::restoreArea(24, 1, 24, 80);
+        } else {
+          repaint = loaded != 0;
+        }
         break;
       }
       case '3':

@@ -114,6 +114,17 @@ TEST(FormEditor, LoadingWithoutReturnsKeepsItsMessageOnTheReturnMenu) {
   EXPECT_TRUE(contains(result.screens[0], "1040A")) << "the return menu stays";
 }
 
+TEST(FormEditor, AFailedLoadShowsTheReturnMenuWithTheLoadersMessage) {
+  ProgramDirectory dir;
+  dir.write("BAD.R91", std::string("\x05\x00" "Fxxx", 6));
+  const auto result = dir.run("12<ENTER><DUMP>3<DUMP>");
+  ASSERT_GE(result.screens.size(), 2u);
+  EXPECT_TRUE(contains(rowOf(result, 0, 24), "Error loading tax return")) << rowOf(result, 0, 24);
+  EXPECT_TRUE(contains(result.screens[0], "1040A"));
+  EXPECT_FALSE(contains(rowOf(result, 0, 25), "NewDir")) << "the menu's own keys";
+  EXPECT_TRUE(contains(rowOf(result, 1, 24), "First load a tax return into memory")) << "nothing half-loaded to edit";
+}
+
 TEST(FormEditor, F6OnTheInterestLineOpensScheduleBAndComesBack) {
   ProgramDirectory dir;
   const auto result = dir.run("11" + kToInterest + "<F6><DUMP><ESC><DUMP>");
