@@ -125,6 +125,21 @@ TEST(FormEditor, AFailedLoadShowsTheReturnMenuWithTheLoadersMessage) {
   EXPECT_TRUE(contains(rowOf(result, 1, 24), "First load a tax return into memory")) << "nothing half-loaded to edit";
 }
 
+TEST(FormEditor, F9SwitchesACalculatedLineToOverriddenAndBack) {
+  ProgramDirectory dir;
+  // Two lines below the taxpayer's wages: the taxable dependent care
+  // benefits, a calculated line.
+  const auto result = dir.run("11" + kToWages + "<DOWN><DOWN><F9><DUMP><F9><DUMP><UP><F9><DUMP>");
+  ASSERT_GE(result.screens.size(), 3u);
+  constexpr int kRow = 9;
+  const std::string calculated = rowOf(result, 1, kRow);
+  const std::string overridden = rowOf(result, 0, kRow);
+  const size_t mark = calculated.find(" C ");
+  ASSERT_NE(mark, std::string::npos) << calculated;
+  EXPECT_EQ(overridden.substr(mark, 3), " O ");
+  EXPECT_EQ(result.screens[2], result.screens[1]) << "a line without C or O keeps its screen";
+}
+
 TEST(FormEditor, F6OnTheInterestLineOpensScheduleBAndComesBack) {
   ProgramDirectory dir;
   const auto result = dir.run("11" + kToInterest + "<F6><DUMP><ESC><DUMP>");
