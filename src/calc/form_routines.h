@@ -52,5 +52,7 @@ void Form4952(int);
 void Form3903(int);
 // Form 8283 (form 31), copy k: noncash contributions for Schedule A.
 void Form8283(int k);
+// Form 2106 (form 15), copy k: one person's employee business expenses.
+void Form2106(int k);
 
 }  // namespace calc

@@ -44,6 +44,7 @@ constexpr DispatchEntry kDispatch[] = {
     {forms::f4952::kFormNumber, Form4952},
     {forms::f3903::kFormNumber, Form3903},
     {forms::f8283::kFormNumber, Form8283},
+    {forms::f2106::kFormNumber, Form2106},
 };
 
 bool runsForm1040(int form) {

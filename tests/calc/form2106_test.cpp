@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "calc/form_routines.h"
+#include "routine_fixture.h"
+
+namespace calctest {
+namespace {
+
+namespace e = forms::f2106;
+namespace a = forms::schA;
+namespace f = forms::f1040;
+namespace s = summary;
+using calc::FormLines;
+
+class Form2106Test : public RoutineTest {
+ protected:
+  int form = 0, schedule = 0;
+  static FormLines expenses() { return FormLines(e::kFormNumber); }
+
+  void SetUp() override {
+    RoutineTest::SetUp();
+    main().setMark(f::filingStatus, '1');
+    addW2({.wages = 4000000});
+    schedule = addCopy(a::kFormNumber);
+    form = addCopy(e::kFormNumber);
+    edit(form);
+    expenses().setMark(e::owner, '1');
+  }
+  void recalculate() {
+    calc::RecalculateChain(form);
+    edit(form);
+  }
+};
+
+TEST_F(Form2106Test, StandardMileageAndMealsAtEightyPercentReachScheduleA) {
+  expenses().setMark(e::method1, '1');
+  expenses().setAmount(e::line14v1, 10000);  // business miles
+  expenses().setAmount(e::line2, 20000);
+  expenses().setAmount(e::line3, 100000);
+  expenses().setAmount(e::line4, 5000);
+  expenses().setAmount(e::line5, 50000);
+  expenses().setAmount(e::line7A, 100000);
+  recalculate();
+
+  // 10,000 miles x 27.5 cents = $2,750; $4,000 - $1,000 reimbursed; meals
+  // $500 less 20 %.
+  EXPECT_EQ(expenses().amount(e::line1), 275000);
+  EXPECT_EQ(expenses().amount(e::line8A), 300000);
+  EXPECT_EQ(expenses().amount(e::line10), 40000);
+  EXPECT_EQ(expenses().amount(e::line11), 340000);
+  EXPECT_EQ(calc::copyAmount(s::f2106Allowable, 1), 340000);
+  edit(schedule);
+  const FormLines sched(a::kFormNumber);
+  EXPECT_EQ(sched.amount(a::line19), 340000);
+  EXPECT_EQ(sched.text(a::line19Note, 20), "See Form 2106       ");
+  // $3,400 less 2 % of $40,000.
+  EXPECT_EQ(sched.amount(a::line24), 340000 - 80000);
+}
+
+TEST_F(Form2106Test, ReimbursementsAboveTheExpensesAreWages) {
+  expenses().setAmount(e::line3, 100000);
+  expenses().setAmount(e::line7A, 150000);
+  expenses().setAmount(e::line5, 10000);
+  expenses().setAmount(e::line7B, 30000);
+  recalculate();
+
+  EXPECT_EQ(expenses().amount(e::line8A), 0);
+  EXPECT_EQ(expenses().amount(e::line10), 0);
+  EXPECT_EQ(expenses().amount(e::excessReimbursed), 50000 + 20000);
+  EXPECT_EQ(expenses().amount(e::line11), 0);
+  EXPECT_EQ(main().amount(f::otherWages), 70000);
+  EXPECT_EQ(main().amount(f::line7), 4000000 + 70000);
+  edit(schedule);
+  EXPECT_EQ(FormLines(a::kFormNumber).amount(a::line19), 0);
+}
+
+TEST_F(Form2106Test, ActualExpensesByTheBusinessUseOfTheVehicle) {
+  expenses().setMark(e::method1, '2');
+  expenses().setAmount(e::line13v1, 20000);
+  expenses().setAmount(e::line14v1, 15000);
+  expenses().setAmount(e::line23v1, 400000);
+  expenses().setAmount(e::line24av1, 60000);
+  expenses().setAmount(e::line24bv1, 10000);
+  expenses().setAmount(e::line38v1, 100000);
+  recalculate();
+
+  // 75 % business use of $4,000 + $500 net rentals, plus depreciation.
+  EXPECT_EQ(expenses().amount(e::line15v1), 7500);
+  EXPECT_EQ(expenses().amount(e::line24cv1), 50000);
+  EXPECT_EQ(expenses().amount(e::line27v1), 337500);
+  EXPECT_EQ(expenses().amount(e::line29v1), 437500);
+  EXPECT_EQ(expenses().amount(e::line1), 437500);
+  EXPECT_EQ(expenses().amount(e::line22v1), 0);
+}
+
+}  // namespace
+}  // namespace calctest
