@@ -55,10 +55,7 @@ void setEditorCommands() {
   editor::editorCommands() = {saveTheReturn, returns::fileUtilities, setupMenu};
 }
 
-void editReturn() {
-  setEditorCommands();
-  editor::editCopy(0);
-}
+void editReturn() { editor::editCopy(0); }
 
 void newReturn(int mainForm) {
   forms::Model& m = forms::model();

@@ -12,6 +12,7 @@
 #include "forms/form_pool.h"
 #include "forms/work_file.h"
 #include "frame/fatal.h"
+#include "frame/new_return.h"
 #include "frame/options_file.h"
 #include "frame/program_state.h"
 #include "platform/dos_files.h"
@@ -99,6 +100,7 @@ void startUp() {
 
   state().workFilePath = buildWorkFilePath(options().workDir);
   forms::workFileSettings() = {&state().workFilePath, &state().workFileHandle, &options().workFileMode};
+  setEditorCommands();
   returns::directorySettings() = {options().returnsDir, options().priorYearDir, &options().directorySort,
                                   &options().directoryOption, &state().returnDirectoryStale};
 }
