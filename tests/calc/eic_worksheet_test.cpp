@@ -112,6 +112,20 @@ TEST_F(EicOnTheReturnTest, TwoChildrenByTheirBirthYearsAndAnOverriddenTotalKept)
   EXPECT_EQ(main().amount(f::line56), 50000);
 }
 
+TEST_F(EicWorksheetTest, Form1040AGetsTheCreditOnItsLine27c) {
+  namespace fa = forms::f1040A;
+  forms::model().copies[0].form = fa::kFormNumber;
+  ASSERT_EQ(forms::makeFormCurrent(fa::kFormNumber), 1);
+  FormLines form(fa::kFormNumber);
+  form.setMark(fa::filingStatus, '4');
+  form.setAmount(fa::w2WagesYou, 500000);
+  form.setMark(fa::dep1Code, '1');
+  calc::RecalculateChain(0);
+  ASSERT_EQ(forms::catalogEntry(ws::kFormNumber).copiesInUse, 1);
+  // 16.7 % of $5,025, no self-employment on Form 1040A.
+  EXPECT_EQ(form.amount(fa::line27c), 83900);
+}
+
 TEST_F(EicWorksheetTest, HealthInsuranceCreditLowersLine26AndRaisesIncome) {
   status('4');
   main().setMark(f::dep1Code, '1');
