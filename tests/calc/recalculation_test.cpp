@@ -182,11 +182,12 @@ TEST_F(RecalculationTest, FormsWithoutARoutineComputeNothing) {
   EXPECT_EQ(calc::routineOf(f::kFormNumber), &calc::Form1040);
   EXPECT_EQ(calc::routineOf(forms::f1040A::kFormNumber), &calc::Form1040A);
   for (int form : {0, 49, 50, 51, 62, 63}) EXPECT_EQ(calc::routineOf(form), &calc::Form1040) << form;
-  EXPECT_EQ(calc::routineOf(forms::schA::kFormNumber), nullptr);
+  EXPECT_EQ(calc::routineOf(forms::f2119::kFormNumber), nullptr);
 
-  const int schA = addCopy(forms::schA::kFormNumber, f::kFormNumber, 1, f::itemized);
+  // A supporting form without a routine leaves its parent's entered lines.
+  const int f2119 = addCopy(forms::f2119::kFormNumber, f::kFormNumber, 1, f::supp2119);
   main().setAmount(f::itemized, 600000);
-  calc::RecalculateChain(schA);
+  calc::RecalculateChain(f2119);
   EXPECT_EQ(main().amount(f::itemized), 600000);
   EXPECT_EQ(main().amount(f::line34), 600000);
 }
@@ -357,7 +358,8 @@ TEST_F(EarnedIncomeCreditTest, WorksheetTheUserIsLookingAtStays) {
   calc::RecalculateChain(worksheet);
   EXPECT_TRUE(attached());
   EXPECT_EQ(forms::catalogEntry(kWorksheet).activeCopy, worksheet);
-  EXPECT_EQ(main().amount(f::line56), 12300);
+  // The worksheet still runs: above the income limit its credit is 0.
+  EXPECT_EQ(main().amount(f::line56), 0);
 }
 
 TEST_F(EarnedIncomeCreditTest, FullRecalculationGoesOverTheCopiesLeft) {
