@@ -27,6 +27,12 @@ void SocialSecurityWorksheet(int);
 // Schedule D's maximum-rate tax step (its Part IV): the Schedule D tax of
 // Form 1040 line 38. Run by the Form 1040 routine when Schedule D is present.
 void ScheduleDTax();
+// Schedule D (form 6): Form 1040 line 13 and the loss carryovers.
+void ScheduleD(int);
+// The Schedule D continuation sheets, copy k: long-term (form 7) and
+// short-term (form 8) column totals for Schedule D.
+void ScheduleDLongSheet(int k);
+void ScheduleDShortSheet(int k);
 
 // Schedule SE (form 14), copy k: one person's self-employment tax.
 void ScheduleSE(int k);

@@ -1,0 +1,166 @@
+#include <gtest/gtest.h>
+
+#include "calc/form_routines.h"
+#include "routine_fixture.h"
+
+namespace calctest {
+namespace {
+
+namespace d = forms::schD;
+namespace lt = forms::schDLong;
+namespace st = forms::schDShort;
+namespace f = forms::f1040;
+namespace s = summary;
+using calc::Amount;
+using calc::FormLines;
+
+class ScheduleDTest : public RoutineTest {
+ protected:
+  int schedule = 0;
+  static FormLines sched() { return FormLines(d::kFormNumber); }
+
+  void start(char status) {
+    main().setMark(f::filingStatus, status);
+    addW2({.wages = 3000000});
+    schedule = addCopy(d::kFormNumber);
+    edit(schedule);
+  }
+  // A continuation sheet with one sale per row.
+  void addSheet(int form, std::initializer_list<std::pair<Amount, Amount>> sales) {
+    const int copy = addCopy(form);
+    edit(copy);
+    int row = 0;
+    for (auto [price, cost] : sales) {
+      FormLines(form).setAmount(lt::salesPrice(row), price);
+      FormLines(form).setAmount(lt::cost(row), cost);
+      ++row;
+    }
+    edit(schedule);
+  }
+  void recalculate() {
+    calc::RecalculateChain(schedule);
+    edit(schedule);
+  }
+  void fresh() {
+    TearDown();
+    SetUp();
+  }
+};
+
+TEST_F(ScheduleDTest, SalesOnTheScheduleAndItsSheetsReachLine13) {
+  start('1');
+  // Short-term: a $1,000 row gain ($5,000 sold, $4,000 cost); a sheet with a
+  // $700 loss ($300 for $1,000) and a $200 gain ($1,200 for $1,000).
+  sched().setAmount(d::line2aSales1, 500000);
+  sched().setAmount(d::line2aCost1, 400000);
+  addSheet(st::kFormNumber, {{30000, 100000}, {120000, 100000}});
+  // Long-term: a $2,500 row gain, two sheets with a $4,000 gain and a $1,500
+  // loss.
+  sched().setAmount(d::line9aSales1, 1000000);
+  sched().setAmount(d::line9aCost1, 750000);
+  addSheet(lt::kFormNumber, {{900000, 500000}});
+  addSheet(lt::kFormNumber, {{100000, 250000}});
+  recalculate();
+
+  EXPECT_EQ(sched().amount(d::line2aGain1), 100000);
+  EXPECT_EQ(sched().amount(d::line2b), 500000);
+  EXPECT_EQ(sched().amount(d::contShortSales), 150000);
+  EXPECT_EQ(sched().amount(d::contShortLoss), 70000);
+  EXPECT_EQ(sched().amount(d::contShortGain), 20000);
+  // Short-term: gains $1,000 + $200, losses $700: $500.
+  EXPECT_EQ(sched().amount(d::line8), 50000);
+  EXPECT_EQ(sched().amount(d::contLongGain), 400000);
+  EXPECT_EQ(sched().amount(d::contLongLoss), 150000);
+  // Long-term: $2,500 + $4,000 - $1,500 = $5,000.
+  EXPECT_EQ(sched().amount(d::line17), 500000);
+  EXPECT_EQ(sched().amount(d::line18), 550000);
+  EXPECT_EQ(main().amount(f::line13), 550000);
+  EXPECT_EQ(sched().amount(d::line32), 0);
+  EXPECT_EQ(sched().amount(d::line36), 0);
+}
+
+TEST_F(ScheduleDTest, NetLossIsLimitedAndTheRestCarriesOver) {
+  struct Case {
+    char status;
+    Amount shortLoss, longResult;  // short-term loss entered, long-term net
+    Amount line13, shortCarryover, longCarryover;
+  };
+  // Joint, $5,000 long-term loss: $3,000 allowed, $2,000 carries over long.
+  // Separate, same: $1,500 allowed, $3,500 carries over.
+  // Joint, $4,000 short-term loss and $1,000 long-term gain: net $3,000
+  // allowed in full, nothing carries over.
+  // Single, $6,000 short-term loss and $2,000 long-term loss: the $3,000
+  // comes from the short-term loss first, $3,000 short and $2,000 long carry.
+  const Case cases[] = {
+      {'2', 0, -500000, -300000, 0, 200000},
+      {'3', 0, -500000, -150000, 0, 350000},
+      {'2', 400000, 100000, -300000, 0, 0},
+      {'1', 600000, -200000, -300000, 300000, 200000},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.status);
+    fresh();
+    start(c.status);
+    sched().setAmount(d::line2aSales1, 100000);
+    sched().setAmount(d::line2aCost1, 100000 + c.shortLoss);
+    sched().setAmount(d::line9aSales1, 1000000);
+    sched().setAmount(d::line9aCost1, 1000000 - c.longResult);
+    recalculate();
+    EXPECT_EQ(main().amount(f::line13), c.line13);
+    EXPECT_EQ(sched().amount(d::line32), c.shortCarryover);
+    EXPECT_EQ(sched().amount(d::line36), c.longCarryover);
+  }
+}
+
+TEST_F(ScheduleDTest, HomeSaleAndInstallmentGainsByHoldingPeriod) {
+  start('1');
+  ++forms::catalogEntry(forms::f2119::kFormNumber).copiesInUse;
+  calc::setCopyAmount(s::f2119TaxableGain, 1, 1200000);
+  calc::setCopyMark(s::f2119LongTerm, 1, 'Y');
+  forms::catalogEntry(forms::f6252::kFormNumber).copiesInUse = 3;
+  const struct {
+    Amount gain;
+    char business, holding;
+  } sales[] = {{40000, 'N', 'S'}, {90000, 'N', 'L'}, {70000, 'Y', 'L'}};
+  for (int k = 1; k <= 3; ++k) {
+    calc::setCopyAmount(s::f6252Gain, k, sales[k - 1].gain);
+    calc::setCopyMark(s::f6252Business, k, sales[k - 1].business);
+    calc::setCopyMark(s::f6252Holding, k, sales[k - 1].holding);
+  }
+  recalculate();
+  EXPECT_EQ(sched().amount(d::line3), 0);
+  EXPECT_EQ(sched().amount(d::line10), 1200000);
+  EXPECT_EQ(sched().amount(d::line4), 40000);
+  // The business sale goes to Form 4797, not here.
+  EXPECT_EQ(sched().amount(d::line11), 90000);
+  EXPECT_EQ(main().amount(f::line13), 1200000 + 40000 + 90000);
+}
+
+TEST_F(ScheduleDTest, LongTermGainTaxedAtTheMaximumRate) {
+  start('1');
+  sched().setAmount(d::line9aSales1, 2500000);
+  sched().setAmount(d::line9aCost1, 1500000);  // a $10,000 long-term gain
+  overrideLine(f::kFormNumber, f::line37, 6000000);
+  recalculate();
+  EXPECT_EQ(sched().amount(d::line17), 1000000);
+  EXPECT_EQ(sched().amount(d::line18), 1000000);
+  // $60,000 less the $10,000 gain: table tax on $50,000 (midpoint $50,025)
+  // $11,158.50 + $725 x 31 % = $11,383.25, to $11,383; plus 28 % of $10,000.
+  EXPECT_EQ(sched().amount(d::line25), 1138300);
+  EXPECT_EQ(sched().amount(d::line26), 280000);
+  EXPECT_EQ(main().amount(f::line38), 1138300 + 280000);
+}
+
+TEST_F(ScheduleDTest, AnOverriddenLineIsKept) {
+  start('1');
+  sched().setAmount(d::line9aSales1, 1000000);
+  sched().setAmount(d::line9aCost1, 400000);
+  overrideLine(d::kFormNumber, d::line9aGain1, 500000);
+  recalculate();
+  EXPECT_EQ(sched().amount(d::line9aGain1), 500000);
+  EXPECT_EQ(sched().amount(d::line17), 500000);
+  EXPECT_EQ(main().amount(f::line13), 500000);
+}
+
+}  // namespace
+}  // namespace calctest
