@@ -33,6 +33,8 @@ void ScheduleD(int);
 // short-term (form 8) column totals for Schedule D.
 void ScheduleDLongSheet(int k);
 void ScheduleDShortSheet(int k);
+// Form 2119 (form 16): the taxable gain on the sale of a home for Schedule D.
+void Form2119(int);
 
 // Schedule SE (form 14), copy k: one person's self-employment tax.
 void ScheduleSE(int k);

@@ -48,6 +48,7 @@ constexpr DispatchEntry kDispatch[] = {
     {forms::schD::kFormNumber, ScheduleD},
     {forms::schDLong::kFormNumber, ScheduleDLongSheet},
     {forms::schDShort::kFormNumber, ScheduleDShortSheet},
+    {forms::f2119::kFormNumber, Form2119},
 };
 
 bool runsForm1040(int form) {
