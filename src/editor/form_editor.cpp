@@ -6,6 +6,8 @@
 #include "calc/arithmetic.h"
 #include "calc/recalculation.h"
 #include "calc/tax_status.h"
+#include "editor/calculator.h"
+#include "editor/calculator_transfer.h"
 #include "editor/copy_list.h"
 #include "editor/editor_commands.h"
 #include "editor/editor_keys.h"
@@ -175,6 +177,16 @@ struct Editor {
     repaint = true;
   }
 
+  // '+': the calculator over the page; Save R puts its result into the line.
+  void calculator() {
+    const CalculatorOutcome outcome = runCalculator();
+    if (outcome.transfer && line >= 0) {
+      forms::selectFormStorage(form);
+      transferCalculatorResult(forms::selection().tables->fields[line], outcome.amount);
+    }
+    repaint = true;
+  }
+
   void runCommand(void (*command)()) {
     if (!command) {
       platform::beep();
@@ -240,9 +252,9 @@ struct Editor {
         break;
       case A::FileUtilities: runCommand(editorCommands().fileUtilities); break;
       case A::Setup: runCommand(editorCommands().setupMenu); break;
+      case A::Calculator: calculator(); break;
       case A::Letters:
       case A::Print:
-      case A::Calculator:
       case A::Summary:
       case A::Bell: platform::beep(); break;
     }
