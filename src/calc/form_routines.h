@@ -63,4 +63,8 @@ void Form8283(int k);
 // Form 2106 (form 15), copy k: one person's employee business expenses.
 void Form2106(int k);
 
+// Schedule C (form 5), copy k: one business's tentative and net profit and
+// its owner code.
+void ScheduleC(int k);
+
 }  // namespace calc

@@ -1,0 +1,189 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "calc/form_routines.h"
+#include "calc/main_form_totals.h"
+#include "routine_fixture.h"
+
+namespace calctest {
+namespace {
+
+namespace c = forms::schC;
+namespace f = forms::f1040;
+namespace s = summary;
+using calc::FormLines;
+
+class ScheduleCTest : public RoutineTest {
+ protected:
+  static FormLines sched() { return FormLines(c::kFormNumber); }
+
+  // A Schedule C copy of the main form, current for entry.
+  static int addBusinessCopy() {
+    const int copy = addCopy(c::kFormNumber);
+    edit(copy);
+    return copy;
+  }
+  static int sequenceOf(int copy) { return forms::model().copies[copy].sequence; }
+
+  // A supporting copy attached to Schedule C copy k with its stored result.
+  static void attach(int form, int k, int entry, calc::Amount result) {
+    const int copy = addCopy(form);
+    common::FormCopy& c = forms::model().copies[copy];
+    c.parentForm = uint8_t(c::kFormNumber);
+    c.parentSequence = uint8_t(k);
+    calc::setCopyAmount(entry, c.sequence, result);
+  }
+  // The editor recalculates the copy it shows.
+  static void recalculate(int copy) {
+    edit(copy);
+    calc::RecalculateChain(copy);
+    edit(copy);
+  }
+  void fresh() {
+    TearDown();
+    SetUp();
+  }
+};
+
+TEST_F(ScheduleCTest, ProfitFromReceiptsCostOfGoodsExpensesDepreciationAndHomeOffice) {
+  const int copy = addBusinessCopy();
+  const int k = sequenceOf(copy);
+  sched().setMark(c::owner, '1');
+  sched().setAmount(c::line1, 5000000);   // receipts $50,000
+  sched().setAmount(c::line2, 100000);    // returns $1,000
+  sched().setAmount(c::line33, 500000);   // inventory $5,000
+  sched().setAmount(c::line34, 1000000);  // purchases $10,000
+  sched().setAmount(c::line36, 100000);   // materials $1,000
+  sched().setAmount(c::line39, 400000);   // closing inventory $4,000
+  sched().setAmount(c::line6, 50000);     // other income $500
+  sched().setAmount(c::line8, 100000);    // advertising $1,000
+  sched().setAmount(c::line24b, 200000);  // meals $2,000
+  sched().setAmount(c::line25, 90000);    // utilities $900
+  sched().setAmount(c::other1, 30000);
+  sched().setAmount(c::other2, 20000);
+  attach(forms::f4562::kFormNumber, k, s::f4562Total, 250000);    // $2,500
+  attach(forms::f8829::kFormNumber, k, s::f8829Line35, 120000);   // $1,200
+  attach(forms::f4562::kFormNumber, k + 1, s::f4562Total, 990000);  // another business's
+  recalculate(copy);
+
+  // Cost of goods: $16,000 - $4,000 = $12,000.
+  EXPECT_EQ(sched().amount(c::line38), 1600000);
+  EXPECT_EQ(sched().amount(c::line40), 1200000);
+  EXPECT_EQ(sched().amount(c::line4), 1200000);
+  // $49,000 - $12,000 + $500 = $37,500.
+  EXPECT_EQ(sched().amount(c::line3), 4900000);
+  EXPECT_EQ(sched().amount(c::line5), 3700000);
+  EXPECT_EQ(sched().amount(c::line7), 3750000);
+  // Meals: 20 % of $2,000 = $400 not deductible.
+  EXPECT_EQ(sched().amount(c::line24c), 40000);
+  EXPECT_EQ(sched().amount(c::line24d), 160000);
+  EXPECT_EQ(sched().amount(c::line13), 250000);
+  EXPECT_EQ(sched().amount(c::line27), 50000);
+  // $1,000 + $2,500 + $1,600 + $900 + $500 = $6,500.
+  EXPECT_EQ(sched().amount(c::line28), 650000);
+  EXPECT_EQ(sched().amount(c::line29), 3100000);
+  EXPECT_EQ(sched().amount(c::line30), 120000);
+  EXPECT_EQ(sched().amount(c::line31), 2980000);
+  EXPECT_EQ(calc::copyAmount(s::schCTentativeProfit, k), 3100000);
+  EXPECT_EQ(calc::copyAmount(s::schCNetProfit, k), 2980000);
+  EXPECT_EQ(calc::copyMark(s::schCOwner, k), '1');
+
+  // Form 1040 line 12 and the taxpayer's self-employment earnings.
+  EXPECT_EQ(main().amount(f::line12), 2980000);
+  EXPECT_EQ(calc::mainFormTotals().selfEmployment[calc::kTaxpayer], 2980000);
+  EXPECT_EQ(calc::mainFormTotals().selfEmployment[calc::kSpouse], 0);
+}
+
+TEST_F(ScheduleCTest, OverriddenLinesAreKeptAndUsed) {
+  const int copy = addBusinessCopy();
+  sched().setAmount(c::line1, 1000000);   // $10,000
+  sched().setAmount(c::line24b, 100000);  // meals $1,000
+  overrideLine(c::kFormNumber, c::line24c, 0);
+  overrideLine(c::kFormNumber, c::line13, 30000);  // no Form 4562: typed $300
+  recalculate(copy);
+  EXPECT_EQ(sched().amount(c::line24c), 0);
+  EXPECT_EQ(sched().amount(c::line24d), 100000);
+  EXPECT_EQ(sched().amount(c::line13), 30000);
+  // $10,000 - $1,000 - $300.
+  EXPECT_EQ(sched().amount(c::line31), 870000);
+  EXPECT_EQ(main().amount(f::line12), 870000);
+}
+
+TEST_F(ScheduleCTest, AttachedDepreciationReplacesTheLine) {
+  const int copy = addBusinessCopy();
+  const int k = sequenceOf(copy);
+  sched().setAmount(c::line1, 1000000);
+  attach(forms::f4562::kFormNumber, k, s::f4562Total, 40000);
+  attach(forms::f4562::kFormNumber, k, s::f4562Total, 10000);
+  // The attachment marks the line with the supporting copy.
+  forms::catalogEntry(c::kFormNumber).lineLinks[c::line13] = 0x02;
+  sched().setAmount(c::line13, 999900);
+  recalculate(copy);
+  EXPECT_EQ(sched().amount(c::line13), 50000);
+  EXPECT_EQ(sched().amount(c::line31), 950000);
+}
+
+TEST_F(ScheduleCTest, OtherExpensesWithAStatementShowSeeStatement) {
+  const int copy = addBusinessCopy();
+  sched().setAmount(c::line1, 1000000);
+  sched().setText(c::otherDesc1, "Dues", 20);
+  sched().setText(c::otherDesc2, "Postage", 20);
+  sched().setAmount(c::other1, 45000);  // the statement's total
+  sched().setAmount(c::other2, 12000);
+  forms::catalogEntry(c::kFormNumber).lineLinks[c::other1] = 0x03;
+  recalculate(copy);
+  EXPECT_EQ(std::string(sched().text(c::otherDesc1, 20)), "See Statement       ");
+  EXPECT_EQ(std::string(sched().text(c::otherDesc2, 20)), std::string(20, ' '));
+  EXPECT_EQ(sched().amount(c::other2), 0);
+  EXPECT_EQ(sched().amount(c::line27), 45000);
+  EXPECT_EQ(sched().amount(c::line31), 1000000 - 45000);
+}
+
+TEST_F(ScheduleCTest, OwnerCodeFromTheSeCodeOrTheOwner) {
+  const struct {
+    char owner, seCode, code;
+  } cases[] = {
+      {'1', ' ', '1'}, {'2', ' ', '2'}, {' ', ' ', '1'}, {'2', '4', '4'}, {'1', '3', '3'}, {'1', '2', '2'},
+  };
+  for (const auto& t : cases) {
+    SCOPED_TRACE(testing::Message() << "owner " << t.owner << " code " << t.seCode);
+    fresh();
+    const int copy = addBusinessCopy();
+    sched().setMark(c::owner, t.owner);
+    sched().setMark(c::seCode, t.seCode);
+    sched().setAmount(c::line1, 100000);
+    recalculate(copy);
+    EXPECT_EQ(calc::copyMark(s::schCOwner, sequenceOf(copy)), t.code);
+  }
+}
+
+TEST_F(ScheduleCTest, TwoBusinessesByOwnerOnLine12AndSelfEmploymentEarnings) {
+  const int yours = addBusinessCopy();
+  sched().setMark(c::owner, '1');
+  sched().setAmount(c::line1, 2000000);  // $20,000
+  const int spouses = addBusinessCopy();
+  sched().setMark(c::owner, '2');
+  sched().setAmount(c::line1, 800000);   // $8,000
+  sched().setAmount(c::line26, 300000);  // wages $3,000
+  main().setMark(f::filingStatus, '2');
+  recalculate(yours);
+  recalculate(spouses);
+
+  EXPECT_EQ(calc::copyAmount(s::schCNetProfit, sequenceOf(yours)), 2000000);
+  EXPECT_EQ(calc::copyAmount(s::schCNetProfit, sequenceOf(spouses)), 500000);
+  EXPECT_EQ(calc::copyMark(s::schCOwner, sequenceOf(spouses)), '2');
+  EXPECT_EQ(main().amount(f::line12), 2500000);
+  EXPECT_EQ(calc::mainFormTotals().selfEmployment[calc::kTaxpayer], 2000000);
+  EXPECT_EQ(calc::mainFormTotals().selfEmployment[calc::kSpouse], 500000);
+  // Each person's Schedule SE is attached; $20,000 x 92.35 % x 15.3 % =
+  // $2,825.91 for the taxpayer.
+  ASSERT_EQ(forms::catalogEntry(forms::schSE::kFormNumber).copiesInUse, 2);
+  calc::Amount taxpayerTax = 0;
+  for (int j = 1; j <= 2; ++j)
+    if (calc::copyMark(s::schSEOwner, j) == '1') taxpayerTax = calc::copyAmount(s::schSETax, j);
+  EXPECT_EQ(taxpayerTax, 282591);
+}
+
+}  // namespace
+}  // namespace calctest
