@@ -35,6 +35,9 @@ void ScheduleDLongSheet(int k);
 void ScheduleDShortSheet(int k);
 // Form 2119 (form 16): the taxable gain on the sale of a home for Schedule D.
 void Form2119(int);
+// Form 6252 (form 30), copy k: one installment sale's gain for Schedule D
+// or Form 4797, its business and holding-period flags.
+void Form6252(int k);
 
 // Schedule SE (form 14), copy k: one person's self-employment tax.
 void ScheduleSE(int k);

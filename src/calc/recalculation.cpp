@@ -50,6 +50,7 @@ constexpr DispatchEntry kDispatch[] = {
     {forms::schDLong::kFormNumber, ScheduleDLongSheet},
     {forms::schDShort::kFormNumber, ScheduleDShortSheet},
     {forms::f2119::kFormNumber, Form2119},
+    {forms::f6252::kFormNumber, Form6252},
 };
 
 bool runsForm1040(int form) {

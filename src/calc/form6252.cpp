@@ -1,0 +1,76 @@
+// Form 6252: installment sale income of one sale, the gain for Schedule D or
+// Form 4797, and whether it is business property held short or long term.
+#include <algorithm>
+
+#include "calc/form_routines.h"
+#include "calc/main_form_lines.h"
+#include "calc/per_copy_results.h"
+#include "form_fields.h"
+#include "forms/value_blocks.h"
+#include "summary_area.h"
+
+namespace calc {
+namespace {
+
+namespace g = forms::f6252;
+namespace s = summary;
+
+constexpr int kDateWidth = 8;
+constexpr const char* kFirstDayOf1991 = "01-01-91";
+constexpr int kDaysInAYear = 365;
+constexpr Rate kWholeProfit = 10000;  // 100 %
+
+// Part I, figured in the year of sale only: the gross profit and the
+// contract price.
+struct GrossProfit {
+  Amount line12 = 0, line13 = 0, line14 = 0;
+};
+
+GrossProfit PartI(FormLines& form, bool soldBefore1991) {
+  const int lines[] = {g::line3, g::line6, g::line9, g::line10, g::line12, g::line13, g::line14};
+  if (soldBefore1991) {
+    for (int line : lines) form.computeAmount(line, 0);
+    return {form.amount(g::line12), form.amount(g::line13), form.amount(g::line14)};
+  }
+  const Amount line1 = form.amount(g::line1);
+  const Amount line2 = form.amount(g::line2);
+  const Amount line3 = form.computeAmount(g::line3, line1 - line2);
+  const Amount line6 = form.computeAmount(g::line6, form.amount(g::line4) - form.amount(g::line5));
+  const Amount line9 = form.computeAmount(g::line9, line6 + form.amount(g::line7) + form.amount(g::line8));
+  const Amount line10 = form.computeAmount(g::line10, line1 - line9);
+  GrossProfit p;
+  p.line12 = form.computeAmount(g::line12, line10 - form.amount(g::line11));
+  // Mortgages above the basis count as payment in the year of sale.
+  p.line13 = form.computeAmount(g::line13, std::max(line2 - line9, 0));
+  p.line14 = form.computeAmount(g::line14, line3 + p.line13);
+  return p;
+}
+
+}  // namespace
+
+void Form6252(int k) {
+  forms::swapValueBlock(g::kFormNumber);
+  FormLines form(g::kFormNumber);
+
+  const int16_t sold = DayNumber(form.text(g::dateSold, kDateWidth));
+  const int16_t acquired = DayNumber(form.text(g::dateAcquired, kDateWidth));
+  const bool soldBefore1991 = sold > 0 && sold < DayNumber(kFirstDayOf1991);
+  const GrossProfit p = PartI(form, soldBefore1991);
+
+  // Part II: the part of this year's payments that is profit.
+  const Rate line15 =
+      Rate(form.computeAmount(g::line15, std::min(RatioBasisPoints(p.line12, p.line14), kWholeProfit)));
+  const Amount line16 = form.computeAmount(g::line16, form.mark(g::yearOfSale) == 'Y' ? p.line13 : 0);
+  const Amount line18 = form.computeAmount(g::line18, line16 + form.amount(g::line17));
+  const Amount line20 = form.computeAmount(g::line20, ApplyRate(line18, line15));
+  const Amount gain = form.computeAmount(g::line22, line20 - form.amount(g::line21));
+
+  const char holding = sold < acquired + kDaysInAYear ? 'S' : 'L';
+  form.setMark(g::holding, holding);
+  if (k < 1 || k > s::f6252GainCount) return;
+  setCopyAmount(s::f6252Gain, k, gain);
+  setCopyMark(s::f6252Business, k, form.mark(g::business) == 'Y' ? 'Y' : 'N');
+  setCopyMark(s::f6252Holding, k, holding);
+}
+
+}  // namespace calc

@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include "calc/form_routines.h"
+#include "routine_fixture.h"
+
+namespace calctest {
+namespace {
+
+namespace g = forms::f6252;
+namespace d = forms::schD;
+namespace f = forms::f1040;
+namespace s = summary;
+using calc::Amount;
+using calc::FormLines;
+
+class Form6252Test : public RoutineTest {
+ protected:
+  static FormLines form() { return FormLines(g::kFormNumber); }
+  void fresh() {
+    TearDown();
+    SetUp();
+  }
+};
+
+TEST_F(Form6252Test, InstallmentIncomeReachesScheduleDByHoldingPeriod) {
+  struct Case {
+    const char* name;
+    const char *acquired, *sold;
+    char business;
+    Amount mortgage, payments;
+    Amount contractPrice;
+    calc::Rate percentage;
+    Amount gain;
+    char holding;
+    Amount shortTermLine, longTermLine;
+  };
+  // Land sold in 1991 for $100,000: basis $40,000 and $5,000 expenses give a
+  // gross profit of $55,000.
+  const Case cases[] = {
+      // Held six years, $20,000 paid: 55 % profit, $11,000 long-term.
+      {"long term", "03-15-85", "06-01-91", 'N', 0, 2000000, 10000000, 5500, 1100000, 'L', 0, 1100000},
+      // Held nine months: the same income is short-term.
+      {"short term", "09-01-90", "06-01-91", 'N', 0, 2000000, 10000000, 5500, 1100000, 'S', 1100000, 0},
+      // A $60,000 mortgage assumed, $15,000 above the basis and expenses:
+      // contract price $55,000, all profit; $15,000 + $20,000 received.
+      {"mortgage over basis", "03-15-85", "06-01-91", 'N', 6000000, 2000000, 5500000, 10000, 3500000, 'L', 0,
+       3500000},
+      // Business property goes to Form 4797, not Schedule D.
+      {"business", "03-15-85", "06-01-91", 'Y', 0, 2000000, 10000000, 5500, 1100000, 'L', 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fresh();
+    main().setMark(f::filingStatus, '1');
+    const int schedule = addCopy(d::kFormNumber);
+    const int sale = addCopy(g::kFormNumber);
+    edit(sale);
+    form().setText(g::dateAcquired, c.acquired, 8);
+    form().setText(g::dateSold, c.sold, 8);
+    form().setMark(g::business, c.business);
+    form().setMark(g::yearOfSale, 'Y');
+    form().setAmount(g::line1, 10000000);
+    form().setAmount(g::line2, c.mortgage);
+    form().setAmount(g::line4, 4000000);
+    form().setAmount(g::line7, 500000);
+    form().setAmount(g::line17, c.payments);
+    calc::RecalculateChain(sale);
+    edit(sale);
+    EXPECT_EQ(form().amount(g::line12), 5500000);
+    EXPECT_EQ(form().amount(g::line14), c.contractPrice);
+    EXPECT_EQ(form().amount(g::line15), c.percentage);
+    EXPECT_EQ(form().amount(g::line22), c.gain);
+    EXPECT_EQ(calc::copyAmount(s::f6252Gain, 1), c.gain);
+    EXPECT_EQ(calc::copyMark(s::f6252Holding, 1), c.holding);
+    EXPECT_EQ(calc::copyMark(s::f6252Business, 1), c.business);
+    edit(schedule);
+    EXPECT_EQ(FormLines(d::kFormNumber).amount(d::line4), c.shortTermLine);
+    EXPECT_EQ(FormLines(d::kFormNumber).amount(d::line11), c.longTermLine);
+    EXPECT_EQ(main().amount(f::line13), c.shortTermLine + c.longTermLine);
+  }
+}
+
+TEST_F(Form6252Test, AnEarlierYearsSaleKeepsItsEnteredPercentage) {
+  main().setMark(f::filingStatus, '1');
+  const int sale = addCopy(g::kFormNumber);
+  edit(sale);
+  form().setText(g::dateAcquired, "03-15-80", 8);
+  form().setText(g::dateSold, "06-01-89", 8);
+  form().setAmount(g::line1, 10000000);
+  form().setAmount(g::line4, 4000000);
+  overrideLine(g::kFormNumber, g::line15, 5500);
+  form().setAmount(g::line17, 1000000);
+  calc::RecalculateChain(sale);
+  edit(sale);
+  // Part I belongs to the year of sale: nothing is figured in 1991.
+  EXPECT_EQ(form().amount(g::line3), 0);
+  EXPECT_EQ(form().amount(g::line12), 0);
+  // 55 % of the $10,000 received this year.
+  EXPECT_EQ(form().amount(g::line15), 5500);
+  EXPECT_EQ(form().amount(g::line20), 550000);
+  EXPECT_EQ(calc::copyAmount(s::f6252Gain, 1), 550000);
+}
+
+}  // namespace
+}  // namespace calctest
