@@ -66,6 +66,9 @@ void Form8283(int k);
 // Form 2106 (form 15), copy k: one person's employee business expenses.
 void Form2106(int k);
 
+// Form 2210 (form 17): the estimated tax penalty of Form 1040 line 65.
+void Form2210(int);
+
 // Schedule C (form 5), copy k: one business's tentative and net profit and
 // its owner code.
 void ScheduleC(int k);

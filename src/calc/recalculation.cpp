@@ -45,6 +45,7 @@ constexpr DispatchEntry kDispatch[] = {
     {forms::f3903::kFormNumber, Form3903},
     {forms::f8283::kFormNumber, Form8283},
     {forms::f2106::kFormNumber, Form2106},
+    {forms::f2210::kFormNumber, Form2210},
     {forms::schC::kFormNumber, ScheduleC},
     {forms::schD::kFormNumber, ScheduleD},
     {forms::schDLong::kFormNumber, ScheduleDLongSheet},

@@ -1,0 +1,293 @@
+// Form 2210: the 1991 penalty for underpaying estimated tax, by the short
+// method or by the regular method's four installments, for Form 1040 line 65
+// and its code.
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+#include "calc/form_routines.h"
+#include "calc/main_form_lines.h"
+#include "form_fields.h"
+#include "forms/value_blocks.h"
+
+namespace calc {
+namespace {
+
+namespace p = forms::f2210;
+namespace f = forms::f1040;
+
+constexpr int kDateWidth = 8;
+constexpr int kCodeWidth = 3;
+constexpr Amount kMinimumDifference = 50000;  // below $500 of tax less withholding, no penalty
+constexpr Rate kRequiredShare = 9000;          // 90 % of the tax
+constexpr int kInstallments = 4;
+
+constexpr std::string_view kDueDates[kInstallments] = {"04-15-91", "06-17-91", "09-16-91", "01-15-92"};
+constexpr std::string_view kEndOf1991 = "12-31-91";
+constexpr std::string_view kEndOfPenalty = "04-15-92";
+
+// Single-precision rates of the penalty.
+constexpr float kPerDay = 0.0027397261f;  // 1/365
+constexpr float kRate1991 = 0.10f;
+constexpr float kRate1992 = 0.09f;
+constexpr float kShortRate = 0.06391f;
+constexpr float kShortPerDay = 0.00025f;
+
+// The lines of one installment column.
+struct Column {
+  int due, required, payments, carried, available, underpayment, overpayment, datePaid, days91, days92, penalty91,
+      penalty92;
+};
+constexpr Column kColumns[kInstallments] = {
+    {p::duea, p::requireda, p::paymentsa, p::carrieda, p::availablea, p::underpaymenta, p::overpaymenta, p::datePaida,
+     p::days91a, p::days92a, p::penalty91a, p::penalty92a},
+    {p::dueb, p::requiredb, p::paymentsb, p::carriedb, p::availableb, p::underpaymentb, p::overpaymentb, p::datePaidb,
+     p::days91b, p::days92b, p::penalty91b, p::penalty92b},
+    {p::duec, p::requiredc, p::paymentsc, p::carriedc, p::availablec, p::underpaymentc, p::overpaymentc, p::datePaidc,
+     p::days91c, p::days92c, p::penalty91c, p::penalty92c},
+    {p::dued, p::requiredd, p::paymentsd, p::carriedd, p::availabled, p::underpaymentd, p::overpaymentd, p::datePaidd,
+     p::days91d, p::days92d, p::penalty91d, p::penalty92d},
+};
+constexpr int kWithholding[kInstallments] = {p::withholding1, p::withholding2, p::withholding3, p::withholding4};
+constexpr int kPayDates[] = {p::payDate1, p::payDate2, p::payDate3, p::payDate4, p::payDate5};
+constexpr int kPayAmounts[] = {p::payAmount1, p::payAmount2, p::payAmount3, p::payAmount4, p::payAmount5};
+constexpr int kShortLines[] = {p::line12, p::line13, p::line14, p::line15, p::line16, p::line17, p::line18};
+
+Amount notBelowZero(Amount value) { return std::max<Amount>(value, 0); }
+
+// A date line as the eight characters of its text.
+std::string_view dateOf(const FormLines& form, int field) { return form.text(field, kDateWidth); }
+bool blank(std::string_view text) { return text.find_first_not_of(" \0", 0, 2) == std::string_view::npos; }
+
+// Underpayment × days as a whole number (kept in 64 bits so that a large
+// underpayment cannot wrap), then the rates in single precision in order.
+Amount Interest(Amount underpayment, int days, float first, float second) {
+  const float product = float(int64_t(underpayment) * days);
+  return RoundToDollars(TruncateToInt32(double(product * first * second)));
+}
+
+Amount FiveEstimatedPayments(const FormLines& main) {
+  return main.amount(f::est1990) + main.amount(f::estPay1) + main.amount(f::estPay2) + main.amount(f::estPay3) +
+         main.amount(f::estPay4);
+}
+
+// One payment of the list: its day number, what is left of it, its date.
+struct Payment {
+  int16_t day = 0;
+  Amount amount = 0;
+  std::string_view date;
+};
+using PaymentList = std::array<Payment, 9>;
+
+// Estimated payments with their dates, the balance paid with the fifth
+// date, and withholding on the due dates (the 1990 overpayment with the
+// first); ordered by day with an exchange sort.
+PaymentList Payments(const FormLines& form, const FormLines& main) {
+  const int estimated[] = {f::estPay1, f::estPay2, f::estPay3, f::estPay4};
+  PaymentList list;
+  for (int i = 0; i < 4; ++i) list[i] = {0, main.amount(estimated[i]), dateOf(form, kPayDates[i])};
+  list[4] = {0, form.amount(p::amountOwed), dateOf(form, p::payDate5)};
+  for (int i = 0; i < kInstallments; ++i) list[5 + i] = {0, form.amount(kWithholding[i]), kDueDates[i]};
+  list[5].amount += main.amount(f::est1990);
+  for (Payment& e : list) e.day = DayNumber(e.date);
+  for (size_t i = 0; i < list.size(); ++i)
+    for (size_t j = i + 1; j < list.size(); ++j)
+      if (list[j].day < list[i].day) std::swap(list[i], list[j]);
+  return list;
+}
+
+// The date a column's underpayment was paid: the later payments, in date
+// order, pay it off; what a payment has left serves the next column. A
+// payment made by the due date is already in the column's payments and
+// cannot pay its underpayment as well.
+std::string_view DatePaid(PaymentList& list, int16_t due, Amount underpayment) {
+  std::string_view paid = kEndOfPenalty;
+  for (size_t i = 0; i < list.size() && underpayment > 0; ++i) {
+    Payment& e = list[i];
+    if (e.day <= due) continue;
+    if (e.amount <= underpayment) {
+      underpayment -= e.amount;
+      if (e.amount != 0) paid = e.date;
+      e.amount = 0;
+    } else {
+      paid = e.date;
+      e.amount -= underpayment;
+      underpayment = 0;
+    }
+  }
+  return paid;
+}
+
+struct Days {
+  int16_t in1991 = 0, in1992 = 0;
+};
+// Days the underpayment of a column with due date `due` ran at each year's rate.
+Days DaysUnpaid(int16_t due, int16_t paid) {
+  const int16_t endOf1991 = DayNumber(kEndOf1991);
+  const int16_t endOfPenalty = DayNumber(kEndOfPenalty);
+  if (paid < due) return {};
+  if (paid < endOf1991) return {int16_t(paid - due), 0};
+  const int16_t until = paid >= endOfPenalty ? endOfPenalty : paid;
+  if (due < endOf1991) return {int16_t(endOf1991 - due), int16_t(until - endOf1991)};
+  return {0, int16_t(until - due)};
+}
+
+void ClearRegularMethod(FormLines& form) {
+  for (const Column& c : kColumns) {
+    for (int line : {c.required, c.payments, c.carried, c.available, c.underpayment, c.overpayment, c.penalty91,
+                     c.penalty92})
+      form.setAmount(line, 0);
+    form.setText(c.datePaid, "", kDateWidth);
+    form.setCount(c.days91, 0);
+    form.setCount(c.days92, 0);
+  }
+}
+
+void ClearShortMethod(FormLines& form) {
+  for (int line : kShortLines) form.setAmount(line, 0);
+  form.setText(p::shortDatePaid, "", kDateWidth);
+  form.setCount(p::shortDays, 0);
+}
+
+// Part I: the required annual payment (line 11) and line 9.
+void RequiredAnnualPayment(FormLines& form, const FormLines& main, Amount withholding) {
+  const Amount tax = form.computeAmount(p::line1, main.amount(f::line46));
+  const Amount other = form.computeAmount(
+      p::line2, main.amount(f::line47) + main.amount(f::line48) + main.amount(f::line49) + main.amount(f::line51));
+  const Amount total = form.computeAmount(p::line3, tax + other);
+  const Amount credits = form.computeAmount(p::line4, main.amount(f::line56) + main.amount(f::line59));
+  form.computeAmount(p::line5, credits);
+  const Amount line6 = form.computeAmount(p::line6, notBelowZero(total - form.amount(p::line5)));
+  const Amount line7 = form.computeAmount(p::line7, ApplyRate(line6, kRequiredShare));
+  const Amount line8 = form.computeAmount(p::line8, withholding);
+  form.computeAmount(p::line9, notBelowZero(line6 - line8));
+  form.computeAmount(p::line11, std::min(line7, form.amount(p::line10)));
+}
+
+Amount ShortMethod(FormLines& form, const FormLines& main) {
+  const Amount line12 = form.computeAmount(p::line12, form.amount(p::line8));
+  const Amount line13 = form.computeAmount(p::line13, FiveEstimatedPayments(main));
+  const Amount line14 = form.computeAmount(p::line14, line12 + line13);
+  const Amount line15 = form.computeAmount(p::line15, notBelowZero(form.amount(p::line11) - line14));
+  const Amount line16 = form.computeAmount(p::line16, Interest(line15, 1, kShortRate, 1.0f));
+  if (!form.overridden(p::shortDatePaid)) form.setText(p::shortDatePaid, dateOf(form, p::payDate5), kDateWidth);
+  const int days = form.computeCount(
+      p::shortDays,
+      int16_t(std::max(DayNumber(kEndOfPenalty) - DayNumber(dateOf(form, p::shortDatePaid)), 0)));
+  const Amount line17 = form.computeAmount(p::line17, Interest(line15, days, kShortPerDay, 1.0f));
+  return form.computeAmount(p::line18, notBelowZero(line16 - line17));
+}
+
+Amount RegularMethod(FormLines& form, const FormLines& main) {
+  // a. Required installments: a quarter of line 11 each, the rest in the last.
+  if (form.mark(p::boxB) != 'X') {
+    const Amount quarter = RoundToDollars(form.amount(p::line11) / kInstallments);
+    Amount firstThree = 0;
+    for (int i = 0; i < kInstallments - 1; ++i) firstThree += form.computeAmount(kColumns[i].required, quarter);
+    form.computeAmount(kColumns[kInstallments - 1].required, form.amount(p::line11) - firstThree);
+  }
+
+  // b, c. The payments of each installment: the first one due on or after it.
+  PaymentList list = Payments(form, main);
+  Amount paid[kInstallments] = {};
+  for (const Payment& e : list)
+    for (int i = 0; i < kInstallments; ++i)
+      if (DayNumber(kDueDates[i]) >= e.day) {
+        paid[i] += e.amount;
+        break;
+      }
+
+  Amount carried = 0, total = 0;
+  for (int i = 0; i < kInstallments; ++i) {
+    const Column& c = kColumns[i];
+    // d. Underpayment or overpayment, the overpayment carried to the next.
+    const Amount payments = form.computeAmount(c.payments, paid[i]);
+    form.computeAmount(c.carried, carried);
+    const Amount available = form.computeAmount(c.available, payments + form.amount(c.carried));
+    const Amount required = form.amount(c.required);
+    const Amount under = form.computeAmount(c.underpayment, notBelowZero(required - available));
+    carried = form.computeAmount(c.overpayment, under > 0 ? 0 : available - required);
+
+    // e. The date it was paid; f. the days at each year's rate.
+    const int16_t due = DayNumber(kDueDates[i]);
+    const std::string_view datePaid = DatePaid(list, due, under);
+    if (!form.overridden(c.datePaid)) form.setText(c.datePaid, datePaid, kDateWidth);
+    const Days days = DaysUnpaid(due, DayNumber(dateOf(form, c.datePaid)));
+    const int in1991 = form.computeCount(c.days91, days.in1991);
+    const int in1992 = form.computeCount(c.days92, days.in1992);
+
+    // g. The penalty at 10 % a year for 1991 days and 9 % for 1992 days.
+    total += form.computeAmount(c.penalty91, Interest(under, in1991, kPerDay, kRate1991));
+    total += form.computeAmount(c.penalty92, Interest(under, in1992, kRate1992, kPerDay));
+  }
+  return total;
+}
+
+std::string_view Line65Code(const FormLines& form) {
+  if (form.mark(p::boxB) == 'X') return " B ";
+  if (form.mark(p::boxC) == 'X') return " C ";
+  if (form.mark(p::boxD) == 'X') return " D ";
+  return "";
+}
+
+}  // namespace
+
+void Form2210(int) {
+  forms::swapValueBlock(p::kFormNumber);
+  FormLines form(p::kFormNumber);
+  FormLines main(f::kFormNumber);
+
+  // 1. The balance is paid with the return unless dated otherwise; the
+  // annualized method and actual withholding dates rule out the short method.
+  if (blank(dateOf(form, p::payDate5))) form.setText(p::payDate5, kEndOfPenalty, kDateWidth);
+  if (form.mark(p::boxB) == 'X' || form.mark(p::boxC) == 'X') form.setMark(p::shortMethod, 'N');
+  const Amount estimatedShown[] = {main.amount(f::estPay1), main.amount(f::estPay2), main.amount(f::estPay3),
+                                   main.amount(f::estPay4)};
+  for (int i = 0; i < 4; ++i) form.setAmount(kPayAmounts[i], estimatedShown[i]);
+  for (int i = 0; i < kInstallments; ++i) form.setText(kColumns[i].due, kDueDates[i], kDateWidth);
+
+  // 2. Withholding, in equal parts on the due dates unless dated as withheld.
+  const Amount withholding = form.computeAmount(p::totalWithholding, main.amount(f::line54) + main.amount(f::line58));
+  if (form.mark(p::boxC) != 'X') {
+    const Amount quarter = RoundToDollars(withholding / kInstallments);
+    Amount firstThree = 0;
+    for (int i = 0; i < kInstallments - 1; ++i) firstThree += form.computeAmount(kWithholding[i], quarter);
+    form.computeAmount(kWithholding[kInstallments - 1], withholding - firstThree);
+  }
+
+  // 3. Part I; the balance still owed, paid on the fifth date.
+  RequiredAnnualPayment(form, main, withholding);
+  const Amount owed = form.computeAmount(
+      p::amountOwed, notBelowZero(main.amount(f::line53) -
+                                  (main.amount(f::line54) + main.amount(f::line58) + FiveEstimatedPayments(main))));
+  form.setAmount(p::payAmount5, owed);
+
+  // 4. Only the method in use keeps its lines.
+  const bool waiver = form.mark(p::boxA) == 'X';
+  const bool due = form.amount(p::line9) >= kMinimumDifference && !waiver;
+  const bool shortMethod = form.mark(p::shortMethod) == 'Y';
+  if (!due || shortMethod) ClearRegularMethod(form);
+  if (!due || !shortMethod) ClearShortMethod(form);
+
+  // 5. A waiver asked for: no penalty.
+  if (waiver) {
+    form.setAmount(p::penalty, 0);
+    form.setText(p::line65Code, "", kCodeWidth);
+    main.setAmount(f::line65, 0);
+    main.setText(f::line65Code, "", kCodeWidth);
+    return;
+  }
+
+  // 6, 7, 8. The penalty for Form 1040 line 65.
+  Amount penalty = 0;
+  if (due) penalty = shortMethod ? ShortMethod(form, main) : RegularMethod(form, main);
+  form.setAmount(p::penalty, penalty);
+  main.setAmount(f::line65, penalty);
+
+  // 9. The code of line 65.
+  form.setText(p::line65Code, Line65Code(form), kCodeWidth);
+  main.setText(f::line65Code, Line65Code(form), kCodeWidth);
+}
+
+}  // namespace calc

@@ -1,0 +1,220 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "calc/form_routines.h"
+#include "routine_fixture.h"
+
+namespace calctest {
+namespace {
+
+namespace p = forms::f2210;
+namespace f = forms::f1040;
+using calc::FormLines;
+
+class Form2210Test : public RoutineTest {
+ protected:
+  int form = 0;
+  static FormLines penaltyForm() { return FormLines(p::kFormNumber); }
+
+  // Tax after credits $10,000 (also the total tax), $4,000 withheld, no
+  // estimated payments; the 1990 tax decides the required annual payment.
+  void start(calc::Amount tax1990) {
+    main().setAmount(f::line46, 1000000);
+    main().setAmount(f::line53, 1000000);
+    main().setAmount(f::line54, 400000);
+    form = addCopy(p::kFormNumber);
+    edit(form);
+    penaltyForm().setAmount(p::line10, tax1990);
+  }
+  void compute() {
+    edit(form);
+    calc::Form2210(1);
+  }
+  static void setDate(int field, const char* date) { penaltyForm().setText(field, date, 8); }
+  static std::string date(int field) { return std::string(penaltyForm().text(field, 8)); }
+};
+
+TEST_F(Form2210Test, RegularMethodMatchesEachUnderpaymentWithTheLaterPayment) {
+  // Required annual payment: the 1990 tax of $8,000 (below 90 % of $10,000),
+  // $2,000 an installment; $1,000 withheld on each due date, the $6,000
+  // balance paid with the return on 04-15-92.
+  start(800000);
+  compute();
+  EXPECT_EQ(penaltyForm().amount(p::line11), 800000);
+  EXPECT_EQ(penaltyForm().amount(p::amountOwed), 600000);
+  EXPECT_EQ(date(p::payDate5), "04-15-92");
+  const struct {
+    int datePaid, days91, days92, penalty91, penalty92;
+    const char* paid;
+    int16_t in1991, in1992;
+    calc::Amount at10, at9;
+  } columns[] = {
+      // a: $1,000 short until the 06-17-91 withholding: 63 days,
+      // 1,000 x 63 / 365 x 10 % = $17.26.
+      {p::datePaida, p::days91a, p::days92a, p::penalty91a, p::penalty92a, "06-17-91", 63, 0, 1726, 0},
+      // b: until 09-16-91, 91 days: $24.93.
+      {p::datePaidb, p::days91b, p::days92b, p::penalty91b, p::penalty92b, "09-16-91", 91, 0, 2493, 0},
+      // c: until 01-15-92: 106 days in 1991 ($29.04), 15 in 1992 at 9 % ($3.69).
+      {p::datePaidc, p::days91c, p::days92c, p::penalty91c, p::penalty92c, "01-15-92", 106, 15, 2904, 369},
+      // d: paid with the return: 91 days in 1992, $22.43.
+      {p::datePaidd, p::days91d, p::days92d, p::penalty91d, p::penalty92d, "04-15-92", 0, 91, 0, 2243},
+  };
+  calc::Amount total = 0;
+  for (const auto& c : columns) {
+    SCOPED_TRACE(c.paid);
+    EXPECT_EQ(date(c.datePaid), c.paid);
+    EXPECT_EQ(penaltyForm().count(c.days91), c.in1991);
+    EXPECT_EQ(penaltyForm().count(c.days92), c.in1992);
+    EXPECT_EQ(penaltyForm().amount(c.penalty91), c.at10);
+    EXPECT_EQ(penaltyForm().amount(c.penalty92), c.at9);
+    total += c.at10 + c.at9;
+  }
+  for (int under : {p::underpaymenta, p::underpaymentb, p::underpaymentc, p::underpaymentd})
+    EXPECT_EQ(penaltyForm().amount(under), 100000);
+  EXPECT_EQ(penaltyForm().amount(p::penalty), total);
+  EXPECT_EQ(main().amount(f::line65), total);
+  EXPECT_EQ(penaltyForm().amount(p::line15), 0);  // the short method's lines are cleared
+}
+
+TEST_F(Form2210Test, EstimatedPaymentsCarryAnOverpaymentAndDatePaidUnderpayments) {
+  // $8,000 required, nothing withheld: $3,000 paid 04-15-91 overpays
+  // installment a by $1,000, which with $1,000 of 06-17-91 covers b; c is
+  // paid $1,000 on 09-16-91 and its other $1,000 on 12-31-91 (106 days,
+  // 1,000 x 106 / 365 x 10 % = $29.04; $29.00 with whole-dollar rounding).
+  for (char option : {'N', 'Y'}) {
+    SCOPED_TRACE(option);
+    TearDown();
+    SetUp();
+    rounding(option);
+    start(800000);
+    main().setAmount(f::line54, 0);
+    main().setAmount(f::estPay1, 300000);
+    main().setAmount(f::estPay2, 100000);
+    main().setAmount(f::estPay3, 100000);
+    main().setAmount(f::estPay4, 300000);
+    setDate(p::payDate1, "04-15-91");
+    setDate(p::payDate2, "06-17-91");
+    setDate(p::payDate3, "09-16-91");
+    setDate(p::payDate4, "12-31-91");
+    compute();
+    EXPECT_EQ(penaltyForm().amount(p::overpaymenta), 100000);
+    EXPECT_EQ(penaltyForm().amount(p::carriedb), 100000);
+    EXPECT_EQ(penaltyForm().amount(p::underpaymentb), 0);
+    EXPECT_EQ(penaltyForm().amount(p::underpaymentc), 100000);
+    EXPECT_EQ(date(p::datePaidc), "12-31-91");
+    EXPECT_EQ(penaltyForm().count(p::days91c), 106);
+    EXPECT_EQ(penaltyForm().count(p::days92c), 0);
+    // The 12-31-91 payment is in installment d, which it overpays.
+    EXPECT_EQ(penaltyForm().amount(p::paymentsd), 300000);
+    EXPECT_EQ(penaltyForm().amount(p::underpaymentd), 0);
+    const calc::Amount expected = option == 'Y' ? 2900 : 2904;
+    EXPECT_EQ(penaltyForm().amount(p::penalty91c), expected);
+    EXPECT_EQ(main().amount(f::line65), expected);
+  }
+}
+
+TEST_F(Form2210Test, NeverPaidRunsToTheEndOfThePenaltyPeriod) {
+  // Nothing withheld or paid, total tax $0 on line 53 so nothing is owed
+  // with the return: every installment stays unpaid until 04-15-92.
+  start(800000);
+  main().setAmount(f::line54, 0);
+  main().setAmount(f::line53, 0);
+  compute();
+  EXPECT_EQ(date(p::datePaida), "04-15-92");
+  EXPECT_EQ(penaltyForm().count(p::days91a), 260);
+  EXPECT_EQ(penaltyForm().count(p::days92a), 106);
+  // 2,000 x 260 / 365 x 10 % = $142.46; 2,000 x 106 x 9 % / 365 = $52.27.
+  EXPECT_EQ(penaltyForm().amount(p::penalty91a), 14246);
+  EXPECT_EQ(penaltyForm().amount(p::penalty92a), 5227);
+}
+
+TEST_F(Form2210Test, ShortMethodByTheDateTheUnderpaymentWasPaid) {
+  // Required $8,123.45; $4,000 withheld and $1,000 paid: $3,123.45 short.
+  // Line 16: 3,123.45 x .06391 = $199.61.
+  const struct {
+    const char* paid;
+    int16_t days;
+    calc::Amount line17;
+  } cases[] = {
+      {"03-16-92", 30, 2342},  // 30 x 3,123.45 x .00025 = $23.42
+      {"", 0, 0},              // paid with the return: no reduction
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.paid);
+    TearDown();
+    SetUp();
+    start(812345);
+    main().setAmount(f::estPay2, 100000);
+    penaltyForm().setMark(p::shortMethod, 'Y');
+    setDate(p::payDate5, c.paid);
+    compute();
+    EXPECT_EQ(penaltyForm().amount(p::line14), 500000);
+    EXPECT_EQ(penaltyForm().amount(p::line15), 312345);
+    EXPECT_EQ(penaltyForm().amount(p::line16), 19961);
+    EXPECT_EQ(penaltyForm().count(p::shortDays), c.days);
+    EXPECT_EQ(penaltyForm().amount(p::line17), c.line17);
+    EXPECT_EQ(penaltyForm().amount(p::line18), 19961 - c.line17);
+    EXPECT_EQ(main().amount(f::line65), 19961 - c.line17);
+    EXPECT_EQ(penaltyForm().amount(p::underpaymenta), 0);  // the regular method's lines are cleared
+  }
+}
+
+TEST_F(Form2210Test, NoPenaltyBelowFiveHundredDollarsOrWithAWaiver) {
+  const struct {
+    calc::Amount withheld;
+    char boxA;
+    const char* code;
+  } cases[] = {
+      {950001, ' ', " D "},  // $10,000 - $9,500.01 = $499.99 unpaid
+      {400000, 'X', "   "},  // waiver asked for
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.withheld);
+    TearDown();
+    SetUp();
+    start(800000);
+    main().setAmount(f::line54, c.withheld);
+    main().setAmount(f::line65, 12345);
+    penaltyForm().setMark(p::boxA, c.boxA);
+    penaltyForm().setMark(p::boxD, 'X');
+    compute();
+    EXPECT_EQ(main().amount(f::line65), 0);
+    EXPECT_EQ(main().text(f::line65Code, 3), c.code);
+    EXPECT_EQ(penaltyForm().amount(p::requireda), 0);
+    EXPECT_EQ(penaltyForm().amount(p::penalty91a), 0);
+    EXPECT_EQ(penaltyForm().amount(p::line16), 0);
+  }
+}
+
+TEST_F(Form2210Test, OverriddenDaysAreKeptAndUsed) {
+  start(800000);
+  overrideLine(p::kFormNumber, p::requireda, 150000);  // as if typed
+  compute();
+  // $1,500 required less $1,000 withheld: $500 short; the fourth
+  // installment takes the rest of the $8,000.
+  EXPECT_EQ(penaltyForm().amount(p::requireda), 150000);
+  EXPECT_EQ(penaltyForm().amount(p::underpaymenta), 50000);
+  EXPECT_EQ(penaltyForm().amount(p::requiredd), 800000 - 150000 - 200000 - 200000);
+  // 500 x 63 / 365 x 10 % = $8.63.
+  EXPECT_EQ(penaltyForm().amount(p::penalty91a), 863);
+}
+
+TEST_F(Form2210Test, ThePenaltyIsAddedToTheAmountOwedOnForm1040) {
+  addW2({.wages = 4000000});
+  calc::RecalculateChain(0);
+  const calc::Amount owedWithout = main().amount(f::line64);
+  ASSERT_GT(owedWithout, 50000);
+  form = addCopy(p::kFormNumber);
+  edit(form);
+  penaltyForm().setAmount(p::line10, 100000000);
+  penaltyForm().setMark(p::boxD, 'X');
+  calc::RecalculateChain(form);
+  const calc::Amount penalty = main().amount(f::line65);
+  EXPECT_GT(penalty, 0);
+  EXPECT_EQ(main().amount(f::line64), owedWithout + penalty);
+  EXPECT_EQ(main().text(f::line65Code, 3), " D ");
+}
+
+}  // namespace
+}  // namespace calctest
