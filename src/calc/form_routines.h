@@ -72,5 +72,7 @@ void Form2210(int);
 // Schedule C (form 5), copy k: one business's tentative and net profit and
 // its owner code.
 void ScheduleC(int k);
+// Schedule F (form 11): the farm profit or loss of Form 1040 line 19.
+void ScheduleF(int);
 
 }  // namespace calc

@@ -47,6 +47,7 @@ constexpr DispatchEntry kDispatch[] = {
     {forms::f2106::kFormNumber, Form2106},
     {forms::f2210::kFormNumber, Form2210},
     {forms::schC::kFormNumber, ScheduleC},
+    {forms::schF::kFormNumber, ScheduleF},
     {forms::schD::kFormNumber, ScheduleD},
     {forms::schDLong::kFormNumber, ScheduleDLongSheet},
     {forms::schDShort::kFormNumber, ScheduleDShortSheet},
