@@ -38,6 +38,9 @@ void Form2119(int);
 // Form 6252 (form 30), copy k: one installment sale's gain for Schedule D
 // or Form 4797, its business and holding-period flags.
 void Form6252(int k);
+// Form 4797 (form 26): sales of business property, the amounts for Schedule D
+// and Form 1040 line 15.
+void Form4797(int);
 
 // Schedule SE (form 14), copy k: one person's self-employment tax.
 void ScheduleSE(int k);

@@ -53,6 +53,7 @@ constexpr DispatchEntry kDispatch[] = {
     {forms::schDShort::kFormNumber, ScheduleDShortSheet},
     {forms::f2119::kFormNumber, Form2119},
     {forms::f6252::kFormNumber, Form6252},
+    {forms::f4797::kFormNumber, Form4797},
 };
 
 bool runsForm1040(int form) {

@@ -45,7 +45,8 @@ TEST_F(Form6252Test, InstallmentIncomeReachesScheduleDByHoldingPeriod) {
       // contract price $55,000, all profit; $15,000 + $20,000 received.
       {"mortgage over basis", "03-15-85", "06-01-91", 'N', 6000000, 2000000, 5500000, 10000, 3500000, 'L', 0,
        3500000},
-      // Business property goes to Form 4797, not Schedule D.
+      // Business property goes to Form 4797, and its section 1231 gain from
+      // there to Schedule D line 14.
       {"business", "03-15-85", "06-01-91", 'Y', 0, 2000000, 10000000, 5500, 1100000, 'L', 0, 0},
   };
   for (const Case& c : cases) {
@@ -76,7 +77,9 @@ TEST_F(Form6252Test, InstallmentIncomeReachesScheduleDByHoldingPeriod) {
     edit(schedule);
     EXPECT_EQ(FormLines(d::kFormNumber).amount(d::line4), c.shortTermLine);
     EXPECT_EQ(FormLines(d::kFormNumber).amount(d::line11), c.longTermLine);
-    EXPECT_EQ(main().amount(f::line13), c.shortTermLine + c.longTermLine);
+    const Amount viaForm4797 = c.business == 'Y' ? c.gain : 0;
+    EXPECT_EQ(FormLines(d::kFormNumber).amount(d::line14), viaForm4797);
+    EXPECT_EQ(main().amount(f::line13), c.shortTermLine + c.longTermLine + viaForm4797);
   }
 }
 

@@ -131,9 +131,10 @@ TEST_F(ScheduleDTest, HomeSaleAndInstallmentGainsByHoldingPeriod) {
   EXPECT_EQ(sched().amount(d::line3), 0);
   EXPECT_EQ(sched().amount(d::line10), 1200000);
   EXPECT_EQ(sched().amount(d::line4), 40000);
-  // The business sale goes to Form 4797, not here.
+  // The business sale goes to Form 4797, and from its Part I to line 14.
   EXPECT_EQ(sched().amount(d::line11), 90000);
-  EXPECT_EQ(main().amount(f::line13), 1200000 + 40000 + 90000);
+  EXPECT_EQ(sched().amount(d::line14), 70000);
+  EXPECT_EQ(main().amount(f::line13), 1200000 + 40000 + 90000 + 70000);
 }
 
 TEST_F(ScheduleDTest, LongTermGainTaxedAtTheMaximumRate) {

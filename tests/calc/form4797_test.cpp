@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include "calc/form_routines.h"
+#include "routine_fixture.h"
+
+namespace calctest {
+namespace {
+
+namespace p = forms::f4797;
+namespace d = forms::schD;
+namespace f = forms::f1040;
+namespace s = summary;
+using calc::Amount;
+using calc::FormLines;
+
+class Form4797Test : public RoutineTest {
+ protected:
+  int form4797 = 0, schedule = 0;
+  static FormLines form() { return FormLines(p::kFormNumber); }
+
+  void start() {
+    main().setMark(f::filingStatus, '1');
+    schedule = addCopy(d::kFormNumber);
+    form4797 = addCopy(p::kFormNumber);
+    edit(form4797);
+  }
+  // Installment sales of business property by their results.
+  static void installments(std::initializer_list<std::pair<Amount, char>> sales) {
+    int k = 0;
+    for (auto [gain, holding] : sales) {
+      ++k;
+      calc::setCopyAmount(s::f6252Gain, k, gain);
+      calc::setCopyMark(s::f6252Business, k, 'Y');
+      calc::setCopyMark(s::f6252Holding, k, holding);
+    }
+    forms::catalogEntry(forms::f6252::kFormNumber).copiesInUse = k;
+  }
+  void recalculate() {
+    calc::RecalculateChain(form4797);
+    edit(form4797);
+  }
+};
+
+TEST_F(Form4797Test, Section1231GainToScheduleDOrdinaryGainToLine15) {
+  start();
+  // Part I: an $8,000 gain and a $2,000 loss, $1,000 of earlier years'
+  // losses to recapture. Part II: a $500 gain typed on its first row.
+  form().setAmount(p::gainI(0), 800000);
+  form().setAmount(p::lossI(1), 200000);
+  form().setAmount(p::line8, 100000);
+  form().setText(p::descII(0), "Truck", 14);
+  form().setAmount(p::gainII(0), 50000);
+  // Installment sales: $300 long-term into Part I, $700 short-term onto the
+  // first free Part II row.
+  installments({{30000, 'L'}, {70000, 'S'}});
+  recalculate();
+  recalculate();  // a second run places the short-term gain once only
+
+  // Part I: $8,000 + $300 - $2,000 = $6,300; $5,300 after the recapture.
+  EXPECT_EQ(form().amount(p::line3), 30000);
+  EXPECT_EQ(form().amount(p::line7), 630000);
+  EXPECT_EQ(form().amount(p::line9), 530000);
+  EXPECT_EQ(form().text(p::descII(1), 14), "From Form 6252");
+  EXPECT_EQ(form().amount(p::gainII(1)), 70000);
+  EXPECT_NE(form().text(p::descII(2), 14), "From Form 6252");
+  EXPECT_EQ(form().amount(p::gainII(2)), 0);
+  // Part II: $500 + $700 + the $1,000 recaptured = $2,200.
+  EXPECT_EQ(form().amount(p::line12), 100000);
+  EXPECT_EQ(form().amount(p::line18), 220000);
+  EXPECT_EQ(main().amount(f::line15), 220000);
+  edit(schedule);
+  EXPECT_EQ(FormLines(d::kFormNumber).amount(d::line14), 530000);
+  EXPECT_EQ(main().amount(f::line13), 530000);
+}
+
+TEST_F(Form4797Test, Section1231LossIsOrdinary) {
+  start();
+  form().setAmount(p::lossI(0), 400000);
+  recalculate();
+  EXPECT_EQ(form().amount(p::line7), -400000);
+  EXPECT_EQ(form().amount(p::line9), 0);
+  EXPECT_EQ(form().amount(p::line11), 400000);
+  EXPECT_EQ(main().amount(f::line15), -400000);
+}
+
+TEST_F(Form4797Test, AnOverriddenOrdinaryTotalIsKept) {
+  start();
+  form().setAmount(p::gainII(0), 50000);
+  overrideLine(p::kFormNumber, p::line18, 90000);
+  recalculate();
+  EXPECT_EQ(form().amount(p::line17h), 50000);
+  EXPECT_EQ(form().amount(p::line18), 90000);
+  EXPECT_EQ(main().amount(f::line15), 90000);
+}
+
+}  // namespace
+}  // namespace calctest
