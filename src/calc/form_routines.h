@@ -71,6 +71,8 @@ void Form2106(int k);
 
 // Form 2210 (form 17): the estimated tax penalty of Form 1040 line 65.
 void Form2210(int);
+// Form 8829 (form 61), copy k: the home-office expenses of its Schedule C.
+void Form8829(int k);
 
 // Schedule C (form 5), copy k: one business's tentative and net profit and
 // its owner code.

@@ -46,6 +46,7 @@ constexpr DispatchEntry kDispatch[] = {
     {forms::f8283::kFormNumber, Form8283},
     {forms::f2106::kFormNumber, Form2106},
     {forms::f2210::kFormNumber, Form2210},
+    {forms::f8829::kFormNumber, Form8829},
     {forms::schC::kFormNumber, ScheduleC},
     {forms::schF::kFormNumber, ScheduleF},
     {forms::schD::kFormNumber, ScheduleD},

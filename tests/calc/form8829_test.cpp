@@ -1,0 +1,167 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "calc/form_routines.h"
+#include "routine_fixture.h"
+
+namespace calctest {
+namespace {
+
+namespace h = forms::f8829;
+namespace c = forms::schC;
+namespace s = summary;
+using calc::FormLines;
+
+class Form8829Test : public RoutineTest {
+ protected:
+  int business = 0, home = 0;
+  static FormLines homeForm() { return FormLines(h::kFormNumber); }
+
+  // A Schedule C copy with a Form 8829 attached to it.
+  void start() {
+    business = addCopy(c::kFormNumber);
+    home = addCopy(h::kFormNumber);
+    forms::model().copies[home].parentForm = uint8_t(c::kFormNumber);
+    forms::model().copies[home].parentSequence = 1;
+    edit(home);
+  }
+  void compute(calc::Amount tentativeProfit) {
+    calc::setCopyAmount(s::schCTentativeProfit, 1, tentativeProfit);
+    edit(home);
+    calc::Form8829(1);
+  }
+  // 300 of 1,500 square feet; mortgage interest $6,000, taxes $1,500,
+  // insurance $500 and utilities $2,000, all indirect; repairs $300 direct;
+  // $1,000 of operating expenses carried from 1990; a $100,000 home on $20,000
+  // of land.
+  static void enterHome(const char* placedInService) {
+    FormLines form = homeForm();
+    form.setAmount(h::line1, 300);
+    form.setAmount(h::line2, 1500);
+    form.setMark(h::dayCare, 'N');
+    form.setAmount(h::line10b, 600000);
+    form.setAmount(h::line11b, 150000);
+    form.setAmount(h::line17b, 50000);
+    form.setAmount(h::line18a, 30000);
+    form.setAmount(h::line19b, 200000);
+    form.setAmount(h::line24, 100000);
+    form.setAmount(h::line36, 10000000);
+    form.setAmount(h::line37, 2000000);
+    form.setText(h::placedInService, placedInService, 8);
+  }
+  static std::string percentage() { return std::string(homeForm().text(h::line40, 6)); }
+};
+
+TEST_F(Form8829Test, TentativeProfitLimitsTheDeductionAndTheRestIsCarriedOver) {
+  start();
+  enterHome("06-15-91");
+  compute(300000);  // $3,000 of tentative profit
+  FormLines form = homeForm();
+  EXPECT_EQ(form.amount(h::line3), 2000);  // 20 %
+  EXPECT_EQ(form.amount(h::line6), 10000);
+  EXPECT_EQ(form.amount(h::line7), 2000);
+  // 20 % of $7,500 of interest and taxes: $1,500; $1,500 of profit is left.
+  EXPECT_EQ(form.amount(h::line13), 150000);
+  EXPECT_EQ(form.amount(h::line14), 150000);
+  EXPECT_EQ(form.amount(h::line15), 150000);
+  // $300 + 20 % of $2,500 + $1,000 carried = $1,800, of which $1,500 allowed.
+  EXPECT_EQ(form.amount(h::line25), 180000);
+  EXPECT_EQ(form.amount(h::line26), 150000);
+  EXPECT_EQ(form.amount(h::line27), 0);
+  // 20 % of the $80,000 building placed in service in June: 1.720 %, $275.20,
+  // none of it allowed this year.
+  EXPECT_EQ(form.amount(h::line39), 1600000);
+  EXPECT_EQ(percentage(), " 1.720");
+  EXPECT_EQ(form.amount(h::line41), 27520);
+  EXPECT_EQ(form.amount(h::line29), 27520);
+  EXPECT_EQ(form.amount(h::line32), 0);
+  EXPECT_EQ(form.amount(h::line35), 300000);
+  EXPECT_EQ(calc::copyAmount(s::f8829Line35, 1), 300000);
+  EXPECT_EQ(form.amount(h::line42), 30000);
+  EXPECT_EQ(form.amount(h::line43), 27520);
+}
+
+TEST_F(Form8829Test, NoTentativeProfitAllowsOnlyInterestAndTaxes) {
+  start();
+  enterHome("06-15-91");
+  compute(0);
+  FormLines form = homeForm();
+  EXPECT_EQ(form.amount(h::line15), 0);
+  EXPECT_EQ(form.amount(h::line26), 0);
+  EXPECT_EQ(form.amount(h::line35), 150000);
+  EXPECT_EQ(form.amount(h::line42), 180000);
+  EXPECT_EQ(form.amount(h::line43), 27520);
+}
+
+TEST_F(Form8829Test, DepreciationPercentageByTheMonthPlacedInService) {
+  const struct {
+    const char* placed;
+    const char* entered;
+    const char* shown;
+    calc::Amount depreciation;  // of the $16,000 business basis
+  } cases[] = {
+      {"01-31-91", "", " 3.042", 48672},
+      {"02-01-91", "", " 2.778", 44448},
+      {"12-31-90", "", " 3.175", 50800},
+      {"12-01-91", "", "  .132", 2112},
+      {"05-01-85", "2.5", "   2.5", 40000},  // before 1987: as entered
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.placed);
+    TearDown();
+    SetUp();
+    start();
+    enterHome(k.placed);
+    homeForm().setText(h::line40, k.entered, 6);
+    compute(10000000);
+    EXPECT_EQ(percentage(), k.shown);
+    EXPECT_EQ(homeForm().amount(h::line41), k.depreciation);
+    EXPECT_EQ(homeForm().amount(h::line32), k.depreciation);  // ample profit
+  }
+}
+
+TEST_F(Form8829Test, AreaCappedAtTheWholeHomeAndDayCareHours) {
+  start();
+  FormLines form = homeForm();
+  form.setAmount(h::line1, 2000);
+  form.setAmount(h::line2, 1500);
+  form.setMark(h::dayCare, 'Y');
+  form.setAmount(h::line4, 219000);  // 2,190 hours of 8,760
+  form.setAmount(h::line10b, 400000);
+  compute(1000000);
+  EXPECT_EQ(homeForm().amount(h::line3), 10000);
+  EXPECT_EQ(homeForm().amount(h::line5), 876000);
+  EXPECT_EQ(homeForm().amount(h::line6), 2500);
+  EXPECT_EQ(homeForm().amount(h::line7), 2500);
+  EXPECT_EQ(homeForm().amount(h::line13), 100000);
+}
+
+TEST_F(Form8829Test, OverriddenCasualtyPortionIsKept) {
+  start();
+  enterHome("06-15-91");
+  homeForm().setAmount(h::line9a, 40000);
+  overrideLine(h::kFormNumber, h::line34, 10000);
+  compute(10000000);
+  // $1,900 of interest, taxes and the casualty loss, $1,000 of operating
+  // expenses, $275.20 of depreciation, less the $100 typed as casualty portion.
+  EXPECT_EQ(homeForm().amount(h::line33), 190000 + 180000 + 27520);
+  EXPECT_EQ(homeForm().amount(h::line34), 10000);
+  EXPECT_EQ(homeForm().amount(h::line35), 190000 + 180000 + 27520 - 10000);
+}
+
+TEST_F(Form8829Test, ScheduleCTakesTheAllowableExpensesAsItsHomeOfficeLine) {
+  start();
+  enterHome("06-15-91");
+  edit(business);
+  FormLines(c::kFormNumber).setAmount(c::line1, 300000);
+  calc::RecalculateChain(business);
+  edit(business);
+  EXPECT_EQ(FormLines(c::kFormNumber).amount(c::line29), 300000);
+  EXPECT_EQ(FormLines(c::kFormNumber).amount(c::line30), 300000);
+  EXPECT_EQ(FormLines(c::kFormNumber).amount(c::line31), 0);
+  EXPECT_EQ(calc::copyAmount(s::schCNetProfit, 1), 0);
+}
+
+}  // namespace
+}  // namespace calctest
