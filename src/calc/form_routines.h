@@ -79,5 +79,8 @@ void Form8829(int k);
 void ScheduleC(int k);
 // Schedule F (form 11): the farm profit or loss of Form 1040 line 19.
 void ScheduleF(int);
+// Form 4835 (form 27): the farm rental result for the Schedule E summary
+// page.
+void Form4835(int);
 
 }  // namespace calc

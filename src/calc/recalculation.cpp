@@ -49,6 +49,7 @@ constexpr DispatchEntry kDispatch[] = {
     {forms::f8829::kFormNumber, Form8829},
     {forms::schC::kFormNumber, ScheduleC},
     {forms::schF::kFormNumber, ScheduleF},
+    {forms::f4835::kFormNumber, Form4835},
     {forms::schD::kFormNumber, ScheduleD},
     {forms::schDLong::kFormNumber, ScheduleDLongSheet},
     {forms::schDShort::kFormNumber, ScheduleDShortSheet},

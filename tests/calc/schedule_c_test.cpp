@@ -27,12 +27,13 @@ class ScheduleCTest : public RoutineTest {
   static int sequenceOf(int copy) { return forms::model().copies[copy].sequence; }
 
   // A supporting copy attached to Schedule C copy k with its stored result.
-  static void attach(int form, int k, int entry, calc::Amount result) {
+  static int attach(int form, int k, int entry, calc::Amount result) {
     const int copy = addCopy(form);
     common::FormCopy& c = forms::model().copies[copy];
     c.parentForm = uint8_t(c::kFormNumber);
     c.parentSequence = uint8_t(k);
     calc::setCopyAmount(entry, c.sequence, result);
+    return copy;
   }
   // The editor recalculates the copy it shows.
   static void recalculate(int copy) {
@@ -63,7 +64,10 @@ TEST_F(ScheduleCTest, ProfitFromReceiptsCostOfGoodsExpensesDepreciationAndHomeOf
   sched().setAmount(c::other1, 30000);
   sched().setAmount(c::other2, 20000);
   attach(forms::f4562::kFormNumber, k, s::f4562Total, 250000);    // $2,500
-  attach(forms::f8829::kFormNumber, k, s::f8829Line35, 120000);   // $1,200
+  // Form 8829 with $1,200 of direct mortgage interest allows $1,200.
+  const int home = attach(forms::f8829::kFormNumber, k, s::f8829Line35, 120000);
+  edit(home);
+  FormLines(forms::f8829::kFormNumber).setAmount(forms::f8829::line10a, 120000);
   attach(forms::f4562::kFormNumber, k + 1, s::f4562Total, 990000);  // another business's
   recalculate(copy);
 
