@@ -41,6 +41,9 @@ void Form6252(int k);
 // Form 4797 (form 26): sales of business property, the amounts for Schedule D
 // and Form 1040 line 15.
 void Form4797(int);
+// The Form 4797 property sheet (form 12), copy k: its properties' gains and
+// recapture for Form 4797 and Form 4684.
+void Form4797PropertySheet(int k);
 
 // Schedule SE (form 14), copy k: one person's self-employment tax.
 void ScheduleSE(int k);

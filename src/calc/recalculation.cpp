@@ -56,6 +56,7 @@ constexpr DispatchEntry kDispatch[] = {
     {forms::f2119::kFormNumber, Form2119},
     {forms::f6252::kFormNumber, Form6252},
     {forms::f4797::kFormNumber, Form4797},
+    {forms::f4797Prop::kFormNumber, Form4797PropertySheet},
 };
 
 bool runsForm1040(int form) {

@@ -95,3 +95,87 @@ TEST_F(Form4797Test, AnOverriddenOrdinaryTotalIsKept) {
 
 }  // namespace
 }  // namespace calctest
+
+namespace calctest {
+namespace {
+
+namespace q = forms::f4797Prop;
+
+class Form4797PropertySheetTest : public Form4797Test {
+ protected:
+  int sheet = 0;
+  static FormLines props() { return FormLines(q::kFormNumber); }
+  void addSheet() {
+    sheet = addCopy(q::kFormNumber);
+    forms::model().copies[sheet].parentForm = uint8_t(p::kFormNumber);
+    forms::model().copies[sheet].parentSequence = 1;
+    edit(sheet);
+  }
+  struct Sale {
+    const char *acquired, *sold;
+    char kind;
+    Amount price, cost, depreciation;
+  };
+  static void sale(int column, const Sale& s) {
+    props().setText(q::descA + column, "Property", 11);
+    props().setText(q::acquiredA + column, s.acquired, 8);
+    props().setText(q::soldA + column, s.sold, 8);
+    props().setMark(q::kindA + column, s.kind);
+    props().setAmount(q::line20A + column, s.price);
+    props().setAmount(q::line21A + column, s.cost);
+    props().setAmount(q::line22A + column, s.depreciation);
+  }
+};
+
+TEST_F(Form4797PropertySheetTest, RecaptureIsOrdinaryTheRestSection1231) {
+  start();
+  addSheet();
+  // A: a machine (section 1245) sold for $10,000, cost $12,000, $6,000
+  // depreciation: gain $4,000, all of it recaptured.
+  sale(0, {"01-15-88", "06-01-91", '5', 1000000, 1200000, 600000});
+  // B: a building (section 1250) sold for $100,000, cost $80,000, $30,000
+  // depreciation: gain $50,000; $10,000 additional depreciation at 100 %.
+  sale(1, {"03-01-80", "06-01-91", '0', 10000000, 8000000, 3000000});
+  props().setAmount(q::line26aB, 1000000);
+  props().setCount(q::pct26bB, 100);
+  calc::RecalculateChain(sheet);
+  edit(sheet);
+
+  EXPECT_EQ(props().mark(q::letterA), 'A');
+  EXPECT_EQ(props().mark(q::letterB), 'B');
+  EXPECT_EQ(props().mark(q::longTermA), 'Y');
+  EXPECT_EQ(props().amount(q::line23A), 600000);
+  EXPECT_EQ(props().amount(q::line24A), 400000);
+  EXPECT_EQ(props().amount(q::line25bA), 400000);
+  EXPECT_EQ(props().amount(q::gain1231A), 0);
+  EXPECT_EQ(props().amount(q::line24B), 5000000);
+  EXPECT_EQ(props().amount(q::line26bB), 1000000);
+  EXPECT_EQ(props().amount(q::line26cB), 4000000);
+  EXPECT_EQ(props().amount(q::line26gB), 1000000);
+  EXPECT_EQ(props().amount(q::line25bB), 0);
+  EXPECT_EQ(props().amount(q::line30), 5400000);
+  EXPECT_EQ(props().amount(q::line31), 1400000);
+  EXPECT_EQ(props().amount(q::line32), 4000000);
+
+  // Form 4797: the $40,000 section 1231 gain to Schedule D, the $14,000
+  // recapture to line 15.
+  edit(form4797);
+  EXPECT_EQ(form().amount(p::line5), 4000000);
+  EXPECT_EQ(form().amount(p::line13), 1400000);
+  EXPECT_EQ(form().amount(p::line9), 4000000);
+  EXPECT_EQ(main().amount(f::line15), 1400000);
+  EXPECT_EQ(main().amount(f::line13), 4000000);
+}
+
+TEST_F(Form4797PropertySheetTest, LettersContinueAcrossSheets) {
+  start();
+  addSheet();
+  addSheet();
+  calc::RecalculateChain(sheet);
+  edit(sheet);
+  EXPECT_EQ(props().mark(q::letterA), 'E');
+  EXPECT_EQ(props().mark(q::letterD), 'H');
+}
+
+}  // namespace
+}  // namespace calctest
