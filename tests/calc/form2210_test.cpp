@@ -129,6 +129,19 @@ TEST_F(Form2210Test, NeverPaidRunsToTheEndOfThePenaltyPeriod) {
   EXPECT_EQ(penaltyForm().amount(p::penalty92a), 5227);
 }
 
+TEST_F(Form2210Test, ALargeUnderpaymentDoesNotWrap) {
+  // $400,000 of tax, nothing paid: $90,000 short on 04-15-91 for 260 days of
+  // 1991 is 2,340,000,000 cent-days, past the 32-bit range;
+  // 90,000 x 260 / 365 x 10 % = $6,410.95.
+  start(100000000);
+  main().setAmount(f::line46, 40000000);
+  main().setAmount(f::line53, 0);
+  main().setAmount(f::line54, 0);
+  compute();
+  EXPECT_EQ(penaltyForm().amount(p::underpaymenta), 9000000);
+  EXPECT_EQ(penaltyForm().amount(p::penalty91a), 641095);
+}
+
 TEST_F(Form2210Test, ShortMethodByTheDateTheUnderpaymentWasPaid) {
   // Required $8,123.45; $4,000 withheld and $1,000 paid: $3,123.45 short.
   // Line 16: 3,123.45 x .06391 = $199.61.

@@ -150,6 +150,22 @@ TEST_F(Form8829Test, OverriddenCasualtyPortionIsKept) {
   EXPECT_EQ(homeForm().amount(h::line35), 190000 + 180000 + 27520 - 10000);
 }
 
+TEST_F(Form8829Test, DepreciationDetailCopyReceivesTheHomesFigures) {
+  start();
+  enterHome("06-15-91");
+  const int detail = addCopy(forms::deprDetail::kFormNumber);
+  forms::catalogEntry(h::kFormNumber).lineLinks[h::line41] = uint8_t(detail);
+  compute(10000000);
+  const int k = forms::model().copies[detail].sequence;
+  EXPECT_EQ(calc::copyAmount(s::deprDetailBasis, k), 1600000);
+  EXPECT_EQ(calc::copyAmount(s::deprDetailDepr, k), 27520);
+  const char* date = reinterpret_cast<const char*>(forms::model().summaryArea + s::deprDetailDate +
+                                                   s::deprDetailDateSize * (k - 1));
+  EXPECT_EQ(std::string(date), "06-15-91");
+  // The linked line is still computed by this form.
+  EXPECT_EQ(homeForm().amount(h::line41), 27520);
+}
+
 TEST_F(Form8829Test, ScheduleCTakesTheAllowableExpensesAsItsHomeOfficeLine) {
   start();
   enterHome("06-15-91");
