@@ -125,7 +125,8 @@ void ScheduleD(int) {
       sheets(schedule, forms::schDShort::kFormNumber,
              {s::schDShortSales, s::schDShortCost, s::schDShortLoss, s::schDShortGain, s::schDShortSalesCount},
              {d::contShortSales, d::contShortCost, d::contShortLoss, d::contShortGain});
-  const Amount line2b = schedule.computeAmount(d::line2b, line2a.sales);
+  // The continuation sheets continue line 2a's Form 1099-B sales.
+  const Amount line2b = schedule.computeAmount(d::line2b, line2a.sales + shortSheets.sales);
   const RowTotals line2c = sales(schedule, kLine2c);
   schedule.setAmount(d::line2cTotalSales, line2c.sales);
   schedule.setAmount(d::line2cTotalCost, line2c.cost);
@@ -149,7 +150,7 @@ void ScheduleD(int) {
       sheets(schedule, forms::schDLong::kFormNumber,
              {s::schDLongSales, s::schDLongCost, s::schDLongLoss, s::schDLongGain, s::schDLongSalesCount},
              {d::contLongSales, d::contLongCost, d::contLongLoss, d::contLongGain});
-  const Amount line9b = schedule.computeAmount(d::line9b, line9a.sales);
+  const Amount line9b = schedule.computeAmount(d::line9b, line9a.sales + longSheets.sales);
   const RowTotals line9c = sales(schedule, kLine9c);
   schedule.setAmount(d::line9cTotalSales, line9c.sales);
   schedule.setAmount(d::line9cTotalCost, line9c.cost);

@@ -60,10 +60,11 @@ TEST_F(ScheduleDTest, SalesOnTheScheduleAndItsSheetsReachLine13) {
   sched().setAmount(d::line9aCost1, 750000);
   addSheet(lt::kFormNumber, {{900000, 500000}});
   addSheet(lt::kFormNumber, {{100000, 250000}});
+  sched().setAmount(d::line1, 2700000);  // Forms 1099-B: $27,000 reported
   recalculate();
 
   EXPECT_EQ(sched().amount(d::line2aGain1), 100000);
-  EXPECT_EQ(sched().amount(d::line2b), 500000);
+  EXPECT_EQ(sched().amount(d::line2b), 500000 + 150000);
   EXPECT_EQ(sched().amount(d::contShortSales), 150000);
   EXPECT_EQ(sched().amount(d::contShortLoss), 70000);
   EXPECT_EQ(sched().amount(d::contShortGain), 20000);
@@ -71,6 +72,9 @@ TEST_F(ScheduleDTest, SalesOnTheScheduleAndItsSheetsReachLine13) {
   EXPECT_EQ(sched().amount(d::line8), 50000);
   EXPECT_EQ(sched().amount(d::contLongGain), 400000);
   EXPECT_EQ(sched().amount(d::contLongLoss), 150000);
+  EXPECT_EQ(sched().amount(d::line9b), 1000000 + 900000 + 100000);
+  // $6,500 + $20,000 listed, $500 to explain.
+  EXPECT_EQ(sched().amount(d::line1Difference), 50000);
   // Long-term: $2,500 + $4,000 - $1,500 = $5,000.
   EXPECT_EQ(sched().amount(d::line17), 500000);
   EXPECT_EQ(sched().amount(d::line18), 550000);
