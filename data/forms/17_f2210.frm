@@ -19,11 +19,11 @@ screen 3
 |      you filed or are filing a joint return for one year only
 |      Use the short method (Part III)? (Y/N) ...........................    _
 |Estimated tax payments       Date paid                     Amount (Form 1040)
-|      1990 overpayment ..    ________                         ____________
 |      Payment 1 .........    ________                         ____________
 |      Payment 2 .........    ________                         ____________
 |      Payment 3 .........    ________                         ____________
 |      Payment 4 .........    ________                         ____________
+|      Balance paid ......    ________                         ____________
 end
 fields
   0   boxA                   B 1   -     X   -   +         waiver of the penalty requested
@@ -31,11 +31,11 @@ fields
   2   boxC                   B 1   -     X   -   +         withholding treated as paid on the actual dates
   3   boxD                   B 1   -     X   -   +         required payment based on the 1990 tax, filed jointly in one year only
   4   shortMethod            Y 1   -     -   -   +         short method used
-  5   payDate1               A 8   -     MDY -   +         date of estimated payment 1 (the 1990 overpayment applied)
+  5   payDate1               A 8   -     MDY -   +         date of estimated payment 1
   6   payDate2               A 8   @13,30 MDY -   +         date of estimated payment 2
   7   payDate3               A 8   @14,30 MDY -   +         date of estimated payment 3
   8   payDate4               A 8   @15,30 MDY -   +         date of estimated payment 4
-  9   payDate5               A 8   @16,30 MDY -   +         date of estimated payment 5
+  9   payDate5               A 8   @16,30 MDY -   +         date the balance was paid
   10  payAmount1             $ 12  P     -   -   +         estimated payment 1 (Form 1040)
   11  payAmount2             $ 12  P     -   -   +         estimated payment 2 (Form 1040)
   12  payAmount3             $ 12  P     -   -   +         estimated payment 3 (Form 1040)
