@@ -6,19 +6,61 @@
 #include "calc/main_form_lines.h"
 #include "calc/per_copy_results.h"
 #include "form_fields.h"
+#include "forms/copies.h"
+#include "forms/model.h"
 #include "forms/value_blocks.h"
+#include "forms/work_file.h"
 #include "summary_area.h"
 
 namespace calc {
 namespace {
 
 namespace g = forms::f6252;
+namespace q = forms::f4797Prop;
 namespace s = summary;
 
 constexpr int kDateWidth = 8;
 constexpr const char* kFirstDayOf1991 = "01-01-91";
 constexpr int kDaysInAYear = 365;
 constexpr Rate kWholeProfit = 10000;  // 100 %
+constexpr int kLetterWidth = 2;
+constexpr int kDescriptionWidth = 30;
+constexpr int kPropertiesPerSheet = 4;
+constexpr int kFirstColumnWidth = 19;  // property A's description; B to D have 11
+constexpr int kOtherColumnWidth = 11;
+
+// The four properties' lines of a property sheet follow each other, A to D.
+constexpr int of(int lineA, int column) { return lineA + column; }
+
+// The Form 4797 property with the copy's letter gives the sale's
+// description, dates and amounts. Its basis includes the expense of sale,
+// so the expense line is 0. The sheet's own active copy is given back.
+void copyLinkedProperty(FormLines& form) {
+  const std::string_view letterText = form.text(g::propertyLetter, kLetterWidth);
+  const size_t at = letterText.find_first_not_of(std::string_view(" \0", 2));
+  if (at == std::string_view::npos) return;
+  const char letter = letterText[at];
+  if (letter < 'A' || letter > 'Z') return;
+  const int number = letter - 'A';
+  const int column = number % kPropertiesPerSheet;
+  const int copy = forms::nthCopy(q::kFormNumber, number / kPropertiesPerSheet + 1);
+  if (copy <= 0 || copy >= forms::kMaxCopies) return;
+
+  forms::FormCatalogEntry& sheets = forms::catalogEntry(q::kFormNumber);
+  const int previous = sheets.activeCopy;
+  if (previous != copy && forms::activateCopy(q::kFormNumber, copy) != 1) return;
+  const FormLines sheet(q::kFormNumber);
+  const int width = column == 0 ? kFirstColumnWidth : kOtherColumnWidth;
+  form.setText(g::description, sheet.text(of(q::descA, column), width), kDescriptionWidth);
+  form.setText(g::dateAcquired, sheet.text(of(q::acquiredA, column), kDateWidth), kDateWidth);
+  form.setText(g::dateSold, sheet.text(of(q::soldA, column), kDateWidth), kDateWidth);
+  form.computeAmount(g::line1, sheet.amount(of(q::line20A, column)));
+  form.computeAmount(g::line2, sheet.amount(of(q::mortgagesA, column)));
+  form.computeAmount(g::line4, sheet.amount(of(q::line21A, column)));
+  form.computeAmount(g::line5, sheet.amount(of(q::line22A, column)));
+  form.computeAmount(g::line7, 0);
+  if (previous != copy && previous != 0) forms::activateCopy(q::kFormNumber, previous);
+}
 
 // Part I, figured in the year of sale only: the gross profit and the
 // contract price.
@@ -51,6 +93,7 @@ GrossProfit PartI(FormLines& form, bool soldBefore1991) {
 void Form6252(int k) {
   forms::swapValueBlock(g::kFormNumber);
   FormLines form(g::kFormNumber);
+  copyLinkedProperty(form);
 
   const int16_t sold = DayNumber(form.text(g::dateSold, kDateWidth));
   const int16_t acquired = DayNumber(form.text(g::dateAcquired, kDateWidth));

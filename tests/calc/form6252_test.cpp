@@ -106,3 +106,54 @@ TEST_F(Form6252Test, AnEarlierYearsSaleKeepsItsEnteredPercentage) {
 
 }  // namespace
 }  // namespace calctest
+
+namespace calctest {
+namespace {
+
+namespace q = forms::f4797Prop;
+
+TEST_F(Form6252Test, ThePropertyLetterBringsTheForm4797Property) {
+  main().setMark(f::filingStatus, '1');
+  addCopy(forms::f4797::kFormNumber);
+  const int first = addCopy(q::kFormNumber);
+  const int second = addCopy(q::kFormNumber);
+  for (int sheet : {first, second}) {
+    forms::model().copies[sheet].parentForm = uint8_t(forms::f4797::kFormNumber);
+    forms::model().copies[sheet].parentSequence = 1;
+  }
+  // Property F: column B of the second sheet. Sold for $50,000 with a
+  // $10,000 mortgage assumed; cost and expense of sale $45,000, $15,000
+  // depreciation.
+  edit(second);
+  FormLines sheet(q::kFormNumber);
+  sheet.setText(q::descB, "Van", 11);
+  sheet.setText(q::acquiredB, "02-01-87", 8);
+  sheet.setText(q::soldB, "07-01-91", 8);
+  sheet.setAmount(q::line20B, 5000000);
+  sheet.setAmount(q::mortgagesB, 1000000);
+  sheet.setAmount(q::line21B, 4500000);
+  sheet.setAmount(q::line22B, 1500000);
+  edit(first);
+  const int sale = addCopy(g::kFormNumber);
+  edit(sale);
+  form().setText(g::propertyLetter, "F", 2);
+  form().setMark(g::yearOfSale, 'Y');
+  form().setAmount(g::line7, 99999);  // the basis already holds the expenses
+  calc::RecalculateChain(sale);
+  edit(sale);
+
+  EXPECT_EQ(form().text(g::description, 3), "Van");
+  EXPECT_EQ(form().text(g::dateSold, 8), "07-01-91");
+  EXPECT_EQ(form().amount(g::line1), 5000000);
+  EXPECT_EQ(form().amount(g::line2), 1000000);
+  EXPECT_EQ(form().amount(g::line7), 0);
+  // Adjusted basis $30,000: gross profit $20,000 of a $40,000 contract price.
+  EXPECT_EQ(form().amount(g::line6), 3000000);
+  EXPECT_EQ(form().amount(g::line12), 2000000);
+  EXPECT_EQ(form().amount(g::line14), 4000000);
+  EXPECT_EQ(form().amount(g::line15), 5000);
+  EXPECT_EQ(calc::copyMark(s::f6252Holding, 1), 'L');
+}
+
+}  // namespace
+}  // namespace calctest
