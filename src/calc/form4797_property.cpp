@@ -2,12 +2,14 @@
 // across the sheets, each property's adjusted basis, gain and recapture, and
 // the sheet's totals for Form 4797 and Form 4684.
 #include <algorithm>
+#include <cstring>
 #include <string_view>
 
 #include "calc/form_routines.h"
 #include "calc/main_form_lines.h"
 #include "calc/per_copy_results.h"
 #include "form_fields.h"
+#include "forms/model.h"
 #include "forms/value_blocks.h"
 #include "summary_area.h"
 
@@ -19,6 +21,7 @@ namespace s = summary;
 
 constexpr int kProperties = 4;
 constexpr int kDescriptionWidth = 11;  // the narrowest property column
+constexpr int kFirstDescriptionWidth = 19;
 constexpr int kDateWidth = 8;
 constexpr int kDaysInAYear = 365;
 constexpr Rate kOnePercent = 100;
@@ -91,6 +94,31 @@ Property property(FormLines& sheet, int k, int c) {
 bool filled(const FormLines& sheet, int c) {
   return sheet.text(of(q::descA, c), kDescriptionWidth).find_first_not_of(std::string_view(" \0", 2)) !=
          std::string_view::npos;
+}
+
+// A text result of copy k: blank-padded, with its end byte.
+void setCopyText(int entry, int size, int k, std::string_view text) {
+  char* at = reinterpret_cast<char*>(forms::model().summaryArea) + entry + (k - 1) * size;
+  const size_t width = size_t(size - 1);
+  std::memset(at, ' ', width);
+  std::memcpy(at, text.data(), std::min(text.size(), width));
+  at[width] = '\0';
+}
+
+// The sheet's heading on Form 4797: property A's description, the earliest
+// date acquired and the latest date sold of its filled properties.
+void storeHeading(const FormLines& sheet, int k) {
+  std::string_view acquired, sold;
+  for (int c = 0; c < kProperties; ++c) {
+    if (!filled(sheet, c)) continue;
+    const std::string_view a = sheet.text(of(q::acquiredA, c), kDateWidth);
+    const std::string_view d = sheet.text(of(q::soldA, c), kDateWidth);
+    if (acquired.empty() || DayNumber(a) < DayNumber(acquired)) acquired = a;
+    if (sold.empty() || DayNumber(d) > DayNumber(sold)) sold = d;
+  }
+  setCopyText(s::f4797PDescription, s::f4797PDescriptionSize, k, sheet.text(q::descA, kFirstDescriptionWidth));
+  setCopyText(s::f4797PAcquired, s::f4797PAcquiredSize, k, acquired);
+  setCopyText(s::f4797PSold, s::f4797PSoldSize, k, sold);
 }
 
 }  // namespace
@@ -169,6 +197,7 @@ void Form4797PropertySheet(int k) {
   setCopyAmount(s::f4797PCasualtyOrdinary, k, line31Casualty);
   setCopyAmount(s::f4797PSalesPrice, k, sales);
   setCopyAmount(s::f4797PBasis, k, basis);
+  storeHeading(sheet, k);
 }
 
 }  // namespace calc

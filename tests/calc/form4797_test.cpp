@@ -156,6 +156,11 @@ TEST_F(Form4797PropertySheetTest, RecaptureIsOrdinaryTheRestSection1231) {
   EXPECT_EQ(props().amount(q::line30), 5400000);
   EXPECT_EQ(props().amount(q::line31), 1400000);
   EXPECT_EQ(props().amount(q::line32), 4000000);
+  // The sheet's heading: A's description, the earliest and latest dates.
+  const char* area = reinterpret_cast<const char*>(forms::model().summaryArea);
+  EXPECT_EQ(std::string_view(area + s::f4797PDescription, 8), "Property");
+  EXPECT_EQ(std::string_view(area + s::f4797PAcquired, 8), "03-01-80");
+  EXPECT_EQ(std::string_view(area + s::f4797PSold, 8), "06-01-91");
 
   // Form 4797: the $40,000 section 1231 gain to Schedule D, the $14,000
   // recapture to line 15.
