@@ -156,6 +156,18 @@ TEST_F(ScheduleDTest, LongTermGainTaxedAtTheMaximumRate) {
   EXPECT_EQ(main().amount(f::line38), 1138300 + 280000);
 }
 
+TEST_F(ScheduleDTest, CapitalGainDistributionsMoveFromLine14) {
+  start('1');
+  const int scheduleB = addCopy(forms::schB::kFormNumber);
+  edit(scheduleB);
+  FormLines(forms::schB::kFormNumber).setAmount(forms::schB::line7, 30000);  // $300
+  edit(schedule);
+  recalculate();
+  EXPECT_EQ(sched().amount(d::line13), 30000);
+  EXPECT_EQ(main().amount(f::line13), 30000);
+  EXPECT_EQ(main().amount(f::line14), 0);
+}
+
 TEST_F(ScheduleDTest, AnOverriddenLineIsKept) {
   start('1');
   sched().setAmount(d::line9aSales1, 1000000);
