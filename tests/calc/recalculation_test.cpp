@@ -182,12 +182,12 @@ TEST_F(RecalculationTest, FormsWithoutARoutineComputeNothing) {
   EXPECT_EQ(calc::routineOf(f::kFormNumber), &calc::Form1040);
   EXPECT_EQ(calc::routineOf(forms::f1040A::kFormNumber), &calc::Form1040A);
   for (int form : {0, 49, 50, 51, 62, 63}) EXPECT_EQ(calc::routineOf(form), &calc::Form1040) << form;
-  EXPECT_EQ(calc::routineOf(forms::f2119::kFormNumber), nullptr);
+  EXPECT_EQ(calc::routineOf(forms::schR::kFormNumber), nullptr);
 
   // A supporting form without a routine leaves its parent's entered lines.
-  const int f2119 = addCopy(forms::f2119::kFormNumber, f::kFormNumber, 1, f::supp2119);
+  const int schR = addCopy(forms::schR::kFormNumber, f::kFormNumber, 1, f::line42);
   main().setAmount(f::itemized, 600000);
-  calc::RecalculateChain(f2119);
+  calc::RecalculateChain(schR);
   EXPECT_EQ(main().amount(f::itemized), 600000);
   EXPECT_EQ(main().amount(f::line34), 600000);
 }
@@ -303,8 +303,12 @@ TEST_F(RecalculationTest, ScheduleDCapsTheTaxOnTheNetCapitalGain) {
   const int d = addCopy(schD::kFormNumber, f::kFormNumber, 1, f::line13);
   edit(d);
   FormLines schedule(schD::kFormNumber);
+  // The net long-term gain and the combined gain as typed over the computed
+  // lines: the maximum-rate step works on them.
   schedule.setAmount(schD::line17, 1000000);
   schedule.setAmount(schD::line18, 1000000);
+  forms::catalogEntry(schD::kFormNumber).lineLinks[schD::line17] = 0x80;
+  forms::catalogEntry(schD::kFormNumber).lineLinks[schD::line18] = 0x80;
   main().setMark(f::filingStatus, '1');
   overrideLineOfMain(f::line37, 6000000);
   calc::RecalculateChain(0);
