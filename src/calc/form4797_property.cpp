@@ -101,7 +101,7 @@ void setCopyText(int entry, int size, int k, std::string_view text) {
   char* at = reinterpret_cast<char*>(forms::model().summaryArea) + entry + (k - 1) * size;
   const size_t width = size_t(size - 1);
   std::memset(at, ' ', width);
-  std::memcpy(at, text.data(), std::min(text.size(), width));
+  if (!text.empty()) std::memcpy(at, text.data(), std::min(text.size(), width));
   at[width] = '\0';
 }
 
