@@ -3,6 +3,7 @@
 #include "forms/form_storage.h"
 #include "forms/model.h"
 #include "frame/new_return.h"
+#include "frame/menu_contexts.h"
 #include "frame/program_state.h"
 #include "frame/state_programs.h"
 #include "returns/conversion_start.h"
@@ -25,20 +26,8 @@ using namespace platform::key;
 constexpr int kPageFrame = 1;
 constexpr int kPageMainMenu = 2;
 constexpr int kPageReturnMenu = 3;
-constexpr int kLabelHelp = 1;
-constexpr int kLabelReturn = 4;
 constexpr int kMessageInvalidValue = 2;
 constexpr int kMessageNoReturnLoaded = 12;
-
-// Main menu and return menu: F1 Help, F10 Return, Enter and Esc end input.
-void setMenuContext() {
-  ui::resetKeyContext();
-  ui::keyContext().exitKeys[0] = Enter;
-  ui::keyContext().exitKeys[1] = Esc;
-  ui::keyContext().labels[1] = kLabelHelp;
-  ui::keyContext().labels[10] = kLabelReturn;
-  ui::keyContext().pagingAllowed = false;
-}
 
 void paintMenu(int page) {
   ui::setCurrentAttribute(ui::attributes().attrClear);
@@ -58,8 +47,6 @@ platform::KeyCode chooseOnMenu(int menu, int& lastItem) {
   return key;
 }
 
-bool isQuitKey(platform::KeyCode key) { return key == Esc || key == 'Q' || key == 'q' || key == F10; }
-
 bool returnInMemory() {
   const int mainForm = forms::model().copies[0].form;
   return mainForm == forms::kForm1040 || mainForm == forms::kForm1040A;
@@ -71,7 +58,7 @@ void mainMenu(platform::KeyCode firstKey) {
   bool repaint = true;
   platform::KeyCode pending = firstKey == ' ' ? 0 : firstKey;
   for (;;) {
-    setMenuContext();
+    setMainMenuContext();
     if (repaint) paintMenu(kPageMainMenu);
     repaint = false;
     platform::KeyCode key = pending;
@@ -119,7 +106,7 @@ void mainMenu(platform::KeyCode firstKey) {
 void returnMenu() {
   bool repaint = true;
   for (;;) {
-    setMenuContext();
+    setMainMenuContext();
     if (repaint) paintMenu(kPageReturnMenu);
     repaint = false;
     const platform::KeyCode key = chooseOnMenu(kPageReturnMenu, state().lastReturnMenuItem);
@@ -137,7 +124,7 @@ void returnMenu() {
         if (loaded != 0 && ui::messageShown()) {
           // A failed load: the menu again, with the loader's message.
           ui::saveArea(24, 1, 24, 80);
-          setMenuContext();
+          setMainMenuContext();
           paintMenu(kPageReturnMenu);
           ui::restoreArea(24, 1, 24, 80);
         } else {

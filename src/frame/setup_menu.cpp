@@ -2,6 +2,7 @@
 
 #include "forms/form_storage.h"
 #include "forms/model.h"
+#include "frame/menu_contexts.h"
 #include "frame/setup_screens.h"
 #include "ui/attributes.h"
 #include "ui/completion_key.h"
@@ -22,22 +23,9 @@ constexpr const char* kSetupLibrary = "SCREEN3.S91";
 constexpr const char* kMainLibrary = "SCREEN1.S91";
 constexpr int kPageFrame = 1;
 constexpr int kPageSetupMenu = 2;
-constexpr int kLabelHelp = 1;
-constexpr int kLabelReturn = 4;
 constexpr int kMessageInvalidValue = 2;
 // The menu box and what lies around it, put back after each screen.
 constexpr int kAreaTop = 4, kAreaLeft = 7, kAreaBottom = 22, kAreaRight = 74;
-
-void setContext() {
-  ui::resetKeyContext();
-  ui::keyContext().exitKeys[0] = Esc;
-  ui::keyContext().labels[1] = kLabelHelp;
-  ui::keyContext().labels[10] = kLabelReturn;
-  ui::keyContext().pagingAllowed = false;
-  ui::completionKey() = 0;
-}
-
-bool isQuitKey(platform::KeyCode key) { return key == Esc || key == 'Q' || key == 'q' || key == F10; }
 
 void leave() {
   lastSetupItem() = 0;
@@ -52,7 +40,7 @@ int& lastSetupItem() {
 }
 
 void setupMenu() {
-  setContext();
+  setSetupContext();
   if (!ui::selectScreenLibrary(kSetupLibrary)) {
     leave();
     return;
@@ -74,7 +62,7 @@ void setupMenu() {
         if (key == '2') editColours();
         if (key == '3') editPreparer();
         ui::restoreArea(kAreaTop, kAreaLeft, kAreaBottom, kAreaRight);
-        setContext();
+        setSetupContext();
         break;
       case '4':
         break;

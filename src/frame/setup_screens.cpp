@@ -8,6 +8,7 @@
 #include "editor/fill_in_screen.h"
 #include "forms/form_storage.h"
 #include "forms/model.h"
+#include "frame/menu_contexts.h"
 #include "frame/options_file.h"
 #include "frame/program_options.h"
 #include "frame/program_state.h"
@@ -31,8 +32,6 @@ constexpr int kPageFrame = 1;
 constexpr int kPageDirectories = 3;
 constexpr int kPageColours = 4;
 constexpr int kPagePreparer = 5;
-constexpr int kLabelHelp = 1;
-constexpr int kLabelReturn = 4;
 constexpr uint8_t kHighestColour = 15;
 constexpr int kMessageBadWorkDrive = 1;
 constexpr int kMessageWorkDriveNotReady = 7;
@@ -45,15 +44,6 @@ void bindCharacter(int index, char* option) { screenField(index).storage = reint
 // The colour numbers as the two characters their fields edit, by colour
 // number (index 0 is colour 1).
 char colourTexts[kColourCount][3];
-
-void setContext() {
-  ui::resetKeyContext();
-  ui::keyContext().exitKeys[0] = Esc;
-  ui::keyContext().labels[1] = kLabelHelp;
-  ui::keyContext().labels[10] = kLabelReturn;
-  ui::keyContext().pagingAllowed = false;
-  ui::completionKey() = 0;
-}
 
 void clearWorkArea() {
   ui::setCurrentAttribute(ui::attributes().attrClear);
@@ -128,7 +118,7 @@ void bindTextField(int index, char* option, int capacity) {
 void runFillInFrame(int page) {
   forms::selectFormStorage(forms::kScreenForm);
   clearWorkArea();
-  setContext();
+  setSetupContext();
   for (;;) {
     ui::drawKeyBar();
     ui::paintPage(forms::kScreenForm, kPageFrame, true);

@@ -4,6 +4,7 @@
 
 #include "forms/form_storage.h"
 #include "forms/model.h"
+#include "frame/menu_contexts.h"
 #include "frame/options_file.h"
 #include "frame/program_options.h"
 #include "frame/setup_screens.h"
@@ -27,22 +28,10 @@ constexpr const char* kMainLibrary = "SCREEN1.S91";
 constexpr int kPageFrame = 1;
 constexpr int kPageStateMenu = 7;
 constexpr int kPageStateSlots = 8;
-constexpr int kLabelHelp = 1;
-constexpr int kLabelReturn = 4;
 constexpr int kMessageInvalidValue = 2;
 constexpr int kMessageNotEnoughMemory = 4;
 constexpr int kMessageStateProgramNotFound = 17;
 constexpr int kAreaTop = 4, kAreaLeft = 7, kAreaBottom = 20, kAreaRight = 78;
-
-void setContext() {
-  ui::resetKeyContext();
-  ui::keyContext().exitKeys[0] = Esc;
-  ui::keyContext().labels[1] = kLabelHelp;
-  ui::keyContext().labels[10] = kLabelReturn;
-  ui::keyContext().pagingAllowed = false;
-}
-
-bool isQuitKey(platform::KeyCode key) { return key == Esc || key == 'Q' || key == 'q' || key == F10; }
 
 int& lastStateItem() {
   static int item = 0;
@@ -89,13 +78,13 @@ void editStatePrograms() {
 }
 
 void stateProgramMenu() {
-  setContext();
+  setSetupContext();
   if (!ui::selectScreenLibrary(kStateLibrary)) {
     ui::selectScreenLibrary(kMainLibrary);
     return;
   }
   for (;;) {
-    setContext();
+    setSetupContext();
     ui::drawKeyBar();
     forms::selectFormStorage(forms::kScreenForm);
     ui::paintTexts(forms::kScreenForm, kPageFrame);
