@@ -1,9 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <filesystem>
-#include <memory>
-#include <random>
 #include <string>
 
 #include "calc/arithmetic.h"
@@ -16,8 +13,7 @@
 #include "forms/model.h"
 #include "forms/work_file.h"
 #include "platform/dos_files.h"
-#include "platform/video.h"
-#include "support/shipped_library.h"
+#include "routine_fixture.h"
 #include "ui/attributes.h"
 #include "ui/screen.h"
 
@@ -28,46 +24,13 @@ namespace f = forms::f1040;
 namespace lineWs = forms::lineWs;
 using calc::FormLines;
 
-class QuietVideo : public platform::VideoBackend {
- public:
-  void present(const platform::Cell*, int, int, bool) override {}
-  void beep() override {}
-  bool monochrome() const override { return false; }
-};
-
-// A Form 1040 return from the shipped library, its work file on drive W:.
-class RecalculationTest : public test_support::ShippedLibrary {
+// A Form 1040 return from the shipped library, its work file on drive W:,
+// with amounts rounded to whole dollars.
+class RecalculationTest : public RoutineTest {
  protected:
-  std::filesystem::path workDir;
-  std::string path = "W:\\TEMP!.S91";
-  int handle = -1;
-  int mode = forms::kWorkFileKeptOpen;
-  char savedRounding = 'N';
-
   void SetUp() override {
-    ShippedLibrary::SetUp();
-    platform::setVideoBackend(std::make_unique<QuietVideo>());
-    ui::setDisplayKind('C');
-    ui::setAttributesFromColours(ui::defaultColours('C'));
-    workDir = std::filesystem::temp_directory_path() / ("kev91-recalc-" + std::to_string(std::random_device{}()));
-    std::filesystem::create_directories(workDir);
-    setenv("KEV91_DRIVE_W", workDir.c_str(), 1);
-    forms::workFileSettings() = {&path, &handle, &mode};
-    ASSERT_EQ(forms::resetWorkFile('1'), 1);
-    savedRounding = calc::roundingOption();
-    calc::roundingOption() = 'Y';
-
-    forms::model().copies[0].form = forms::kForm1040;
-    forms::model().copies[0].sequence = 1;
-    ASSERT_EQ(forms::makeFormCurrent(forms::kForm1040), 1);
-  }
-  void TearDown() override {
-    calc::roundingOption() = savedRounding;
-    if (handle >= 0) platform::dos::close(handle);
-    forms::workFileSettings() = {};
-    unsetenv("KEV91_DRIVE_W");
-    std::filesystem::remove_all(workDir);
-    ShippedLibrary::TearDown();
+    RoutineTest::SetUp();
+    rounding('Y');
   }
 
   // Appends a copy attached to line `line` of copy `parentSequence` of
@@ -104,7 +67,6 @@ class RecalculationTest : public test_support::ShippedLibrary {
     forms::catalogEntry(f::kFormNumber).lineLinks[field] = 0x80;
   }
 
-  static FormLines main() { return FormLines(f::kFormNumber); }
   static FormLines sheet() { return FormLines(lineWs::kFormNumber); }
 
   // A worksheet on Form 1040 line 10 and, on its first amount, another
