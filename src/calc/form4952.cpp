@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "calc/form_routines.h"
-#include "calc/main_form_lines.h"
-#include "form_fields.h"
+#include "fields/f4952.h"
+#include "forms/form_values.h"
 #include "forms/value_blocks.h"
 
 namespace calc {
@@ -13,7 +13,7 @@ namespace ii = forms::f4952;
 
 void Form4952(int) {
   forms::swapValueBlock(ii::kFormNumber);
-  FormLines form(ii::kFormNumber);
+  ii::Values form;
   const Amount total = form.computeAmount(ii::line3, form.amount(ii::line1) + form.amount(ii::line2));
   const Amount netInvestmentIncome = form.amount(ii::line4);
   form.computeAmount(ii::line5, std::max<Amount>(total - netInvestmentIncome, 0));

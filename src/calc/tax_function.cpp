@@ -9,9 +9,9 @@ namespace {
 namespace f1040 = forms::f1040;
 namespace f1040A = forms::f1040A;
 
-static_assert(f1040::filingStatusPlace.region == forms::Region::Block &&
-                  f1040A::filingStatusPlace.region == forms::Region::Block &&
-                  f1040::filingStatusPlace.offset == f1040A::filingStatusPlace.offset,
+static_assert(f1040::filingStatus.place.region == forms::Region::Block &&
+                  f1040A::filingStatus.place.region == forms::Region::Block &&
+                  f1040::filingStatus.place.offset == f1040A::filingStatus.place.offset,
               "the two main forms share one filing-status line in the main block");
 
 constexpr TaxScheduleRow kEnd{-1, 9999999, 9999.0f};
@@ -65,7 +65,7 @@ const TaxScheduleRow* TaxSchedule(char method, char filingStatus) {
   }
 }
 
-char MainFilingStatus() { return char(forms::model().mainBlock[f1040::filingStatusPlace.offset]); }
+char MainFilingStatus() { return char(forms::model().mainBlock[f1040::filingStatus.place.offset]); }
 
 float& bracketValue() {
   static float bracket = 0.0f;

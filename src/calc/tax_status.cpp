@@ -18,11 +18,11 @@ namespace f1040 = forms::f1040;
 namespace f1040A = forms::f1040A;
 
 // Form 1040's lines 53, 61 and 64 are Form 1040A's lines 26, 28 and 31.
-static_assert(f1040::line53Place.region == forms::Region::Block && f1040::line61Place.region == forms::Region::Block &&
-              f1040::line64Place.region == forms::Region::Block);
-static_assert(f1040::line53Place.offset == f1040A::line26Place.offset &&
-              f1040::line61Place.offset == f1040A::line28Place.offset &&
-              f1040::line64Place.offset == f1040A::line31Place.offset);
+static_assert(f1040::line53.place.region == forms::Region::Block && f1040::line61.place.region == forms::Region::Block &&
+              f1040::line64.place.region == forms::Region::Block);
+static_assert(f1040::line53.place.offset == f1040A::line26.place.offset &&
+              f1040::line61.place.offset == f1040A::line28.place.offset &&
+              f1040::line64.place.offset == f1040A::line31.place.offset);
 
 constexpr int kStatusRow = 24;
 
@@ -31,9 +31,9 @@ Amount mainAmount(forms::FieldPlace place) { return common::loadI32(forms::model
 }  // namespace
 
 void ShowTaxStatus() {
-  const Amount tax = mainAmount(f1040::line53Place);
-  const Amount overpaid = mainAmount(f1040::line61Place);
-  const Amount owed = mainAmount(f1040::line64Place);
+  const Amount tax = mainAmount(f1040::line53.place);
+  const Amount overpaid = mainAmount(f1040::line61.place);
+  const Amount owed = mainAmount(f1040::line64.place);
 
   std::string text = "TAX = " + FormatAmount(tax, 10, 2);
   if (overpaid > 0)

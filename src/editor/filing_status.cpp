@@ -5,10 +5,10 @@
 
 namespace editor {
 
-static_assert(forms::f1040::filingStatusPlace.region == forms::Region::Block &&
-                  forms::f1040A::filingStatusPlace.offset == forms::f1040::filingStatusPlace.offset,
+static_assert(forms::f1040::filingStatus.place.region == forms::Region::Block &&
+                  forms::f1040A::filingStatus.place.offset == forms::f1040::filingStatus.place.offset,
               "both main forms keep the filing status at one place of the main block");
 
-char filingStatus() { return char(forms::model().mainBlock[forms::f1040::filingStatusPlace.offset]); }
+char filingStatus() { return char(forms::model().mainBlock[forms::f1040::filingStatus.place.offset]); }
 
 }  // namespace editor

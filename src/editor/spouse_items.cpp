@@ -14,12 +14,12 @@ namespace f1040A = forms::f1040A;
 // Form 1040A shows these lines at the places of the Form 1040 lines in the
 // main block, so one set of places serves both main forms. The three amounts
 // are the spouse's amounts that both forms show.
-static_assert(f1040A::line6bPlace.offset == f1040::line6bPlace.offset);
-static_assert(f1040A::line17aSpouse65Place.offset == f1040::line33aSpouse65Place.offset);
-static_assert(f1040A::line17aSpouseBlindPlace.offset == f1040::line33aSpouseBlindPlace.offset);
-static_assert(f1040A::w2WagesSpousePlace.offset == f1040::w2WagesSpousePlace.offset);
-static_assert(f1040A::earnedSpousePlace.offset == f1040::earnedSpousePlace.offset);
-static_assert(f1040A::line15bPlace.offset == f1040::line24bPlace.offset);
+static_assert(f1040A::line6b.place.offset == f1040::line6b.place.offset);
+static_assert(f1040A::line17aSpouse65.place.offset == f1040::line33aSpouse65.place.offset);
+static_assert(f1040A::line17aSpouseBlind.place.offset == f1040::line33aSpouseBlind.place.offset);
+static_assert(f1040A::w2WagesSpouse.place.offset == f1040::w2WagesSpouse.place.offset);
+static_assert(f1040A::earnedSpouse.place.offset == f1040::earnedSpouse.place.offset);
+static_assert(f1040A::line15b.place.offset == f1040::line24b.place.offset);
 
 uint8_t* mainLine(forms::FieldPlace place) { return forms::model().mainBlock + place.offset; }
 
@@ -31,15 +31,15 @@ void clearAmount(forms::FieldPlace place) { common::storeI32(mainLine(place), 0)
 
 void setSpouseItems(char status) {
   if (status == kJointReturn) {
-    setMark(f1040::line6bPlace, 'X');
+    setMark(f1040::line6b.place, 'X');
     return;
   }
-  setMark(f1040::line6bPlace, ' ');
-  setMark(f1040::line33aSpouse65Place, ' ');
-  setMark(f1040::line33aSpouseBlindPlace, ' ');
-  clearAmount(f1040::w2WagesSpousePlace);
-  clearAmount(f1040::earnedSpousePlace);
-  clearAmount(f1040::line24bPlace);
+  setMark(f1040::line6b.place, ' ');
+  setMark(f1040::line33aSpouse65.place, ' ');
+  setMark(f1040::line33aSpouseBlind.place, ' ');
+  clearAmount(f1040::w2WagesSpouse.place);
+  clearAmount(f1040::earnedSpouse.place);
+  clearAmount(f1040::line24b.place);
 }
 
 }  // namespace editor

@@ -51,7 +51,7 @@ void fillShort(Description& to, int form, FieldPlace place, int count) {
 void fillOwnerName(Description& to, int form, FieldPlace owner) {
   Description mark;
   copyFrom(form, owner, mark, 1);
-  fill(to, kForm1040, mark[0] == '1' ? f1040::firstNamePlace : f1040::spouseFirstNamePlace);
+  fill(to, kForm1040, mark[0] == '1' ? f1040::firstName.place : f1040::spouseFirstName.place);
 }
 
 bool blank(const Description& text, int count) {
@@ -74,28 +74,28 @@ void refreshDescription(int form, int copy) {
   common::FormCopy& c = m.copies[copy];
   Description& d = c.description;
   switch (form) {
-    case schC::kFormNumber: fill(d, form, schC::lineCPlace); break;
-    case f6252::kFormNumber: fill(d, form, f6252::descriptionPlace); break;
-    case f4797Prop::kFormNumber: fill(d, form, f4797Prop::descAPlace); break;
-    case lineWs::kFormNumber: fill(d, form, lineWs::descriptionPlace); break;
-    case w2::kFormNumber: fill(d, form, w2::employerPlace); break;
-    case w2p::kFormNumber: fill(d, form, w2p::payerPlace); break;
-    case w2g::kFormNumber: fill(d, form, w2g::payerPlace); break;
-    case schDLong::kFormNumber: fill(d, form, schDLong::descPlace(0)); break;
-    case schDShort::kFormNumber: fill(d, form, schDShort::descPlace(0)); break;
-    case f4562::kFormNumber: fill(d, form, f4562::businessPlace); break;
-    case f8814::kFormNumber: fill(d, form, f8814::childNamePlace); break;
-    case asset::kFormNumber: fill(d, form, asset::descriptionPlace); break;
-    case schERent::kFormNumber: fillShort(d, form, schERent::kindAPlace, kShortRentalName); break;
-    case schEPart::kFormNumber: fillShort(d, form, schEPart::namePlace(0), kShortPartnershipName); break;
-    case f2106::kFormNumber: fillOwnerName(d, form, f2106::ownerPlace); break;
-    case f4137::kFormNumber: fillOwnerName(d, form, f4137::ownerPlace); break;
-    case f5329::kFormNumber: fillOwnerName(d, form, f5329::ownerPlace); break;
-    case f4972::kFormNumber: fillOwnerName(d, form, f4972::ownerPlace); break;
+    case schC::kFormNumber: fill(d, form, schC::lineC.place); break;
+    case f6252::kFormNumber: fill(d, form, f6252::description.place); break;
+    case f4797Prop::kFormNumber: fill(d, form, f4797Prop::descA.place); break;
+    case lineWs::kFormNumber: fill(d, form, lineWs::description.place); break;
+    case w2::kFormNumber: fill(d, form, w2::employer.place); break;
+    case w2p::kFormNumber: fill(d, form, w2p::payer.place); break;
+    case w2g::kFormNumber: fill(d, form, w2g::payer.place); break;
+    case schDLong::kFormNumber: fill(d, form, schDLong::desc(0).place); break;
+    case schDShort::kFormNumber: fill(d, form, schDShort::desc(0).place); break;
+    case f4562::kFormNumber: fill(d, form, f4562::business.place); break;
+    case f8814::kFormNumber: fill(d, form, f8814::childName.place); break;
+    case asset::kFormNumber: fill(d, form, asset::description.place); break;
+    case schERent::kFormNumber: fillShort(d, form, schERent::kindA.place, kShortRentalName); break;
+    case schEPart::kFormNumber: fillShort(d, form, schEPart::name(0).place, kShortPartnershipName); break;
+    case f2106::kFormNumber: fillOwnerName(d, form, f2106::owner.place); break;
+    case f4137::kFormNumber: fillOwnerName(d, form, f4137::owner.place); break;
+    case f5329::kFormNumber: fillOwnerName(d, form, f5329::owner.place); break;
+    case f4972::kFormNumber: fillOwnerName(d, form, f4972::owner.place); break;
     case f8283::kFormNumber: {
       Description donee;
-      fill(donee, form, f8283::doneePlace(0));
-      if (blank(donee, kBlankTestLength)) fill(d, form, f8283::sbDoneePlace);
+      fill(donee, form, f8283::donee(0).place);
+      if (blank(donee, kBlankTestLength)) fill(d, form, f8283::sbDonee.place);
       else std::memcpy(d, donee, kDescriptionLength);
       break;
     }

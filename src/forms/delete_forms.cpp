@@ -53,23 +53,23 @@ void emptyMainPlaces(int form) {
   switch (form) {
     case schB::kFormNumber:
     case sch1A::kFormNumber: {
-      constexpr FieldPlace places[] = {f1040::line8aPlace, f1040::line8bPlace, f1040::line9Place};
+      constexpr FieldPlace places[] = {f1040::line8a.place, f1040::line8b.place, f1040::line9.place};
       zeroMainPlaces(places, kAmount);
       break;
     }
     case w2::kFormNumber: {
-      constexpr FieldPlace places[] = {f1040::w2WagesYouPlace, f1040::w2WagesSpousePlace, f1040::line52Place,
-                                       f1040::line58Place};
+      constexpr FieldPlace places[] = {f1040::w2WagesYou.place, f1040::w2WagesSpouse.place, f1040::line52.place,
+                                       f1040::line58.place};
       zeroMainPlaces(places, kAmount);
       break;
     }
     case f8814::kFormNumber: {
-      constexpr FieldPlace places[] = {f1040::tax8814Place, f1040::line22F8814Place};
+      constexpr FieldPlace places[] = {f1040::tax8814.place, f1040::line22F8814.place};
       zeroMainPlaces(places, kAmount);
       break;
     }
     case depends::kFormNumber: {
-      constexpr FieldPlace places[] = {f1040::line6cLivedPlace, f1040::line6cApartPlace, f1040::line6cOtherPlace};
+      constexpr FieldPlace places[] = {f1040::line6cLived.place, f1040::line6cApart.place, f1040::line6cOther.place};
       zeroMainPlaces(places, kCount);
       break;
     }

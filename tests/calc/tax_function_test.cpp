@@ -204,12 +204,12 @@ TEST_F(TaxFunction, ReadsTheFilingStatusOfTheMainForm) {
     Amount tax;
   } cases[] = {{'1', 576200}, {'2', 450400}, {'5', 450400}, {'3', 619700}, {'4', 485800}, {' ', 485800}};
   for (const auto& c : cases) {
-    setMainChar(forms::f1040::filingStatusPlace, c.status);
+    setMainChar(forms::f1040::filingStatus.place, c.status);
     EXPECT_EQ(calc::MainFilingStatus(), c.status);
     EXPECT_EQ(calc::TaxOnIncome(3000000, calc::kTableMethod), c.tax) << c.status;
   }
   // Form 1040A's filing-status line is the same place.
-  setMainChar(forms::f1040A::filingStatusPlace, '3');
+  setMainChar(forms::f1040A::filingStatus.place, '3');
   EXPECT_EQ(calc::TaxOnIncome(3000000, calc::kTableMethod), 619700);
 }
 

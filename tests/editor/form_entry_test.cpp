@@ -17,7 +17,7 @@ using FormEntry = test_support::ShippedLibrary;
 
 forms::FieldDescriptor& field(int index) { return forms::model().formTables.fields[index]; }
 
-void setFilingStatus(char status) { forms::model().mainBlock[forms::f1040::filingStatusPlace.offset] = uint8_t(status); }
+void setFilingStatus(char status) { forms::model().mainBlock[forms::f1040::filingStatus.place.offset] = uint8_t(status); }
 
 bool isProtected(int index) { return field(index).typeCode & forms::kTypeProtected; }
 

@@ -46,7 +46,7 @@ class LineCheck : public ::testing::Test {
       std::memset(storage_, 0, sizeof storage_);
       line.storage = storage_;
       entry_test::setLine(line, e.typed);
-      forms::model().mainBlock[forms::f1040::filingStatusPlace.offset] = uint8_t(e.filingStatus);
+      forms::model().mainBlock[forms::f1040::filingStatus.place.offset] = uint8_t(e.filingStatus);
       entry_test::forgetMessage();
 
       EXPECT_EQ(checkLine(kForm, kField), e.result) << e.code << " \"" << e.typed << "\"";

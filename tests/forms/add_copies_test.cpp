@@ -75,13 +75,13 @@ TEST_F(SupportTest, RequiredCopyIsRefusedWhereNothingInTheReturnCanHoldIt) {
 
 TEST_F(SupportTest, RequiredCopyStartsWithEmptyValuesAndKeepsTheOtherCopies) {
   const int first = addRequiredCopy(w2::kFormNumber);
-  putText(place(w2::kFormNumber, first, w2::employerPlace), "ACME TOOLS");
+  putText(place(w2::kFormNumber, first, w2::employer.place), "ACME TOOLS");
   const int second = addRequiredCopy(w2::kFormNumber);
   ASSERT_EQ(second, 2);
   EXPECT_EQ(copy(second).sequence, 2);
   EXPECT_EQ(entry(w2::kFormNumber).activeCopy, second);
-  EXPECT_EQ(std::memcmp(place(w2::kFormNumber, second, w2::employerPlace), "    ", 4), 0);
-  EXPECT_EQ(std::memcmp(place(w2::kFormNumber, first, w2::employerPlace), "ACME TOOLS", 10), 0);
+  EXPECT_EQ(std::memcmp(place(w2::kFormNumber, second, w2::employer.place), "    ", 4), 0);
+  EXPECT_EQ(std::memcmp(place(w2::kFormNumber, first, w2::employer.place), "ACME TOOLS", 10), 0);
 }
 
 TEST_F(SupportTest, SupportingCopiesChainInTheOrderAdded) {

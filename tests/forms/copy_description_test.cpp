@@ -38,22 +38,22 @@ TEST_P(OwnFieldTest, DescriptionComesFromTheFormsSourceField) {
 
 INSTANTIATE_TEST_SUITE_P(
     Sources, OwnFieldTest,
-    ::testing::Values(OwnFieldCase{schC::kFormNumber, schC::lineCPlace, "CORNER BAKERY", "CORNER BAKERY"},
-                      OwnFieldCase{w2::kFormNumber, w2::employerPlace, "ACME TOOLS", "ACME TOOLS"},
-                      OwnFieldCase{w2g::kFormNumber, w2g::payerPlace, "RIVER CASINO", "RIVER CASINO"},
-                      OwnFieldCase{f8814::kFormNumber, f8814::childNamePlace, "ANNA", "ANNA"},
+    ::testing::Values(OwnFieldCase{schC::kFormNumber, schC::lineC.place, "CORNER BAKERY", "CORNER BAKERY"},
+                      OwnFieldCase{w2::kFormNumber, w2::employer.place, "ACME TOOLS", "ACME TOOLS"},
+                      OwnFieldCase{w2g::kFormNumber, w2g::payer.place, "RIVER CASINO", "RIVER CASINO"},
+                      OwnFieldCase{f8814::kFormNumber, f8814::childName.place, "ANNA", "ANNA"},
                       // Only the first 15 characters of the property.
-                      OwnFieldCase{schERent::kFormNumber, schERent::kindAPlace, "DUPLEX MAIN STREET",
+                      OwnFieldCase{schERent::kFormNumber, schERent::kindA.place, "DUPLEX MAIN STREET",
                                    "DUPLEX MAIN STR"}));
 
 TEST_F(SupportTest, PerPersonFormsShowTheOwnersFirstName) {
-  putText(place(kForm1040, 0, f1040::firstNamePlace), "JOHN");
-  putText(place(kForm1040, 0, f1040::spouseFirstNamePlace), "MARY");
+  putText(place(kForm1040, 0, f1040::firstName.place), "JOHN");
+  putText(place(kForm1040, 0, f1040::spouseFirstName.place), "MARY");
   const int first = addRequiredCopy(f2106::kFormNumber);
   const int second = addRequiredCopy(f2106::kFormNumber);
-  *place(f2106::kFormNumber, first, f2106::ownerPlace) = '1';
+  *place(f2106::kFormNumber, first, f2106::owner.place) = '1';
   refreshDescription(f2106::kFormNumber, first);
-  *place(f2106::kFormNumber, second, f2106::ownerPlace) = '2';
+  *place(f2106::kFormNumber, second, f2106::owner.place) = '2';
   refreshDescription(f2106::kFormNumber, second);
   EXPECT_EQ(description(first), padded("JOHN"));
   EXPECT_EQ(description(second), padded("MARY"));
@@ -62,10 +62,10 @@ TEST_F(SupportTest, PerPersonFormsShowTheOwnersFirstName) {
 TEST_F(SupportTest, NoncashGiftsFallBackToTheSectionBDoneeWhenTheFirstDoneeIsBlank) {
   const int n = addRequiredCopy(f8283::kFormNumber);
   ASSERT_GT(n, 0);
-  putText(place(f8283::kFormNumber, n, f8283::sbDoneePlace), "CITY MUSEUM");
+  putText(place(f8283::kFormNumber, n, f8283::sbDonee.place), "CITY MUSEUM");
   refreshDescription(f8283::kFormNumber, n);
   EXPECT_EQ(description(n), padded("CITY MUSEUM"));
-  putText(place(f8283::kFormNumber, n, f8283::doneePlace(0)), "RED CROSS");
+  putText(place(f8283::kFormNumber, n, f8283::donee(0).place), "RED CROSS");
   refreshDescription(f8283::kFormNumber, n);
   EXPECT_EQ(description(n), padded("RED CROSS"));
 }

@@ -95,7 +95,7 @@ TEST_F(DeleteTest, LaterCopiesOfTheFormTakeTheFreedSequenceAndSummaryElement) {
   }
   // A home-office form on the third Schedule C.
   ASSERT_EQ(supportOnLine(f8829::kFormNumber, 3, schC::line30), 4);
-  putText(place(schC::kFormNumber, 3, schC::lineCPlace), "THIRD SHOP");
+  putText(place(schC::kFormNumber, 3, schC::lineC.place), "THIRD SHOP");
 
   ASSERT_EQ(deleteCopies({2}), 1);
   ASSERT_EQ(model().lastCopyIndex, 3);
@@ -106,7 +106,7 @@ TEST_F(DeleteTest, LaterCopiesOfTheFormTakeTheFreedSequenceAndSummaryElement) {
   EXPECT_EQ(copy(3).parentSequence, 2);
   EXPECT_EQ(linkOf(2, schC::line30), 3);
   // The third copy's values came along.
-  EXPECT_EQ(std::memcmp(place(schC::kFormNumber, 2, schC::lineCPlace), "THIRD SHOP", 10), 0);
+  EXPECT_EQ(std::memcmp(place(schC::kFormNumber, 2, schC::lineC.place), "THIRD SHOP", 10), 0);
 
   EXPECT_EQ(summaryAmount(summary::schCNetProfit, 0), 100);
   EXPECT_EQ(summaryAmount(summary::schCNetProfit, 1), 300);
@@ -119,13 +119,13 @@ TEST_F(DeleteTest, TheLineIsEmptiedOnTheDeletedCopysOwnParentCopy) {
   for (int i = 0; i < 3; ++i) addRequiredCopy(schC::kFormNumber);
   ASSERT_EQ(supportOnLine(f8829::kFormNumber, 2, schC::line30), 4);
   ASSERT_EQ(supportOnLine(f8829::kFormNumber, 3, schC::line30), 5);
-  putAmount(place(schC::kFormNumber, 2, schC::line30Place), 200);
-  putAmount(place(schC::kFormNumber, 3, schC::line30Place), 300);
+  putAmount(place(schC::kFormNumber, 2, schC::line30.place), 200);
+  putAmount(place(schC::kFormNumber, 3, schC::line30.place), 300);
 
   ASSERT_EQ(deleteCopies({4}), 1);
-  EXPECT_EQ(amountAt(place(schC::kFormNumber, 2, schC::line30Place)), 0);
+  EXPECT_EQ(amountAt(place(schC::kFormNumber, 2, schC::line30.place)), 0);
   EXPECT_EQ(linkOf(2, schC::line30), 0);
-  EXPECT_EQ(amountAt(place(schC::kFormNumber, 3, schC::line30Place)), 300);
+  EXPECT_EQ(amountAt(place(schC::kFormNumber, 3, schC::line30.place)), 300);
   EXPECT_EQ(linkOf(3, schC::line30), 4);
   EXPECT_EQ(copy(4).parentSequence, 3);
   EXPECT_EQ(copy(4).sequence, 1);
@@ -189,41 +189,41 @@ TEST_P(MainPlacesTest, PlacesOnlyTheDeletedFormFillsAreEmptied) {
   ASSERT_EQ(addRequiredCopy(c.form), 1);
   uint8_t* main = model().mainBlock;
   const int32_t kept = 4321;
-  std::memcpy(main + f1040::line7Place.offset, &kept, 4);
+  std::memcpy(main + f1040::line7.place.offset, &kept, 4);
   for (const FieldPlace& p : c.places) std::memset(main + p.offset, 0x11, size_t(c.size));
 
   ASSERT_EQ(deleteCopies({1}), 1);
   for (const FieldPlace& p : c.places)
     for (int i = 0; i < c.size; ++i) EXPECT_EQ(main[p.offset + i], 0) << p.offset;
-  EXPECT_EQ(amountAt(main + f1040::line7Place.offset), kept);
+  EXPECT_EQ(amountAt(main + f1040::line7.place.offset), kept);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     ByForm, MainPlacesTest,
     ::testing::Values(
-        MainPlaceCase{kForm1040, schB::kFormNumber, {f1040::line8aPlace, f1040::line8bPlace, f1040::line9Place}, 4},
-        MainPlaceCase{kForm1040A, sch1A::kFormNumber, {f1040::line8aPlace, f1040::line8bPlace, f1040::line9Place}, 4},
+        MainPlaceCase{kForm1040, schB::kFormNumber, {f1040::line8a.place, f1040::line8b.place, f1040::line9.place}, 4},
+        MainPlaceCase{kForm1040A, sch1A::kFormNumber, {f1040::line8a.place, f1040::line8b.place, f1040::line9.place}, 4},
         MainPlaceCase{kForm1040,
                       w2::kFormNumber,
-                      {f1040::w2WagesYouPlace, f1040::w2WagesSpousePlace, f1040::line52Place, f1040::line58Place},
+                      {f1040::w2WagesYou.place, f1040::w2WagesSpouse.place, f1040::line52.place, f1040::line58.place},
                       4},
-        MainPlaceCase{kForm1040, f8814::kFormNumber, {f1040::tax8814Place, f1040::line22F8814Place}, 4},
+        MainPlaceCase{kForm1040, f8814::kFormNumber, {f1040::tax8814.place, f1040::line22F8814.place}, 4},
         MainPlaceCase{kForm1040,
                       depends::kFormNumber,
-                      {f1040::line6cLivedPlace, f1040::line6cApartPlace, f1040::line6cOtherPlace},
+                      {f1040::line6cLived.place, f1040::line6cApart.place, f1040::line6cOther.place},
                       2}));
 
 TEST_F(DeleteTest, TheParentLineEmptiesAmountsAndKeepsTexts) {
   ASSERT_EQ(addRequiredCopy(schC::kFormNumber), 1);
-  putAmount(place(kForm1040, 0, f1040::line12Place), 7500);
+  putAmount(place(kForm1040, 0, f1040::line12.place), 7500);
   // A line worksheet hangs on whatever line it was asked from, here a text line.
   ASSERT_EQ(supportOnLine(lineWs::kFormNumber, 0, f1040::occupation), 2);
-  putText(place(kForm1040, 0, f1040::occupationPlace), "BAKER");
+  putText(place(kForm1040, 0, f1040::occupation.place), "BAKER");
 
   ASSERT_EQ(deleteCopies({1, 2}), 1);
   EXPECT_EQ(model().lastCopyIndex, 0);
-  EXPECT_EQ(amountAt(place(kForm1040, 0, f1040::line12Place)), 0);
-  EXPECT_EQ(std::memcmp(place(kForm1040, 0, f1040::occupationPlace), "BAKER", 5), 0);
+  EXPECT_EQ(amountAt(place(kForm1040, 0, f1040::line12.place)), 0);
+  EXPECT_EQ(std::memcmp(place(kForm1040, 0, f1040::occupation.place), "BAKER", 5), 0);
 }
 
 TEST_F(DeleteTest, TheMainFormCannotBeDeleted) {

@@ -26,7 +26,7 @@ TEST(ContinuedTable, RowsOnTheNextPageContinueNumberingAndPlaces) {
   EXPECT_EQ(form.places[4].offset, 8);    // code of row 2
   EXPECT_EQ(form.places[5].offset, 20);   // amount of row 2
   EXPECT_EQ(form.src.fields[4].page, 2);
-  EXPECT_NE(c.generated.at("form_fields.h").find("constexpr int codeRows = 3;"), std::string::npos);
+  EXPECT_NE(c.generated.at("fields/f4952.h").find("constexpr int codeRows = 3;"), std::string::npos);
 }
 
 TEST(ContinuedTable, NeedsTheTableJustBefore) {

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <cstring>
 #include <fstream>
+#include <iterator>
 #include <set>
 #include <sstream>
 
@@ -237,7 +239,15 @@ bool writeOutputs(const Compilation& c, const std::string& dist, const std::stri
   std::error_code ec;
   fs::create_directories(dist, ec);
   fs::create_directories(generated, ec);
+  // A file whose content is unchanged is left alone, so that what depends
+  // on it is not rebuilt.
   auto write = [&](const fs::path& p, const void* data, size_t size) {
+    std::ifstream old(p, std::ios::binary);
+    if (old) {
+      std::string have((std::istreambuf_iterator<char>(old)), std::istreambuf_iterator<char>());
+      if (have.size() == size && std::memcmp(have.data(), data, size) == 0) return;
+    }
+    fs::create_directories(p.parent_path(), ec);
     std::ofstream out(p, std::ios::binary | std::ios::trunc);
     out.write(static_cast<const char*>(data), std::streamsize(size));
     if (!out) diag.error(p.string() + ": cannot be written");

@@ -32,15 +32,10 @@ std::string bindingsHeader() {
 #pragma once
 #include <cstdint>
 
+#include "forms/field_handles.h"
+
 namespace forms {
 
-// Own value block (forms 1 and 37: the resident main block), the resident
-// main block, the summary area.
-enum class Region : uint8_t { Block, Main, Summary };
-struct FieldPlace {
-  Region region;
-  uint16_t offset;
-};
 struct FormBinding {
   int form;
   int fieldCount;
@@ -93,18 +88,32 @@ std::string bindingsSource(const Compilation& c) {
   return o.str();
 }
 
-std::string fieldsHeader(const Compilation& c) {
+const char* handleType(char kind) {
+  switch (kind) {
+    case 'A': return "TextField";
+    case 'B': return "MarkField";
+    case 'Y': return "YesNoField";
+    case 'I': return "CountField";
+    default: return "AmountField";
+  }
+}
+
+std::string handle(const FieldSpec& fs, const std::string& index, const ResolvedPlace& p, const std::string& offset) {
   std::ostringstream o;
-  o << kBanner << "// The names of every field of every form: its index and the place of its value.\n"
-    << "#pragma once\n#include <cstdint>\n\n#include \"form_bindings.h\"\n";
-  for (const auto& [n, f] : c.forms) {
-    const SourceFile& s = f.src;
-    o << "\n// " << n << ": " << s.title.text << "\nnamespace forms::" << s.namespaceName << " {\n"
-      << "constexpr int kFormNumber = " << n << ";\n";
-    if (s.fields.empty() || f.stream.empty()) {
-      o << "}  // namespace forms::" << s.namespaceName << "\n";
-      continue;
-    }
+  o << handleType(fs.kind) << "<kFormNumber>{" << index << ", {" << regionEnum(p.region) << ", " << offset << "}, "
+    << fs.width << ", '" << fs.kind << "'}";
+  return o.str();
+}
+
+// One header per form, so that a change of one form's source rebuilds only
+// the code that names its fields.
+std::string formFieldsHeader(int n, const CompiledSource& f) {
+  const SourceFile& s = f.src;
+  std::ostringstream o;
+  o << kBanner << "// " << n << ": " << s.title.text << "\n#pragma once\n#include <cassert>\n\n"
+    << "#include \"forms/field_handles.h\"\n\nnamespace forms::" << s.namespaceName << " {\n"
+    << "constexpr int kFormNumber = " << n << ";\nusing Values = FormValues<kFormNumber>;\n";
+  if (!s.fields.empty() && !f.stream.empty()) {
     o << "constexpr int kFieldCount = " << s.fields.size() << ";\nconstexpr int kBlockSize = " << s.block.number << ";\n";
     for (size_t i = 0; i < s.fields.size(); ++i) {
       const FieldSpec& fs = s.fields[i];
@@ -115,20 +124,28 @@ std::string fieldsHeader(const Compilation& c) {
         int cols = int(t.columns.size());
         const ResolvedPlace& next = i + size_t(cols) < f.places.size() ? f.places[i + size_t(cols)] : p;
         int step = t.rows > 1 ? next.offset - p.offset : 0;
-        o << "constexpr int " << fs.name << "(int row) { return " << fs.index << " + " << cols << " * row; }";
+        o << "constexpr int " << fs.name << "Rows = " << t.rows << ";";
         if (!fs.description.empty()) o << "  // " << oneLine(fs.description);
-        o << "\nconstexpr FieldPlace " << fs.name << "Place(int row) { return {" << regionEnum(p.region)
-          << ", uint16_t(" << p.offset << " + " << step << " * row)}; }\n"
-          << "constexpr int " << fs.name << "Rows = " << t.rows << ";\n";
+        o << "\nconstexpr auto " << fs.name << "(int row) {\n  assert(row >= 0 && row < " << fs.name << "Rows);\n  return "
+          << handle(fs, std::to_string(fs.index) + " + " + std::to_string(cols) + " * row", p,
+                    "uint16_t(" + std::to_string(p.offset) + " + " + std::to_string(step) + " * row)")
+          << ";\n}\n";
         continue;
       }
-      o << "constexpr int " << fs.name << " = " << fs.index << ";";
+      o << "constexpr auto " << fs.name << " = " << handle(fs, std::to_string(fs.index), p, std::to_string(p.offset))
+        << ";";
       if (!fs.description.empty()) o << "  // " << oneLine(fs.description);
-      o << "\nconstexpr FieldPlace " << fs.name << "Place";
-      o << "{" << regionEnum(p.region) << ", " << p.offset << "};\n";
+      o << "\n";
     }
-    o << "}  // namespace forms::" << s.namespaceName << "\n";
   }
+  o << "}  // namespace forms::" << s.namespaceName << "\n";
+  return o.str();
+}
+
+std::string fieldsHeader(const Compilation& c) {
+  std::ostringstream o;
+  o << kBanner << "// The handles of every field of every form.\n#pragma once\n\n";
+  for (const auto& [n, f] : c.forms) o << "#include \"fields/" << f.src.namespaceName << ".h\"\n";
   return o.str();
 }
 
@@ -216,11 +233,13 @@ std::string summarySource(const Compilation& c) {
 }  // namespace
 
 std::map<std::string, std::string> generatedCode(const Compilation& c) {
-  return {
+  std::map<std::string, std::string> out = {
       {"form_bindings.h", bindingsHeader()},       {"form_bindings.cpp", bindingsSource(c)},
       {"form_fields.h", fieldsHeader(c)},          {"screen_fields.h", screenFieldsHeader(c)},
       {"summary_area.h", summaryHeader(c)},        {"summary_area.cpp", summarySource(c)},
   };
+  for (const auto& [n, f] : c.forms) out["fields/" + f.src.namespaceName + ".h"] = formFieldsHeader(n, f);
+  return out;
 }
 
 }  // namespace kevdata
