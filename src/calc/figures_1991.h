@@ -1,0 +1,84 @@
+// The figures of the 1991 rules, each once, with the rule it belongs to.
+// Amounts in cents, rates in 1/10000.
+#pragma once
+#include "calc/arithmetic.h"
+
+namespace calc::figures {
+
+// Exemptions: $2,150 for each exemption claimed.
+constexpr Amount kExemptionAmount = 215000;
+// The exemptions phase-out: 2 % for each $2,500 ($1,250 married filing
+// separately) of income over the threshold; gone after $122,500 ($61,250).
+constexpr Amount kPhaseOutStep = 250000;
+constexpr Amount kPhaseOutStepSeparate = 125000;
+constexpr Amount kPhaseOutRange = 12250000;
+constexpr Amount kPhaseOutRangeSeparate = 6125000;
+constexpr int kPhaseOutPercentPerStep = 2;
+
+// Standard deductions by filing status, and the additional amount for each
+// box of 65 or older or blind (married; unmarried).
+constexpr Amount kStandardSingle = 340000;
+constexpr Amount kStandardJoint = 570000;  // also a qualifying widow(er)
+constexpr Amount kStandardSeparate = 285000;
+constexpr Amount kStandardHead = 500000;
+constexpr Amount kAdditionalMarried = 65000;
+constexpr Amount kAdditionalUnmarried = 85000;
+// Someone who can be claimed as a dependent: at least $550, else earned
+// income, up to the standard deduction.
+constexpr Amount kDependentMinimum = 55000;
+
+// Itemized deductions limited above $100,000 of AGI ($50,000 married filing
+// separately); the same thresholds start the exemptions phase-out at
+// $150,000 joint, $100,000 single, $125,000 head of household, $75,000
+// separate.
+constexpr Amount kItemizedThreshold = 10000000;
+constexpr Amount kItemizedThresholdSeparate = 5000000;
+constexpr Amount kPhaseOutThresholdJoint = 15000000;
+constexpr Amount kPhaseOutThresholdSingle = 10000000;
+constexpr Amount kPhaseOutThresholdHead = 12500000;
+constexpr Amount kPhaseOutThresholdSeparate = 7500000;
+
+// Rate schedules: where the 28 % and 31 % brackets start.
+constexpr Amount kBracket28Single = 2035000;
+constexpr Amount kBracket28Joint = 3400000;
+constexpr Amount kBracket28Separate = 1700000;
+constexpr Amount kBracket28Head = 2730000;
+constexpr Amount kBracket31Single = 4930000;
+constexpr Amount kBracket31Joint = 8215000;
+constexpr Amount kBracket31Separate = 4107500;
+constexpr Amount kBracket31Head = 7045000;
+// The tax table covers taxable income below $50,000.
+constexpr Amount kTaxTableLimit = 5000000;
+
+// Social security and Medicare: wage bases and rates of the employee share
+// (self-employment pays both shares).
+constexpr Amount kSocialSecurityBase = 5340000;   // $53,400
+constexpr Amount kMedicareBase = 12500000;        // $125,000
+constexpr Rate kSocialSecurityRate = 620;         // 6.2 %
+constexpr Rate kMedicareRate = 145;               // 1.45 %
+// Most withheld per employer: 6.2 % of $53,400 and 1.45 % of $125,000.
+constexpr Amount kSocialSecurityTaxCap = 331080;
+constexpr Amount kMedicareTaxCap = 181250;
+// Self-employment tax applies from $400 of net earnings.
+constexpr Amount kSelfEmploymentThreshold = 40000;
+
+// Earned income credit: no credit from $21,250 of earned income or AGI; the
+// phase-out starts at $11,250.
+constexpr Amount kEarnedIncomeCreditLimit = 2125000;
+constexpr Amount kEarnedIncomePhaseOutStart = 1125000;
+
+// Meals and entertainment: 80 % deductible.
+constexpr Rate kMealsReduction = 2000;
+
+// IRA contributions: $2,000 per person.
+constexpr Amount kIraLimit = 200000;
+
+// Capital losses: $3,000 a year ($1,500 married filing separately).
+constexpr Amount kCapitalLossLimit = 300000;
+constexpr Amount kCapitalLossLimitSeparate = 150000;
+
+// Common ratios.
+constexpr Rate kWhole = 10000;  // 100 %
+constexpr Rate kHalf = 5000;    // 50 %
+
+}  // namespace calc::figures
