@@ -36,11 +36,15 @@ std::string bindingsHeader() {
 
 namespace forms {
 
+// What the user may type into a line: protected lines are computed or shown
+// only; computed lines can be overridden by typing over them.
+enum LineFlag : uint8_t { kProtectedLine = 1, kComputedLine = 2 };
 struct FormBinding {
   int form;
   int fieldCount;
   int blockSize;
   const FieldPlace* places;
+  const uint8_t* lineFlags;
 };
 
 // nullptr when the form has no fields in the library.
@@ -73,8 +77,13 @@ std::string bindingsSource(const Compilation& c) {
       if (i % 4 == 0) o << "\n   ";
       o << " {" << regionEnum(f.places[i].region) << ", " << f.places[i].offset << "},";
     }
+    o << "\n};\nconst uint8_t kLineFlags" << n << "[] = {";
+    for (size_t i = 0; i < f.src.fields.size(); ++i) {
+      const FieldSpec& fs = f.src.fields[i];
+      o << (i % 24 == 0 ? "\n   " : "") << " " << ((fs.isProtected ? 1 : 0) | (fs.computed ? 2 : 0)) << ",";
+    }
     o << "\n};\nconst FormBinding kBinding" << n << "{" << n << ", " << f.places.size() << ", " << f.src.block.number
-      << ", kPlaces" << n << "};\n\n";
+      << ", kPlaces" << n << ", kLineFlags" << n << "};\n\n";
   }
   o << "}  // namespace\n\nconst FormBinding* generatedBinding(int form) {\n  switch (form) {\n";
   for (int n : bound) o << "    case " << n << ": return &kBinding" << n << ";\n";
