@@ -77,6 +77,23 @@ constexpr Amount kIraLimit = 200000;
 constexpr Amount kCapitalLossLimit = 300000;
 constexpr Amount kCapitalLossLimitSeparate = 150000;
 
+// Alternative minimum tax: 24 % of the income above the exemption; the
+// exemption is reduced by 25 % of the income above the phase-out start;
+// medical expenses adjusted by 2.5 % of AGI; the energy preference
+// deduction at most 40 % of adjustments and preferences, the alternative
+// tax net operating loss at most 90 % of the income.
+constexpr Rate kAmtRate = 2400;
+constexpr Rate kAmtPhaseOutRate = 2500;
+constexpr Rate kAmtMedicalRate = 250;
+constexpr Rate kAmtEnergyDeductionRate = 4000;
+constexpr Rate kAmtLossDeductionRate = 9000;
+constexpr Amount kAmtExemptionJoint = 4000000;     // $40,000, also a qualifying widow(er)
+constexpr Amount kAmtPhaseOutJoint = 15000000;     // from $150,000
+constexpr Amount kAmtExemptionSeparate = 2000000;  // $20,000
+constexpr Amount kAmtPhaseOutSeparate = 7500000;   // from $75,000
+constexpr Amount kAmtExemptionOther = 3000000;     // $30,000
+constexpr Amount kAmtPhaseOutOther = 11250000;     // from $112,500
+
 // Common ratios.
 constexpr Rate kWhole = 10000;  // 100 %
 constexpr Rate kHalf = 5000;    // 50 %

@@ -63,6 +63,8 @@ void ScheduleA(int);
 // deductions above the threshold of the filing status.
 void ItemizedDeductionsWorksheet(int);
 Amount ItemizedLimitThreshold(char filingStatus);
+// Form 6251 (form 29): the alternative minimum tax of Form 1040 line 48.
+void Form6251(int);
 // Form 4952 (form 53): deductible investment interest for Schedule A.
 void Form4952(int);
 // Form 3903 (form 20): the moving expense deduction for Schedule A.

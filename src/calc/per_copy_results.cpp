@@ -33,6 +33,11 @@ char copyMark(int entry, int sequence) {
   return p ? char(*p) : ' ';
 }
 
+int16_t copyCount(int entry, int sequence) {
+  const uint8_t* p = element(entry, sequence, 2);
+  return p ? common::loadI16(p) : 0;
+}
+
 void setCopyAmount(int entry, int sequence, Amount value) {
   if (uint8_t* p = element(entry, sequence, 4)) common::storeI32(p, value);
 }

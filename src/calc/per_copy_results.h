@@ -2,6 +2,8 @@
 // belongs to the copy with sequence number k of its form.
 #pragma once
 
+#include <cstdint>
+
 #include "calc/arithmetic.h"
 
 namespace calc {
@@ -17,6 +19,7 @@ inline bool present(int form) { return copiesOf(form) > 0; }
 // amounts, one-character marks); 0 or blank outside the area.
 Amount copyAmount(int entry, int sequence);
 char copyMark(int entry, int sequence);
+int16_t copyCount(int entry, int sequence);
 void setCopyAmount(int entry, int sequence, Amount value);
 void setCopyMark(int entry, int sequence, char value);
 
