@@ -65,6 +65,12 @@ void ItemizedDeductionsWorksheet(int);
 Amount ItemizedLimitThreshold(char filingStatus);
 // Form 6251 (form 29): the alternative minimum tax of Form 1040 line 48.
 void Form6251(int);
+// Form 8615 (form 34): the tax of a child under 14, Form 1040's Form 8615
+// tax for line 38.
+void Form8615(int);
+// Form 8814 (form 35), copy k: a child's interest and dividends reported by
+// the parent, its amount for line 22 and its tax for line 38.
+void Form8814(int k);
 // Form 4952 (form 53): deductible investment interest for Schedule A.
 void Form4952(int);
 // Form 3903 (form 20): the moving expense deduction for Schedule A.

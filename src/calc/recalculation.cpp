@@ -43,6 +43,8 @@ constexpr DispatchEntry kDispatch[] = {
     {forms::itemWs::kFormNumber, ItemizedDeductionsWorksheet},
     {forms::f4952::kFormNumber, Form4952},
     {forms::f6251::kFormNumber, Form6251},
+    {forms::f8615::kFormNumber, Form8615},
+    {forms::f8814::kFormNumber, Form8814},
     {forms::f3903::kFormNumber, Form3903},
     {forms::f8283::kFormNumber, Form8283},
     {forms::f2106::kFormNumber, Form2106},

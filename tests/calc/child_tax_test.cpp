@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include "calc/recalculation.h"
+#include "fields/f1040.h"
+#include "fields/f8615.h"
+#include "fields/f8814.h"
+#include "forms/add_copies.h"
+#include "forms/form_values.h"
+#include "routine_fixture.h"
+
+namespace calctest {
+namespace {
+
+namespace k = forms::f8615;
+namespace p = forms::f8814;
+namespace f = forms::f1040;
+
+class ChildTaxTest : public RoutineTest {
+ protected:
+  // A single filer with interest typed on line 8a, the form attached to the
+  // line it supports as F6 attaches it.
+  int attach(int form, forms::AmountField<f::kFormNumber> line, calc::Amount interest, char canBeClaimed) {
+    edit(0);
+    f::Values main;
+    main.setMark(f::filingStatus, '1');
+    main.setMark(f::canBeClaimed, canBeClaimed);
+    main.setAmount(f::line8a, interest);
+    const int copy = forms::addSupportingCopy(form, 0, line.index);
+    EXPECT_GT(copy, 0);
+    return copy;
+  }
+};
+
+TEST_F(ChildTaxTest, Form8615TaxesTheInvestmentIncomeAtTheParentsRate) {
+  // A dependent child with $3,000 of interest: standard deduction $550, no
+  // exemption, taxable income $2,450; net investment income $1,900.
+  // Parent: joint, taxable income $60,000, tax $12,380. Tax on $61,900 for
+  // the parent's status $12,912; the child's share $532, plus the tax on
+  // the other $550 by the table ($84): $616, above the child's own $369.
+  const int copy = attach(k::kFormNumber, f::tax8615, 300000, 'Y');
+  edit(copy);
+  k::Values form;
+  form.setMark(k::parentStatus, '2');
+  form.setAmount(k::line6, 6000000);
+  form.setAmount(k::line10, 1238000);
+  calc::RecalculateChain(copy);
+  edit(copy);
+  EXPECT_EQ(form.amount(k::line3), 190000);
+  EXPECT_EQ(form.amount(k::line4), 245000);
+  EXPECT_EQ(form.amount(k::line9), 1291200);
+  EXPECT_EQ(form.amount(k::line13), 53200);
+  EXPECT_EQ(form.amount(k::line12a), 0);
+  EXPECT_EQ(form.amount(k::line15), 8400);
+  EXPECT_EQ(form.amount(k::line17), 36900);
+  const f::Values main;
+  EXPECT_EQ(main.amount(f::line38), 61600);
+  EXPECT_EQ(main.mark(f::line38d), 'X');
+}
+
+TEST_F(ChildTaxTest, Form8615WithLittleInvestmentIncomeGivesNothing) {
+  const int copy = attach(k::kFormNumber, f::tax8615, 100000, 'Y');
+  edit(copy);
+  k::Values form;
+  form.setAmount(k::line6, 6000000);
+  calc::RecalculateChain(copy);
+  edit(copy);
+  EXPECT_EQ(form.amount(k::line3), 0);
+  EXPECT_EQ(form.amount(k::line18), 0);
+  EXPECT_EQ(form.amount(k::line6), 6000000);  // what the user typed stays
+  EXPECT_NE(f::Values{}.mark(f::line38d), 'X');
+}
+
+TEST_F(ChildTaxTest, Form8814ReportsTheChildsIncomeOnLines22And38) {
+  struct Case {
+    calc::Amount interest, dividends, toLine22, tax;
+  };
+  const Case cases[] = {
+      {249900, 250000, 399900, 7500},  // $4,999: $3,999 on line 22, tax $75
+      {250000, 250000, 0, 0},          // $5,000: the election is not available
+      {40000, 30000, 0, 3000},         // $700: nothing on line 22, 15 % of $200
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.interest + c.dividends);
+    TearDown();
+    SetUp();
+    const int copy = attach(p::kFormNumber, f::line22F8814, 2000000, 'N');
+    edit(copy);
+    p::Values form;
+    form.setAmount(p::line1a, c.interest);
+    form.setAmount(p::line2, c.dividends);
+    calc::RecalculateChain(copy);
+    const f::Values main;
+    EXPECT_EQ(main.amount(f::line22F8814), c.toLine22);
+    EXPECT_EQ(main.amount(f::tax8814), c.tax);
+    // Single, $20,000 of interest plus the child's part: the table tax of
+    // the return is the rest of line 38.
+    EXPECT_EQ(main.amount(f::line38) - main.amount(f::tax8814), main.amount(f::taxTable));
+  }
+}
+
+}  // namespace
+}  // namespace calctest
