@@ -94,6 +94,23 @@ constexpr Amount kAmtPhaseOutSeparate = 7500000;   // from $75,000
 constexpr Amount kAmtExemptionOther = 3000000;     // $30,000
 constexpr Amount kAmtPhaseOutOther = 11250000;     // from $112,500
 
+// General business credit: the net income tax less the greater of the
+// tentative minimum tax and 25 % of the net regular tax above $25,000.
+constexpr Amount kBusinessCreditTaxFloor = 2500000;
+constexpr Rate kBusinessCreditLimitRate = 2500;
+
+// Credit for federal tax on fuels: $102 and $198 for each unit of the two
+// counts; the fixed rates per gallon in dollars.
+constexpr Amount kFuelCreditFirstCount = 10200;
+constexpr Amount kFuelCreditSecondCount = 19800;
+constexpr double kFuelRateLine4 = 0.141;
+constexpr double kFuelRateLine5 = 0.087;
+constexpr double kFuelRateLine6 = 0.201;
+constexpr double kFuelRateLine9a = 0.176;
+constexpr double kFuelRateLine9b = 0.175;
+constexpr double kFuelRateLine10 = 0.0444;
+constexpr double kFuelRateLine11 = 0.17;
+
 // Common ratios.
 constexpr Rate kWhole = 10000;  // 100 %
 constexpr Rate kHalf = 5000;    // 50 %

@@ -71,6 +71,14 @@ void Form8615(int);
 // Form 8814 (form 35), copy k: a child's interest and dividends reported by
 // the parent, its amount for line 22 and its tax for line 38.
 void Form8814(int k);
+// Form 3800 (form 19): the general business credit of Form 1040 line 44.
+void Form3800(int);
+// Form 4255 (form 23): the recapture of investment credit, line 49.
+void Form4255(int);
+// Form 4136 (form 21): the credit for federal tax on fuels, line 59.
+void Form4136(int);
+// Form 4868 (form 52): the extension; its payment is line 57.
+void Form4868(int);
 // Form 4952 (form 53): deductible investment interest for Schedule A.
 void Form4952(int);
 // Form 3903 (form 20): the moving expense deduction for Schedule A.
