@@ -116,3 +116,60 @@ constexpr Rate kWhole = 10000;  // 100 %
 constexpr Rate kHalf = 5000;    // 50 %
 
 }  // namespace calc::figures
+
+// Schedules and forms: Schedule A, the itemized deductions worksheet, Form
+// 3903, Form 2119 and the earned income credit table.
+namespace calc::figures {
+
+// Schedule A: medical expenses above 7.5 % of AGI, job and miscellaneous
+// expenses above 2 %.
+constexpr Rate kMedicalFloor = 750;
+constexpr Rate kMiscellaneousFloor = 200;
+
+// The overall limitation: 3 % of AGI over the threshold, at most 80 % of the
+// deductions it applies to.
+constexpr Rate kItemizedReductionRate = 300;
+constexpr Rate kItemizedMostReduced = 8000;
+
+// Moving expenses: the new workplace at least 35 miles farther from the old
+// home; house hunting and temporary quarters at most $1,500, all indirect
+// costs at most $3,000 (half each married filing separately).
+constexpr int kMovingDistanceMiles = 35;
+constexpr Amount kHouseHuntingLimit = 150000;
+constexpr Amount kHouseHuntingLimitSeparate = 75000;
+constexpr Amount kIndirectMovingLimit = 300000;
+constexpr Amount kIndirectMovingLimitSeparate = 150000;
+
+// Sale of a home: the one-time exclusion at 55 or older, $125,000 ($62,500
+// married filing separately).
+constexpr Amount kHomeSaleExclusion = 12500000;
+constexpr Amount kHomeSaleExclusionSeparate = 6250000;
+
+// The earned income credit table: rows $50 wide, each taxed on its
+// midpoint; the credits rise up to the row of $7,099, stay at their maxima
+// up to the phase-out, and fall by the formulas of the table's phase-out
+// rows (a step per row from the first row's credit, in dollars).
+constexpr Amount kCreditRowWidth = 5000;
+constexpr Amount kCreditRowMidpoint = 2500;
+constexpr Amount kCreditPlateauStart = 709900;
+// Basic credit: 16.7 % up to $1,192 with one qualifying child, 17.3 % up to
+// $1,235 with two or more.
+constexpr Rate kBasicCreditRateOneChild = 1670;
+constexpr Rate kBasicCreditRateTwoChildren = 1730;
+constexpr Amount kBasicCreditMaximumOneChild = 119200;
+constexpr Amount kBasicCreditMaximumTwoChildren = 123500;
+constexpr float kBasicCreditStepOneChild = -5.965f, kBasicCreditStartOneChild = 1189.395f;
+constexpr float kBasicCreditStepTwoChildren = -6.181f, kBasicCreditStartTwoChildren = 1232.2f;
+// Health insurance credit: $3 a row and $2, up to $428.
+constexpr Amount kHealthCreditPerRow = 300;
+constexpr Amount kHealthCreditFirstRow = 200;
+constexpr Amount kHealthCreditMaximum = 42800;
+constexpr float kHealthCreditStep = -2.1423f, kHealthCreditStart = 427.314f;
+// Extra credit for a child born in 1991: 5 % up to $357, less 3.57 % of the
+// income over the phase-out start.
+constexpr char kYoungChildBirthYear[] = "91";
+constexpr Rate kYoungChildCreditRate = 500;
+constexpr Amount kYoungChildCreditMaximum = 35700;
+constexpr Rate kYoungChildPhaseOutRate = 357;
+
+}  // namespace calc::figures

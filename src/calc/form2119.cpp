@@ -2,31 +2,27 @@
 // gain postponed into a new home, and the taxable gain for Schedule D.
 #include <algorithm>
 
+#include "calc/figures_1991.h"
 #include "calc/form_routines.h"
-#include "calc/main_form_lines.h"
 #include "calc/tax_function.h"
-#include "form_fields.h"
+#include "fields/f2119.h"
+#include "forms/form_values.h"
 #include "forms/value_blocks.h"
 
 namespace calc {
-namespace {
 
 namespace h = forms::f2119;
-
-constexpr Amount kExclusion = 12500000;         // $125,000
-constexpr Amount kSeparateExclusion = 6250000;   // $62,500, married filing separately
-
-}  // namespace
+namespace fig = figures;
 
 void Form2119(int) {
   forms::swapValueBlock(h::kFormNumber);
-  FormLines form(h::kFormNumber);
+  h::Values form;
 
   const Amount line6 = form.computeAmount(h::line6, std::max(form.amount(h::line4) - form.amount(h::line5), 0));
   const Amount line8 = form.computeAmount(h::line8, std::max(line6 - form.amount(h::line7), 0));
 
   // Part III: the one-time exclusion, half of it on a separate return.
-  const Amount exclusionLimit = MainFilingStatus() == '3' ? kSeparateExclusion : kExclusion;
+  const Amount exclusionLimit = MainFilingStatus() == '3' ? fig::kHomeSaleExclusionSeparate : fig::kHomeSaleExclusion;
   const Amount line11 =
       form.computeAmount(h::line11, form.mark(h::elect55) == 'Y' ? std::min(line8, exclusionLimit) : 0);
   const Amount line12 = form.computeAmount(h::line12, std::max(line8 - line11, 0));
@@ -34,7 +30,7 @@ void Form2119(int) {
   // No new home bought and none planned: the whole gain is taxed now.
   const bool replacing = form.mark(h::line2a) == 'Y' || form.mark(h::line9b) != 'N';
   if (!replacing) {
-    for (int line : {h::line14a, h::line16, h::line17, h::line18, h::line19}) form.computeAmount(line, 0);
+    for (auto line : {h::line14a, h::line16, h::line17, h::line18, h::line19}) form.computeAmount(line, 0);
     form.computeAmount(h::gainSchD, line12);
     return;
   }

@@ -1,8 +1,8 @@
 // Form 8283: one copy's noncash charitable contributions for Schedule A.
 #include "calc/form_routines.h"
-#include "calc/main_form_lines.h"
 #include "calc/per_copy_results.h"
-#include "form_fields.h"
+#include "fields/f8283.h"
+#include "forms/form_values.h"
 #include "forms/value_blocks.h"
 #include "summary_area.h"
 
@@ -12,7 +12,7 @@ namespace g = forms::f8283;
 
 void Form8283(int k) {
   forms::swapValueBlock(g::kFormNumber);
-  FormLines form(g::kFormNumber);
+  g::Values form;
   // Section A: the fair market values of the items.
   Amount sectionA = 0;
   for (int row = 0; row < g::valueRows; ++row) sectionA += form.amount(g::value(row));

@@ -1,23 +1,38 @@
 // The line worksheet: an adding sheet of 45 amounts whose total becomes the
 // line it is attached to.
 #include "calc/form_routines.h"
-#include "calc/main_form_lines.h"
 #include "calc/recalculation.h"
-#include "form_fields.h"
+#include "common/little_endian.h"
+#include "fields/lineWs.h"
+#include "form_bindings.h"
 #include "forms/copies.h"
 #include "forms/form_storage.h"
+#include "forms/form_values.h"
 #include "forms/model.h"
 #include "forms/value_blocks.h"
 #include "forms/work_file.h"
 
 namespace calc {
+namespace {
 
 namespace lineWs = forms::lineWs;
+
+// The parent line is named by the copy's record, so it is known only while
+// the return runs: its place comes from the parent form's generated
+// binding. A line the parent form does not have is left alone.
+void setParentLine(int form, int line, Amount total) {
+  const forms::FormBinding* binding = form > 0 && form < forms::kCatalogSize ? forms::generatedBinding(form) : nullptr;
+  if (!binding || line < 0 || line >= binding->fieldCount) return;
+  const int size = forms::storageSize(forms::Storage::Amount, 0);
+  common::storeI32(forms::fieldBytes(form, line, binding->places[line], size), total);
+}
+
+}  // namespace
 
 void LineWorksheet(int copy) {
   if (copy <= 0 || copy >= forms::kMaxCopies) return;
   forms::swapValueBlock(lineWs::kFormNumber);
-  FormLines sheet(lineWs::kFormNumber);
+  lineWs::Values sheet;
 
   Amount total = 0;
   for (int row = 0; row < lineWs::amount1Rows; ++row) total += sheet.amount(lineWs::amount1(row));
@@ -33,7 +48,7 @@ void LineWorksheet(int copy) {
   const int parent = forms::nthCopy(c.parentForm, c.parentSequence);
   forms::selectFormStorage(c.parentForm);
   forms::activateCopy(c.parentForm, parent);
-  FormLines(c.parentForm).setAmount(c.parentLine, total);
+  setParentLine(c.parentForm, c.parentLine, total);
 
   forms::selectFormStorage(lineWs::kFormNumber);
   forms::activateCopy(lineWs::kFormNumber, copy);

@@ -4,13 +4,25 @@
 // itemized deductions worksheet.
 #include <algorithm>
 
+#include "calc/figures_1991.h"
 #include "calc/form_routines.h"
-#include "calc/main_form_lines.h"
 #include "calc/per_copy_results.h"
 #include "calc/recalculation.h"
-#include "form_fields.h"
+#include "fields/f1040.h"
+#include "fields/f2106.h"
+#include "fields/f3903.h"
+#include "fields/f4562.h"
+#include "fields/f4684.h"
+#include "fields/f4952.h"
+#include "fields/f8283.h"
+#include "fields/itemWs.h"
+#include "fields/schA.h"
+#include "fields/w2.h"
+#include "fields/w2g.h"
+#include "fields/w2p.h"
 #include "forms/add_copies.h"
 #include "forms/copies.h"
+#include "forms/form_values.h"
 #include "forms/model.h"
 #include "forms/value_blocks.h"
 #include "summary_area.h"
@@ -21,12 +33,7 @@ namespace {
 namespace a = forms::schA;
 namespace f = forms::f1040;
 namespace s = summary;
-
-constexpr Rate kMedicalFloor = 750;       // 7.5 % of AGI
-constexpr Rate kMiscellaneousFloor = 200;  // 2 % of AGI
-constexpr int kDescriptionWidth = 25;
-constexpr int kEmployeeNoteWidth = 20;
-constexpr int kDepreciationNoteWidth = 14;
+namespace fig = figures;
 
 Amount notBelowZero(Amount value) { return std::max<Amount>(value, 0); }
 
@@ -45,30 +52,30 @@ Amount sumOf(int form, int entry, int arrayCount) {
   return total;
 }
 
-Amount Medical(FormLines& sched, Amount agi) {
+Amount Medical(a::Values& sched, Amount agi) {
   if (sched.amount(a::line1) <= 0) {
-    for (int line : {a::line2, a::line3, a::line4}) sched.setAmount(line, 0);
+    for (auto line : {a::line2, a::line3, a::line4}) sched.setAmount(line, 0);
     return 0;
   }
   const Amount agiCopy = sched.computeAmount(a::line2, notBelowZero(agi));
-  const Amount floor = sched.computeAmount(a::line3, ApplyRate(agiCopy, kMedicalFloor));
+  const Amount floor = sched.computeAmount(a::line3, ApplyRate(agiCopy, fig::kMedicalFloor));
   return sched.computeAmount(a::line4, notBelowZero(sched.amount(a::line1) - floor));
 }
 
-Amount Taxes(FormLines& sched) {
+Amount Taxes(a::Values& sched) {
   if (present(forms::w2::kFormNumber) || present(forms::w2p::kFormNumber) || present(forms::w2g::kFormNumber)) {
     sched.computeAmount(a::line5, sumOf(forms::w2::kFormNumber, s::w2StateLocal, s::w2StateLocalCount) +
                                       sumOf(forms::w2p::kFormNumber, s::w2pStateWithheld, s::w2pStateWithheldCount) +
                                       SumAttachedResults(forms::w2g::kFormNumber, f::kFormNumber, mainSequence(),
                                                          results(s::w2gStateWithheld)));
   }
-  if (sched.link(a::line7) != 0) sched.setText(a::line7Desc, "See Statement", kDescriptionWidth);
+  if (sched.link(a::line7) != 0) sched.setText(a::line7Desc, "See Statement");
   const Amount subtotal =
       sched.computeAmount(a::taxSubtotal, sched.amount(a::line5) + sched.amount(a::line6) + sched.amount(a::line7));
   return sched.computeAmount(a::line8, subtotal + sched.amount(a::line5b) + sched.amount(a::line5c));
 }
 
-Amount Interest(FormLines& sched) {
+Amount Interest(a::Values& sched) {
   if (present(forms::f4952::kFormNumber)) {
     RunSupportingForm(forms::f4952::kFormNumber);
     reselect();
@@ -78,31 +85,31 @@ Amount Interest(FormLines& sched) {
                                             sched.amount(a::line10) + sched.amount(a::line11));
 }
 
-Amount Gifts(FormLines& sched) {
+Amount Gifts(a::Values& sched) {
   if (present(forms::f8283::kFormNumber))
     sched.setAmount(a::line14, sumOf(forms::f8283::kFormNumber, s::f8283Result, s::f8283ResultCount));
   const Amount otherThanCash = sched.computeAmount(a::line14Total, sched.amount(a::line14) + sched.amount(a::line14b));
   return sched.computeAmount(a::line16, otherThanCash + sched.amount(a::line15) + sched.amount(a::line13));
 }
 
-Amount EmployeeExpenses(FormLines& sched) {
+Amount EmployeeExpenses(a::Values& sched) {
   sched.setAmount(a::line19, 0);
   if (present(forms::f2106::kFormNumber)) {
     sched.setAmount(a::line19, SumAttachedResults(forms::f2106::kFormNumber, f::kFormNumber, mainSequence(),
                                                   results(s::f2106Allowable)));
-    sched.setText(a::line19Note, "See Form 2106", kEmployeeNoteWidth);
+    sched.setText(a::line19Note, "See Form 2106");
     sched.setAmount(a::line19b, 0);
   } else if (sched.link(a::line19b) != 0) {
-    sched.setText(a::line19Note, "See Statement", kEmployeeNoteWidth);
+    sched.setText(a::line19Note, "See Statement");
   }
   return sched.computeAmount(a::line19Total, sched.amount(a::line19) + sched.amount(a::line19b));
 }
 
-Amount OtherExpenses(FormLines& sched) {
+Amount OtherExpenses(a::Values& sched) {
   if (sched.link(a::line20a) != 0) {
     // The first amount holds the statement's total.
-    sched.setText(a::line20Desc1, "See Statement", kDescriptionWidth);
-    sched.setText(a::line20Desc2, "", kDescriptionWidth);
+    sched.setText(a::line20Desc1, "See Statement");
+    sched.setText(a::line20Desc2, "");
     sched.setAmount(a::line20b, 0);
   }
   const int sequence = forms::model().copies[forms::nthCopy(a::kFormNumber, 1)].sequence;
@@ -110,20 +117,20 @@ Amount OtherExpenses(FormLines& sched) {
       SumAttachedResults(forms::f4562::kFormNumber, a::kFormNumber, sequence, results(s::f4562Total));
   if (depreciation != 0) {
     sched.setAmount(a::line20c, depreciation);
-    sched.setText(a::line20Note, "See Form 4562", kDepreciationNoteWidth);
+    sched.setText(a::line20Note, "See Form 4562");
   }
   return sched.computeAmount(a::line20Total,
                              sched.amount(a::line20a) + sched.amount(a::line20b) + sched.amount(a::line20c));
 }
 
-Amount AfterTwoPercentFloor(FormLines& sched, Amount employee, Amount other, Amount agi) {
+Amount AfterTwoPercentFloor(a::Values& sched, Amount employee, Amount other, Amount agi) {
   const Amount total = sched.computeAmount(a::line21, employee + other);
   if (total <= 0) {
     sched.setAmount(a::line22, 0);
     sched.setAmount(a::line23, 0);
   } else {
     const Amount agiCopy = sched.computeAmount(a::line22, notBelowZero(agi));
-    sched.computeAmount(a::line23, ApplyRate(agiCopy, kMiscellaneousFloor));
+    sched.computeAmount(a::line23, ApplyRate(agiCopy, fig::kMiscellaneousFloor));
   }
   return sched.computeAmount(a::line24, notBelowZero(total - sched.amount(a::line23)));
 }
@@ -132,8 +139,8 @@ Amount AfterTwoPercentFloor(FormLines& sched, Amount employee, Amount other, Amo
 
 void ScheduleA(int) {
   forms::swapValueBlock(a::kFormNumber);
-  FormLines sched(a::kFormNumber);
-  FormLines main(f::kFormNumber);
+  a::Values sched;
+  f::Values main;
   const Amount agi = main.amount(f::line31);
 
   const Amount medical = Medical(sched, agi);
@@ -149,7 +156,7 @@ void ScheduleA(int) {
   const Amount employee = EmployeeExpenses(sched);
   const Amount other = OtherExpenses(sched);
   const Amount afterFloor = AfterTwoPercentFloor(sched, employee, other, agi);
-  if (sched.link(a::line25) != 0) sched.setText(a::line25Desc, "See Statement", kDescriptionWidth);
+  if (sched.link(a::line25) != 0) sched.setText(a::line25Desc, "See Statement");
 
   // Line 26 is Form 1040's itemized deductions.
   const Amount total = medical + gifts + taxes + interest + afterFloor + sched.amount(a::line25) +

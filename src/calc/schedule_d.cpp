@@ -4,12 +4,20 @@
 // loss carryovers to 1992.
 #include <algorithm>
 
+#include "calc/figures_1991.h"
 #include "calc/form_routines.h"
-#include "calc/main_form_lines.h"
 #include "calc/per_copy_results.h"
 #include "calc/recalculation.h"
 #include "calc/tax_function.h"
-#include "form_fields.h"
+#include "fields/f1040.h"
+#include "fields/f2119.h"
+#include "fields/f4797.h"
+#include "fields/f6252.h"
+#include "fields/schB.h"
+#include "fields/schD.h"
+#include "fields/schDLong.h"
+#include "fields/schDShort.h"
+#include "forms/form_values.h"
 #include "forms/value_blocks.h"
 #include "summary_area.h"
 
@@ -19,16 +27,16 @@ namespace {
 namespace d = forms::schD;
 namespace f = forms::f1040;
 namespace s = summary;
+namespace fig = figures;
 
-constexpr Amount kLossLimit = 300000;          // $3,000
-constexpr Amount kSeparateLossLimit = 150000;  // $1,500, married filing separately
-
+// One sale's columns on the schedule.
 struct Row {
-  int sales, cost, loss, gain;
+  forms::AmountField<d::kFormNumber> sales, cost, loss, gain;
 };
 struct RowTotals {
   Amount sales = 0, cost = 0, loss = 0, gain = 0;
 };
+// The summary entries of the continuation sheets' column totals.
 struct SheetEntries {
   int sales, cost, loss, gain, count;
 };
@@ -60,7 +68,7 @@ constexpr Row kLine9c[] = {{d::line9cSales1, d::line9cCost1, d::line9cLoss1, d::
 
 // Each sale's loss (price below cost) or gain column, and the column totals.
 template <size_t N>
-RowTotals sales(FormLines& schedule, const Row (&rows)[N]) {
+RowTotals sales(d::Values& schedule, const Row (&rows)[N]) {
   RowTotals t;
   for (const Row& r : rows) {
     const Amount price = schedule.amount(r.sales);
@@ -81,7 +89,7 @@ Amount sumOf(int form, int entry, int arrayCount) {
 
 // The continuation sheets' column totals; these lines carry the sheets'
 // link, so they are always written.
-RowTotals sheets(FormLines& schedule, int form, const SheetEntries& e, const Row& lines) {
+RowTotals sheets(d::Values& schedule, int form, const SheetEntries& e, const Row& lines) {
   RowTotals t;
   t.sales = sumOf(form, e.sales, e.count);
   t.cost = sumOf(form, e.cost, e.count);
@@ -109,8 +117,8 @@ void ScheduleD(int) {
   RunEachCopy(forms::schDShort::kFormNumber);
   RunEachCopy(forms::schDLong::kFormNumber);
   forms::swapValueBlock(d::kFormNumber);
-  FormLines schedule(d::kFormNumber);
-  FormLines main(f::kFormNumber);
+  d::Values schedule;
+  f::Values main;
 
   const bool homeSale = present(forms::f2119::kFormNumber);
   const Amount homeGain = homeSale ? copyAmount(s::f2119TaxableGain, 1) : 0;
@@ -159,7 +167,7 @@ void ScheduleD(int) {
   const Amount line10 = schedule.computeAmount(d::line10, homeLongTerm ? homeGain : 0);
   const Amount line11 = schedule.computeAmount(d::line11, installmentGains('L'));
   const Amount line13 = schedule.computeAmount(
-      d::line13, present(forms::schB::kFormNumber) ? FormLines(forms::schB::kFormNumber).amount(forms::schB::line7) : 0);
+      d::line13, present(forms::schB::kFormNumber) ? forms::schB::Values{}.amount(forms::schB::line7) : 0);
   const Amount line14 = schedule.computeAmount(
       d::line14, present(forms::f4797::kFormNumber) ? copyAmount(s::f4797SchD, 1) : 0);
   const Amount line16Loss = schedule.computeAmount(
@@ -172,10 +180,12 @@ void ScheduleD(int) {
 
   // Part III: the net gain, or the loss allowed this year.
   const Amount line18 = schedule.computeAmount(d::line18, line8 + line17);
-  const Amount limit =
-      schedule.computeAmount(d::lossLimit, MainFilingStatus() == '3' ? kSeparateLossLimit : kLossLimit);
+  const Amount limit = schedule.computeAmount(
+      d::lossLimit, MainFilingStatus() == '3' ? fig::kCapitalLossLimitSeparate : fig::kCapitalLossLimit);
   const Amount allowedLoss = schedule.computeAmount(d::line18Loss, line18 < 0 ? std::min(-line18, limit) : 0);
-  main.computeAmount(f::line13, line18 >= 0 ? line18 : -allowedLoss);
+  // Form 1040 line 13 always comes from this schedule, whose copy its link
+  // names.
+  main.setAmount(f::line13, line18 >= 0 ? line18 : -allowedLoss);
 
   // Part V: the loss not allowed carries over, short-term loss first.
   const bool loss = line18 < 0;

@@ -1,10 +1,11 @@
 // Schedule D Part IV, the tax step the Form 1040 routine runs: the net
 // capital gain taxed at 28 % at most.
 #include "calc/form_routines.h"
-#include "calc/main_form_lines.h"
 #include "calc/tax_function.h"
 #include "calc/tax_worksheets.h"
-#include "form_fields.h"
+#include "fields/f1040.h"
+#include "fields/schD.h"
+#include "forms/form_values.h"
 #include "forms/value_blocks.h"
 
 namespace calc {
@@ -14,8 +15,8 @@ namespace f = forms::f1040;
 
 void ScheduleDTax() {
   forms::swapValueBlock(schD::kFormNumber);
-  FormLines schedule(schD::kFormNumber);
-  FormLines main(f::kFormNumber);
+  schD::Values schedule;
+  f::Values main;
 
   const MaximumRateResult r = MaximumRateTax({.taxableIncome = main.amount(f::line37),
                                               .netLongTermGain = schedule.amount(schD::line17),

@@ -8,12 +8,11 @@ namespace {
 
 namespace ws = forms::eicWs;
 namespace f = forms::f1040;
-using calc::FormLines;
 
 class EicWorksheetTest : public RoutineTest {
  protected:
-  static FormLines sheet() { return FormLines(ws::kFormNumber); }
-  void status(char filingStatus) { main().setMark(f::filingStatus, filingStatus); }
+  static ws::Values sheet() { return {}; }
+  void status(char filingStatus) { form1040().setMark(f::filingStatus, filingStatus); }
 };
 
 // Hand-worked rows of the 1991 table; every credit in whole dollars.
@@ -67,8 +66,8 @@ class EicOnTheReturnTest : public EicWorksheetTest {
   void SetUp() override {
     EicWorksheetTest::SetUp();
     status('4');
-    main().setAmount(f::w2WagesYou, 500000);
-    main().setMark(f::dep1Code, '1');
+    form1040().setAmount(f::w2WagesYou, 500000);
+    form1040().setMark(f::dep1Code, '1');
     calc::RecalculateChain(0);
     ASSERT_EQ(forms::catalogEntry(ws::kFormNumber).copiesInUse, 1);
     worksheet = forms::nthCopy(ws::kFormNumber, 1);
@@ -82,41 +81,41 @@ TEST_F(EicOnTheReturnTest, BasicCreditOnLine56) {
   EXPECT_EQ(sheet().count(ws::children), 1);
   EXPECT_EQ(sheet().amount(ws::line8), 83900);
   EXPECT_EQ(sheet().amount(ws::line18), 83900);
-  EXPECT_EQ(main().amount(f::line56), 83900);
+  EXPECT_EQ(form1040().amount(f::line56), 83900);
 }
 
 TEST_F(EicOnTheReturnTest, ChildBornIn1991AddsTheYoungChildCreditUnlessCareWentToForm2441) {
   edit(worksheet);
-  sheet().setText(ws::child1Year, "91", 2);
+  sheet().setText(ws::child1Year, "91");
   calc::RecalculateChain(worksheet);
   EXPECT_EQ(sheet().amount(ws::line17), 25100);
-  EXPECT_EQ(main().amount(f::line56), 83900 + 25100);
+  EXPECT_EQ(form1040().amount(f::line56), 83900 + 25100);
 
   sheet().setMark(ws::line14, 'X');
   calc::RecalculateChain(worksheet);
   EXPECT_EQ(sheet().amount(ws::line17), 0);
-  EXPECT_EQ(main().amount(f::line56), 83900);
+  EXPECT_EQ(form1040().amount(f::line56), 83900);
 }
 
 TEST_F(EicOnTheReturnTest, TwoChildrenByTheirBirthYearsAndAnOverriddenTotalKept) {
   edit(worksheet);
-  sheet().setText(ws::child1Year, "85", 2);
-  sheet().setText(ws::child2Year, "87", 2);
+  sheet().setText(ws::child1Year, "85");
+  sheet().setText(ws::child2Year, "87");
   calc::RecalculateChain(worksheet);
   EXPECT_EQ(sheet().count(ws::children), 2);
-  EXPECT_EQ(main().amount(f::line56), 86900);
+  EXPECT_EQ(form1040().amount(f::line56), 86900);
 
-  overrideLine(ws::kFormNumber, ws::line18, 50000);
+  overrideLine(ws::line18, 50000);
   calc::RecalculateChain(worksheet);
   EXPECT_EQ(sheet().amount(ws::line18), 50000);
-  EXPECT_EQ(main().amount(f::line56), 50000);
+  EXPECT_EQ(form1040().amount(f::line56), 50000);
 }
 
 TEST_F(EicWorksheetTest, Form1040AGetsTheCreditOnItsLine27c) {
   namespace fa = forms::f1040A;
   forms::model().copies[0].form = fa::kFormNumber;
   ASSERT_EQ(forms::makeFormCurrent(fa::kFormNumber), 1);
-  FormLines form(fa::kFormNumber);
+  fa::Values form;
   form.setMark(fa::filingStatus, '4');
   form.setAmount(fa::w2WagesYou, 500000);
   form.setMark(fa::dep1Code, '1');
@@ -128,9 +127,9 @@ TEST_F(EicWorksheetTest, Form1040AGetsTheCreditOnItsLine27c) {
 
 TEST_F(EicWorksheetTest, HealthInsuranceCreditLowersLine26AndRaisesIncome) {
   status('4');
-  main().setMark(f::dep1Code, '1');
-  main().setAmount(f::line12, 800000);  // $8,000 of business profit
-  main().setAmount(f::healthPremiums, 100000);
+  form1040().setMark(f::dep1Code, '1');
+  form1040().setAmount(f::line12, 800000);  // $8,000 of business profit
+  form1040().setAmount(f::healthPremiums, 100000);
   calc::RecalculateChain(0);
   const int copy = forms::nthCopy(ws::kFormNumber, 1);
   ASSERT_GT(copy, 0);
@@ -147,9 +146,9 @@ TEST_F(EicWorksheetTest, HealthInsuranceCreditLowersLine26AndRaisesIncome) {
   EXPECT_EQ(sheet().amount(ws::line8), 119200);
   EXPECT_EQ(sheet().amount(ws::line13), 42800);
   EXPECT_EQ(sheet().amount(ws::line26Reduction), 25000);
-  EXPECT_EQ(main().amount(f::line26), 0);
-  EXPECT_EQ(main().amount(f::line31), 800000 - 56518);
-  EXPECT_EQ(main().amount(f::line56), 119200 + 42800);
+  EXPECT_EQ(form1040().amount(f::line26), 0);
+  EXPECT_EQ(form1040().amount(f::line31), 800000 - 56518);
+  EXPECT_EQ(form1040().amount(f::line56), 119200 + 42800);
 }
 
 }  // namespace

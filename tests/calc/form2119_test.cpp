@@ -10,12 +10,11 @@ namespace h = forms::f2119;
 namespace d = forms::schD;
 namespace f = forms::f1040;
 using calc::Amount;
-using calc::FormLines;
 
 class Form2119Test : public RoutineTest {
  protected:
   int home = 0;
-  static FormLines form() { return FormLines(h::kFormNumber); }
+  static h::Values form() { return {}; }
   void fresh() {
     TearDown();
     SetUp();
@@ -48,7 +47,7 @@ TEST_F(Form2119Test, GainExcludedPostponedOrTaxedOnScheduleD) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     fresh();
-    main().setMark(f::filingStatus, c.status);
+    form1040().setMark(f::filingStatus, c.status);
     addW2({.wages = 3000000});
     const int schedule = addCopy(d::kFormNumber);
     home = addCopy(h::kFormNumber);
@@ -70,13 +69,13 @@ TEST_F(Form2119Test, GainExcludedPostponedOrTaxedOnScheduleD) {
     EXPECT_EQ(form().amount(h::line19), c.newHomeBasis);
     EXPECT_EQ(form().amount(h::gainSchD), c.taxable);
     edit(schedule);
-    EXPECT_EQ(FormLines(d::kFormNumber).amount(d::line10), c.taxable);
-    EXPECT_EQ(main().amount(f::line13), c.taxable);
+    EXPECT_EQ(d::Values{}.amount(d::line10), c.taxable);
+    EXPECT_EQ(form1040().amount(f::line13), c.taxable);
   }
 }
 
 TEST_F(Form2119Test, AnOverriddenExclusionIsKept) {
-  main().setMark(f::filingStatus, '1');
+  form1040().setMark(f::filingStatus, '1');
   home = addCopy(h::kFormNumber);
   edit(home);
   form().setAmount(h::line4, 20000000);
@@ -84,7 +83,7 @@ TEST_F(Form2119Test, AnOverriddenExclusionIsKept) {
   form().setMark(h::line2a, 'N');
   form().setMark(h::line9b, 'N');
   form().setMark(h::elect55, 'Y');
-  overrideLine(h::kFormNumber, h::line11, 4000000);
+  overrideLine(h::line11, 4000000);
   calc::RecalculateChain(home);
   edit(home);
   EXPECT_EQ(form().amount(h::line11), 4000000);

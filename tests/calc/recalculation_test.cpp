@@ -5,11 +5,11 @@
 
 #include "calc/arithmetic.h"
 #include "calc/form_routines.h"
-#include "calc/main_form_lines.h"
 #include "calc/recalculation.h"
 #include "form_fields.h"
 #include "forms/copies.h"
 #include "forms/form_storage.h"
+#include "forms/form_values.h"
 #include "forms/model.h"
 #include "forms/work_file.h"
 #include "platform/dos_files.h"
@@ -22,7 +22,6 @@ namespace {
 
 namespace f = forms::f1040;
 namespace lineWs = forms::lineWs;
-using calc::FormLines;
 
 // A Form 1040 return from the shipped library, its work file on drive W:,
 // with amounts rounded to whole dollars.
@@ -62,12 +61,7 @@ class RecalculationTest : public RoutineTest {
     ASSERT_EQ(forms::activateCopy(form, copy), 1);
   }
 
-  static void overrideLineOfMain(int field, calc::Amount value) {
-    main().setAmount(field, value);
-    forms::catalogEntry(f::kFormNumber).lineLinks[field] = 0x80;
-  }
-
-  static FormLines sheet() { return FormLines(lineWs::kFormNumber); }
+  static lineWs::Values sheet() { return {}; }
 
   // A worksheet on Form 1040 line 10 and, on its first amount, another
   // worksheet: $100.00 typed on the first, $10.50 and $20.00 on the second.
@@ -76,10 +70,10 @@ class RecalculationTest : public RoutineTest {
   };
   static Sheets twoWorksheets() {
     const int upper = addCopy(lineWs::kFormNumber, f::kFormNumber, 1, f::line10);
-    forms::catalogEntry(f::kFormNumber).lineLinks[f::line10] = uint8_t(upper);
+    forms::catalogEntry(f::kFormNumber).lineLinks[f::line10.index] = uint8_t(upper);
     const int lower = addCopy(lineWs::kFormNumber, lineWs::kFormNumber, 1, lineWs::amount1(0));
     edit(upper);
-    forms::catalogEntry(lineWs::kFormNumber).lineLinks[lineWs::amount1(0)] = uint8_t(lower);
+    forms::catalogEntry(lineWs::kFormNumber).lineLinks[lineWs::amount1(0).index] = uint8_t(lower);
     sheet().setAmount(lineWs::amount1(1), 10000);
     edit(lower);
     sheet().setAmount(lineWs::amount1(0), 1050);
@@ -94,9 +88,9 @@ TEST_F(RecalculationTest, ChainComputesTheCopyAndEachParentUpToTheMainForm) {
 
   // The lower sheet keeps its cents ($30.50): the sheet above rounds. The
   // upper sheet's $130.50 becomes $131 on line 10, and the main form ran.
-  EXPECT_EQ(main().amount(f::line10), 13100);
-  EXPECT_EQ(main().amount(f::line23), 13100);
-  EXPECT_EQ(main().amount(f::line31), 13100);
+  EXPECT_EQ(form1040().amount(f::line10), 13100);
+  EXPECT_EQ(form1040().amount(f::line23), 13100);
+  EXPECT_EQ(form1040().amount(f::line31), 13100);
   // The copy the editor shows is current again.
   EXPECT_EQ(forms::catalogEntry(lineWs::kFormNumber).activeCopy, s.lower);
   EXPECT_EQ(forms::model().currentLayout, lineWs::kFormNumber);
@@ -109,8 +103,8 @@ TEST_F(RecalculationTest, ChainComputesTheCopyAndEachParentUpToTheMainForm) {
 TEST_F(RecalculationTest, ChainFromTheMainFormComputesOnlyTheMainForm) {
   const Sheets s = twoWorksheets();
   calc::RecalculateChain(0);
-  EXPECT_EQ(main().amount(f::line10), 0);   // no worksheet ran
-  EXPECT_EQ(main().amount(f::line36), 215000);
+  EXPECT_EQ(form1040().amount(f::line10), 0);   // no worksheet ran
+  EXPECT_EQ(form1040().amount(f::line36), 215000);
   edit(s.lower);
   EXPECT_EQ(sheet().amount(lineWs::total), 0);
 }
@@ -126,14 +120,14 @@ TEST_F(RecalculationTest, ChainWithADamagedParentLoopEnds) {
 
 TEST_F(RecalculationTest, FullRecalculationComputesSupportingCopiesBeforeTheMainForm) {
   const Sheets s = twoWorksheets();
-  overrideLineOfMain(f::line35, 1000000);
+  overrideLine(f::line35, 1000000);
   calc::RecalculateReturn();
 
-  EXPECT_EQ(main().amount(f::line10), 13100);
-  EXPECT_EQ(main().amount(f::line23), 13100);
+  EXPECT_EQ(form1040().amount(f::line10), 13100);
+  EXPECT_EQ(form1040().amount(f::line23), 13100);
   // The overridden line 35 survives both passes and feeds line 37.
-  EXPECT_EQ(main().amount(f::line35), 1000000);
-  EXPECT_EQ(main().amount(f::line37), 1000000 - 215000);
+  EXPECT_EQ(form1040().amount(f::line35), 1000000);
+  EXPECT_EQ(form1040().amount(f::line37), 1000000 - 215000);
   edit(s.upper);
   EXPECT_EQ(sheet().amount(lineWs::total), 13100);
   // The progress text is gone from row 24.
@@ -148,10 +142,10 @@ TEST_F(RecalculationTest, FormsWithoutARoutineComputeNothing) {
 
   // A supporting form without a routine leaves its parent's entered lines.
   const int schR = addCopy(forms::schR::kFormNumber, f::kFormNumber, 1, f::line42);
-  main().setAmount(f::itemized, 600000);
+  form1040().setAmount(f::itemized, 600000);
   calc::RecalculateChain(schR);
-  EXPECT_EQ(main().amount(f::itemized), 600000);
-  EXPECT_EQ(main().amount(f::line34), 600000);
+  EXPECT_EQ(form1040().amount(f::itemized), 600000);
+  EXPECT_EQ(form1040().amount(f::line34), 600000);
 }
 
 }  // namespace
@@ -178,25 +172,25 @@ TEST_F(RequiredFormsTest, ExemptionsArePhasedOutAboveTheThreshold) {
       {12250000, 215000 - 49 * 4300, "   .98"},  // $122,500: 49 units
       {12250001, 0, "      "},                   // beyond: nothing left
   };
-  main().setMark(f::filingStatus, '1');
+  form1040().setMark(f::filingStatus, '1');
   for (const Case& c : cases) {
     SCOPED_TRACE(c.excess);
-    main().setAmount(f::line8a, 10000000 + c.excess);
+    form1040().setAmount(f::line8a, 10000000 + c.excess);
     calc::RecalculateChain(0);
     ASSERT_TRUE(attached(forms::exemptWs::kFormNumber));
-    EXPECT_EQ(main().amount(f::line36), c.line36);
-    const FormLines ws(forms::exemptWs::kFormNumber);
+    EXPECT_EQ(form1040().amount(f::line36), c.line36);
+    const forms::exemptWs::Values ws;
     EXPECT_EQ(ws.amount(forms::exemptWs::line7), c.line36);
-    EXPECT_EQ(ws.text(forms::exemptWs::percent, 6), c.percent);
+    EXPECT_EQ(ws.text(forms::exemptWs::percent), c.percent);
   }
 }
 
 TEST_F(RequiredFormsTest, NoPhaseOutWorksheetUpToTheThreshold) {
-  main().setMark(f::filingStatus, '2');
-  main().setAmount(f::line8a, 15000000);   // joint threshold $150,000
+  form1040().setMark(f::filingStatus, '2');
+  form1040().setAmount(f::line8a, 15000000);   // joint threshold $150,000
   calc::RecalculateChain(0);
   EXPECT_FALSE(attached(forms::exemptWs::kFormNumber));
-  EXPECT_EQ(main().amount(f::line36), 2 * 215000);
+  EXPECT_EQ(form1040().amount(f::line36), 2 * 215000);
 }
 
 struct SelfEmploymentCase {
@@ -210,11 +204,11 @@ class ScheduleSeTest : public RequiredFormsTest, public ::testing::WithParamInte
 
 TEST_P(ScheduleSeTest, AttachedAboveFourHundredDollarsUnlessExempt) {
   const SelfEmploymentCase& c = GetParam();
-  main().setAmount(f::line12, c.profit);
-  main().setMark(f::f4361You, c.exempt);
+  form1040().setAmount(f::line12, c.profit);
+  form1040().setMark(f::f4361You, c.exempt);
   calc::RecalculateChain(0);
   EXPECT_EQ(attached(forms::schSE::kFormNumber), c.attaches);
-  EXPECT_EQ(main().text(f::line47Note, 12), c.note);
+  EXPECT_EQ(form1040().text(f::line47Note), c.note);
 }
 
 INSTANTIATE_TEST_SUITE_P(Earnings, ScheduleSeTest,
@@ -239,18 +233,18 @@ TEST_F(RequiredFormsTest, SocialSecurityWorksheetTakesLine21aAndGivesLine21bInTh
   for (const Case& c : cases) {
     SCOPED_TRACE(c.status);
     SCOPED_TRACE(c.livedWithSpouse);
-    main().setMark(f::filingStatus, c.status);
-    main().setAmount(f::w2WagesYou, 2800000);
-    main().setAmount(f::line21a, 720000);
-    if (attached(ws::kFormNumber)) FormLines(ws::kFormNumber).setMark(ws::livedWithSpouse, c.livedWithSpouse);
+    form1040().setMark(f::filingStatus, c.status);
+    form1040().setAmount(f::w2WagesYou, 2800000);
+    form1040().setAmount(f::line21a, 720000);
+    if (attached(ws::kFormNumber)) ws::Values{}.setMark(ws::livedWithSpouse, c.livedWithSpouse);
     calc::RecalculateChain(0);
     ASSERT_TRUE(attached(ws::kFormNumber));
-    const FormLines sheet(ws::kFormNumber);
+    const ws::Values sheet;
     EXPECT_EQ(sheet.amount(ws::line1), 720000);
     EXPECT_EQ(sheet.amount(ws::line5), 2800000);
-    EXPECT_EQ(main().amount(f::line21b), c.line21b);
-    EXPECT_EQ(main().text(f::line21Note, 1), c.note);
-    EXPECT_EQ(main().amount(f::line23), 2800000 + c.line21b);
+    EXPECT_EQ(form1040().amount(f::line21b), c.line21b);
+    EXPECT_EQ(std::string(1, form1040().mark(f::line21Note)), c.note);
+    EXPECT_EQ(form1040().amount(f::line23), 2800000 + c.line21b);
   }
 }
 
@@ -264,15 +258,15 @@ TEST_F(RecalculationTest, ScheduleDCapsTheTaxOnTheNetCapitalGain) {
   namespace schD = forms::schD;
   const int d = addCopy(schD::kFormNumber, f::kFormNumber, 1, f::line13);
   edit(d);
-  FormLines schedule(schD::kFormNumber);
+  schD::Values schedule;
   // The net long-term gain and the combined gain as typed over the computed
   // lines: the maximum-rate step works on them.
   schedule.setAmount(schD::line17, 1000000);
   schedule.setAmount(schD::line18, 1000000);
-  forms::catalogEntry(schD::kFormNumber).lineLinks[schD::line17] = 0x80;
-  forms::catalogEntry(schD::kFormNumber).lineLinks[schD::line18] = 0x80;
-  main().setMark(f::filingStatus, '1');
-  overrideLineOfMain(f::line37, 6000000);
+  forms::catalogEntry(schD::kFormNumber).lineLinks[schD::line17.index] = 0x80;
+  forms::catalogEntry(schD::kFormNumber).lineLinks[schD::line18.index] = 0x80;
+  form1040().setMark(f::filingStatus, '1');
+  overrideLine(f::line37, 6000000);
   calc::RecalculateChain(0);
 
   // $60,000 less the $10,000 gain: table tax on $50,000 (midpoint $50,025)
@@ -280,11 +274,11 @@ TEST_F(RecalculationTest, ScheduleDCapsTheTaxOnTheNetCapitalGain) {
   EXPECT_EQ(schedule.amount(schD::line23), 5000000);
   EXPECT_EQ(schedule.amount(schD::line25), 1138300);
   EXPECT_EQ(schedule.amount(schD::line26), 280000);
-  EXPECT_EQ(main().amount(f::taxSchD), 1138300 + 280000);
-  EXPECT_EQ(main().amount(f::line38), 1138300 + 280000);
-  EXPECT_EQ(main().mark(f::line38c), 'X');
-  EXPECT_EQ(main().mark(f::line38a), ' ');
-  EXPECT_EQ(main().mark(f::line38b), ' ');
+  EXPECT_EQ(form1040().amount(f::taxSchD), 1138300 + 280000);
+  EXPECT_EQ(form1040().amount(f::line38), 1138300 + 280000);
+  EXPECT_EQ(form1040().mark(f::line38c), 'X');
+  EXPECT_EQ(form1040().mark(f::line38a), ' ');
+  EXPECT_EQ(form1040().mark(f::line38b), ' ');
 }
 
 }  // namespace
@@ -301,38 +295,38 @@ class EarnedIncomeCreditTest : public RecalculationTest {
   // Head of household, $10,000 of wages, a child who lived at home.
   void SetUp() override {
     RecalculationTest::SetUp();
-    main().setMark(f::filingStatus, '4');
-    main().setAmount(f::w2WagesYou, 1000000);
-    main().setMark(f::dep1Code, '1');
+    form1040().setMark(f::filingStatus, '4');
+    form1040().setAmount(f::w2WagesYou, 1000000);
+    form1040().setMark(f::dep1Code, '1');
     calc::RecalculateChain(0);
     ASSERT_TRUE(attached());
-    main().setAmount(f::line56, 12300);
+    form1040().setAmount(f::line56, 12300);
   }
 };
 
 TEST_F(EarnedIncomeCreditTest, WorksheetGoesWhenTheCreditNoLongerApplies) {
-  main().setMark(f::eicAnswer, 'N');
+  form1040().setMark(f::eicAnswer, 'N');
   calc::RecalculateChain(0);
   EXPECT_FALSE(attached());
   EXPECT_EQ(forms::model().lastCopyIndex, 0);
-  EXPECT_EQ(main().amount(f::line56), 0);
+  EXPECT_EQ(form1040().amount(f::line56), 0);
 }
 
 TEST_F(EarnedIncomeCreditTest, WorksheetTheUserIsLookingAtStays) {
   const int worksheet = forms::nthCopy(kWorksheet, 1);
-  main().setAmount(f::w2WagesYou, 2200000);   // adjusted gross income above $21,250
+  form1040().setAmount(f::w2WagesYou, 2200000);   // adjusted gross income above $21,250
   calc::RecalculateChain(worksheet);
   EXPECT_TRUE(attached());
   EXPECT_EQ(forms::catalogEntry(kWorksheet).activeCopy, worksheet);
   // The worksheet still runs: above the income limit its credit is 0.
-  EXPECT_EQ(main().amount(f::line56), 0);
+  EXPECT_EQ(form1040().amount(f::line56), 0);
 }
 
 TEST_F(EarnedIncomeCreditTest, FullRecalculationGoesOverTheCopiesLeft) {
-  main().setMark(f::filingStatus, '3');
+  form1040().setMark(f::filingStatus, '3');
   calc::RecalculateReturn();
   EXPECT_FALSE(attached());
-  EXPECT_EQ(main().amount(f::line56), 0);
+  EXPECT_EQ(form1040().amount(f::line56), 0);
 }
 
 }  // namespace
@@ -343,21 +337,21 @@ namespace {
 
 TEST_F(RecalculationTest, DependentsStatementCountsItsRowsInsteadOfTheSix) {
   namespace depends = forms::depends;
-  main().setMark(f::dep1Code, '3');
-  main().setText(f::dep1Name, "LEFT ON THE FORM", 20);
+  form1040().setMark(f::dep1Code, '3');
+  form1040().setText(f::dep1Name, "LEFT ON THE FORM");
   const int statement = addCopy(depends::kFormNumber, f::kFormNumber, 1, f::moreDependents);
   edit(statement);
   const char codes[] = {'1', '1', '3', '2', '1', '1', '1', '2'};
   for (int row = 0; row < int(sizeof codes); ++row)
-    FormLines(depends::kFormNumber).setMark(depends::code(row), codes[row]);
+    depends::Values{}.setMark(depends::code(row), codes[row]);
   calc::RecalculateChain(0);
 
-  EXPECT_EQ(main().text(f::dep1Name, 20), "See Statement       ");
-  EXPECT_EQ(main().mark(f::dep1Code), ' ');
-  EXPECT_EQ(main().count(f::line6cLived), 5);
-  EXPECT_EQ(main().count(f::line6cApart), 2);
-  EXPECT_EQ(main().count(f::line6cOther), 1);
-  EXPECT_EQ(main().count(f::line6e), 1 + 8);
+  EXPECT_EQ(form1040().text(f::dep1Name), "See Statement       ");
+  EXPECT_EQ(form1040().mark(f::dep1Code), ' ');
+  EXPECT_EQ(form1040().count(f::line6cLived), 5);
+  EXPECT_EQ(form1040().count(f::line6cApart), 2);
+  EXPECT_EQ(form1040().count(f::line6cOther), 1);
+  EXPECT_EQ(form1040().count(f::line6e), 1 + 8);
 }
 
 }  // namespace
@@ -376,11 +370,11 @@ class ScheduleBTest : public RecalculationTest {
     calc::roundingOption() = 'N';
     schedule = addCopy(b::kFormNumber, f::kFormNumber, 1, f::line8a);
     edit(schedule);
-    FormLines s = sheet();
+    b::Values s;
     s.setAmount(b::mortgageInterest, 10000);
-    s.setText(b::payer1, "FIRST BANK", 38);
+    s.setText(b::payer1, "FIRST BANK");
     s.setAmount(b::interest1, 25000);
-    s.setText(b::payer2, "SECOND BANK", 38);
+    s.setText(b::payer2, "SECOND BANK");
     s.setAmount(b::interest2, 15000);
     s.setAmount(b::taxExempt, 5000);
     s.setAmount(b::nominee, 2000);
@@ -391,7 +385,7 @@ class ScheduleBTest : public RecalculationTest {
     s.setAmount(b::line7, 3000);
     s.setAmount(b::line8, 1000);
   }
-  static FormLines sheet() { return FormLines(b::kFormNumber); }
+  static b::Values sheet() { return {}; }
 };
 
 TEST_F(ScheduleBTest, InterestAndDividendsReachTheMainForm) {
@@ -400,34 +394,33 @@ TEST_F(ScheduleBTest, InterestAndDividendsReachTheMainForm) {
   // less the $10 exclusion.
   EXPECT_EQ(sheet().amount(b::interestTotal), 50000);
   EXPECT_EQ(sheet().amount(b::line2), 43000);
-  EXPECT_EQ(main().amount(f::line8a), 42000);
-  EXPECT_EQ(main().amount(f::line8b), 5000);
+  EXPECT_EQ(form1040().amount(f::line8a), 42000);
+  EXPECT_EQ(form1040().amount(f::line8b), 5000);
   // Dividends $480 less $5 nominee, $30 capital gain and $10 nontaxable
   // distributions; the capital gain distributions go to line 14.
   EXPECT_EQ(sheet().amount(b::dividendTotal), 48000);
-  EXPECT_EQ(main().amount(f::line9), 48000 - 500 - 3000 - 1000);
-  EXPECT_EQ(main().amount(f::line14), 3000);
-  EXPECT_EQ(main().amount(f::line23), 42000 + 43500 + 3000);
+  EXPECT_EQ(form1040().amount(f::line9), 48000 - 500 - 3000 - 1000);
+  EXPECT_EQ(form1040().amount(f::line14), 3000);
+  EXPECT_EQ(form1040().amount(f::line23), 42000 + 43500 + 3000);
   EXPECT_EQ(sheet().mark(b::line11a), 'N');
   EXPECT_EQ(sheet().mark(b::line12), 'N');
 }
 
 TEST_F(ScheduleBTest, APayerListWithADetailListShowsSeeStatement) {
-  forms::catalogEntry(b::kFormNumber).lineLinks[b::interest1] = 0x05;
+  forms::catalogEntry(b::kFormNumber).lineLinks[b::interest1.index] = 0x05;
   calc::RecalculateChain(schedule);
-  EXPECT_EQ(sheet().text(b::payer1, 38).substr(0, 14), "See Statement ");
-  EXPECT_EQ(sheet().text(b::payer2, 38), std::string(38, ' '));
+  EXPECT_EQ(sheet().text(b::payer1).substr(0, 14), "See Statement ");
+  EXPECT_EQ(sheet().text(b::payer2), std::string(b::payer2.width, ' '));
   EXPECT_EQ(sheet().amount(b::interest2), 0);
   // The first amount, the list's total, stays.
   EXPECT_EQ(sheet().amount(b::interestTotal), 10000 + 25000);
-  EXPECT_EQ(main().amount(f::line8a), 35000 - 2000 - 5000 - 1000);
+  EXPECT_EQ(form1040().amount(f::line8a), 35000 - 2000 - 5000 - 1000);
 }
 
 TEST_F(ScheduleBTest, OverriddenTaxExemptInterestStays) {
-  forms::catalogEntry(f::kFormNumber).lineLinks[f::line8b] = 0x80;
-  main().setAmount(f::line8b, 7700);
+  overrideLine(f::line8b, 7700);
   calc::RecalculateChain(schedule);
-  EXPECT_EQ(main().amount(f::line8b), 7700);
+  EXPECT_EQ(form1040().amount(f::line8b), 7700);
 }
 
 }  // namespace
@@ -443,18 +436,42 @@ TEST_F(RecalculationTest, Form1040AScheduleOneGivesLines8aAnd9) {
   ASSERT_EQ(forms::makeFormCurrent(a::kFormNumber), 1);
   const int schedule = addCopy(s1::kFormNumber, a::kFormNumber, 1, a::line8a);
   edit(schedule);
-  FormLines s(s1::kFormNumber);
+  s1::Values s;
   s.setAmount(s1::interest1, 30000);
   s.setAmount(s1::taxExempt, 2000);
   s.setAmount(s1::dividend1, 12000);
   s.setAmount(s1::divNominee, 1000);
   calc::RecalculateChain(schedule);
 
-  const FormLines form(a::kFormNumber);
+  const a::Values form;
   EXPECT_EQ(form.amount(a::line8a), 30000 - 2000);
   EXPECT_EQ(form.amount(a::line8b), 2000);
   EXPECT_EQ(form.amount(a::line9), 12000 - 1000);
   EXPECT_EQ(form.amount(a::line14), 28000 + 11000);
+}
+
+// Schedule 1's payer names are wider than Schedule B's: a detail list on the
+// first dividend blanks every name to its own width.
+TEST_F(RecalculationTest, Form1040AScheduleOneSeeStatementFillsItsWholePayerLines) {
+  namespace s1 = forms::sch1A;
+  namespace a = forms::f1040A;
+  forms::model().copies[0].form = a::kFormNumber;
+  ASSERT_EQ(forms::makeFormCurrent(a::kFormNumber), 1);
+  const int schedule = addCopy(s1::kFormNumber, a::kFormNumber, 1, a::line9);
+  edit(schedule);
+  s1::Values s;
+  const std::string longName(s1::divPayer1.width, 'N');
+  s.setText(s1::divPayer1, longName);
+  s.setText(s1::divPayer2, longName);
+  s.setAmount(s1::dividend1, 12000);
+  s.setAmount(s1::dividend2, 3000);
+  forms::catalogEntry(s1::kFormNumber).lineLinks[s1::dividend1.index] = 0x05;
+  calc::RecalculateChain(schedule);
+
+  EXPECT_EQ(s.text(s1::divPayer1), "See Statement" + std::string(s1::divPayer1.width - 13, ' '));
+  EXPECT_EQ(s.text(s1::divPayer2), std::string(s1::divPayer2.width, ' '));
+  EXPECT_EQ(s.bytes(s1::divPayer2)[s1::divPayer2.width], 0);
+  EXPECT_EQ(a::Values{}.amount(a::line9), 12000);
 }
 
 }  // namespace

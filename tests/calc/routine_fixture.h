@@ -17,6 +17,7 @@
 #include "form_fields.h"
 #include "forms/copies.h"
 #include "forms/form_storage.h"
+#include "forms/form_values.h"
 #include "forms/model.h"
 #include "forms/work_file.h"
 #include "platform/dos_files.h"
@@ -63,6 +64,8 @@ class RoutineTest : public test_support::ShippedLibrary {
 
   static void rounding(char option) { calc::roundingOption() = option; }
   static calc::FormLines main() { return calc::FormLines(forms::f1040::kFormNumber); }
+  // The main form's lines by handle.
+  static forms::f1040::Values form1040() { return {}; }
 
   // Appends a copy of `form` attached to the main form.
   static int addCopy(int form) {
@@ -95,6 +98,11 @@ class RoutineTest : public test_support::ShippedLibrary {
   static void overrideLine(int form, int field, calc::Amount value) {
     calc::FormLines(form).setAmount(field, value);
     forms::catalogEntry(form).lineLinks[field] = 0x80;
+  }
+  template <int Form>
+  static void overrideLine(forms::AmountField<Form> line, calc::Amount value) {
+    forms::FormValues<Form>{}.setAmount(line, value);
+    forms::catalogEntry(Form).lineLinks[line.index] = 0x80;
   }
 
   struct W2 {

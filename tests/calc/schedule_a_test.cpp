@@ -10,16 +10,15 @@ namespace a = forms::schA;
 namespace iw = forms::itemWs;
 namespace f = forms::f1040;
 namespace s = summary;
-using calc::FormLines;
 
 class ScheduleATest : public RoutineTest {
  protected:
   int schedule = 0;
-  static FormLines sched() { return FormLines(a::kFormNumber); }
+  static a::Values sched() { return {}; }
 
   // A return with W-2 wages (its adjusted gross income) and Schedule A.
   void start(char status, calc::Amount wages) {
-    main().setMark(f::filingStatus, status);
+    form1040().setMark(f::filingStatus, status);
     addW2({.wages = wages});
     schedule = addCopy(a::kFormNumber);
     edit(schedule);
@@ -60,10 +59,10 @@ TEST_F(ScheduleATest, FloorsOfAdjustedGrossIncomeAndTheTotalOnLine34) {
   EXPECT_EQ(sched().amount(a::line24), 50000);
   const calc::Amount total = 200000 + 350000 + 600000 + 50000 + 50000 + 10000;
   EXPECT_EQ(sched().amount(a::line26), total);
-  EXPECT_EQ(main().amount(f::itemized), total);
-  EXPECT_EQ(main().amount(f::line34), total);
-  EXPECT_EQ(main().mark(f::itemizedMark), 'X');
-  EXPECT_EQ(main().amount(f::line35), 4000000 - total);
+  EXPECT_EQ(form1040().amount(f::itemized), total);
+  EXPECT_EQ(form1040().amount(f::line34), total);
+  EXPECT_EQ(form1040().mark(f::itemizedMark), 'X');
+  EXPECT_EQ(form1040().amount(f::line35), 4000000 - total);
   EXPECT_FALSE(worksheetAttached());
 }
 
@@ -71,7 +70,7 @@ TEST_F(ScheduleATest, MedicalBelowTheFloorAndAnOverriddenTaxLineKept) {
   start('1', 4000000);
   calc::setCopyAmount(s::w2StateLocal, 1, 150000);
   sched().setAmount(a::line1, 200000);  // below 7.5 % of $40,000
-  overrideLine(a::kFormNumber, a::line5, 90000);
+  overrideLine(a::line5, 90000);
   recalculate();
   EXPECT_EQ(sched().amount(a::line4), 0);
   EXPECT_EQ(sched().amount(a::line5), 90000);
@@ -100,12 +99,12 @@ TEST_F(ScheduleATest, LimitationAboveOneHundredThousandDollars) {
     const calc::Amount medical = sched().amount(a::line4);
     if (c.reduction < 0) {
       EXPECT_FALSE(worksheetAttached());
-      EXPECT_EQ(main().amount(f::itemized), c.realEstate);
+      EXPECT_EQ(form1040().amount(f::itemized), c.realEstate);
       continue;
     }
     ASSERT_TRUE(worksheetAttached());
     EXPECT_EQ(calc::copyAmount(s::itemWsReduction, 1), c.reduction);
-    EXPECT_EQ(main().amount(f::itemized), c.realEstate + medical - c.reduction);
+    EXPECT_EQ(form1040().amount(f::itemized), c.realEstate + medical - c.reduction);
   }
 }
 
@@ -114,14 +113,15 @@ TEST_F(ScheduleATest, InvestmentInterestLimitedByForm4952) {
   start('1', 4000000);
   const int form = addCopy(ii::kFormNumber);
   edit(form);
-  FormLines(ii::kFormNumber).setAmount(ii::line1, 500000);
-  FormLines(ii::kFormNumber).setAmount(ii::line2, 100000);
-  FormLines(ii::kFormNumber).setAmount(ii::line4, 400000);
+  ii::Values investment;
+  investment.setAmount(ii::line1, 500000);
+  investment.setAmount(ii::line2, 100000);
+  investment.setAmount(ii::line4, 400000);
   recalculate();
   EXPECT_EQ(sched().amount(a::line11), 400000);
   EXPECT_EQ(sched().amount(a::line12), 400000);
   edit(form);
-  EXPECT_EQ(FormLines(ii::kFormNumber).amount(ii::line5), 200000);  // carried forward
+  EXPECT_EQ(investment.amount(ii::line5), 200000);  // carried forward
 }
 
 TEST_F(ScheduleATest, MovingExpensesByDistanceAndFilingStatus) {
@@ -146,7 +146,7 @@ TEST_F(ScheduleATest, MovingExpensesByDistanceAndFilingStatus) {
     start(c.status, 4000000);
     const int form = addCopy(mv::kFormNumber);
     edit(form);
-    FormLines m(mv::kFormNumber);
+    mv::Values m;
     m.setCount(mv::line1, 50);
     m.setCount(mv::line2, c.oldWorkplace);
     m.setMark(mv::armedForces, c.armedForces);
@@ -160,7 +160,7 @@ TEST_F(ScheduleATest, MovingExpensesByDistanceAndFilingStatus) {
     recalculate();
     EXPECT_EQ(sched().amount(a::line18), c.deduction);
     edit(form);
-    EXPECT_EQ(FormLines(mv::kFormNumber).amount(mv::line4), 300000);  // the entries stay
+    EXPECT_EQ(m.amount(mv::line4), 300000);  // the entries stay
   }
 }
 
@@ -169,7 +169,7 @@ TEST_F(ScheduleATest, NoncashGiftsFromForm8283) {
   start('1', 4000000);
   const int form = addCopy(g::kFormNumber);
   edit(form);
-  FormLines d(g::kFormNumber);
+  g::Values d;
   d.setAmount(g::value(0), 100000);
   d.setAmount(g::value(1), 50000);
   d.setAmount(g::sbAppraised(0), 600000);  // nothing claimed: the appraised value

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "calc/form_routines.h"
+#include "forms/add_copies.h"
 #include "routine_fixture.h"
 
 namespace calctest {
@@ -12,30 +13,38 @@ namespace st = forms::schDShort;
 namespace f = forms::f1040;
 namespace s = summary;
 using calc::Amount;
-using calc::FormLines;
 
 class ScheduleDTest : public RoutineTest {
  protected:
   int schedule = 0;
-  static FormLines sched() { return FormLines(d::kFormNumber); }
+  static d::Values sched() { return {}; }
 
   void start(char status) {
-    main().setMark(f::filingStatus, status);
+    form1040().setMark(f::filingStatus, status);
     addW2({.wages = 3000000});
     schedule = addCopy(d::kFormNumber);
     edit(schedule);
   }
   // A continuation sheet with one sale per row.
-  void addSheet(int form, std::initializer_list<std::pair<Amount, Amount>> sales) {
-    const int copy = addCopy(form);
+  template <int Form>
+  void addSheet(forms::AmountField<Form> (*salesPrice)(int), forms::AmountField<Form> (*cost)(int),
+                std::initializer_list<std::pair<Amount, Amount>> sales) {
+    const int copy = addCopy(Form);
     edit(copy);
+    forms::FormValues<Form> sheet;
     int row = 0;
-    for (auto [price, cost] : sales) {
-      FormLines(form).setAmount(lt::salesPrice(row), price);
-      FormLines(form).setAmount(lt::cost(row), cost);
+    for (auto [price, basis] : sales) {
+      sheet.setAmount(salesPrice(row), price);
+      sheet.setAmount(cost(row), basis);
       ++row;
     }
     edit(schedule);
+  }
+  void addShortSheet(std::initializer_list<std::pair<Amount, Amount>> sales) {
+    addSheet(st::salesPrice, st::cost, sales);
+  }
+  void addLongSheet(std::initializer_list<std::pair<Amount, Amount>> sales) {
+    addSheet(lt::salesPrice, lt::cost, sales);
   }
   void recalculate() {
     calc::RecalculateChain(schedule);
@@ -53,13 +62,13 @@ TEST_F(ScheduleDTest, SalesOnTheScheduleAndItsSheetsReachLine13) {
   // $700 loss ($300 for $1,000) and a $200 gain ($1,200 for $1,000).
   sched().setAmount(d::line2aSales1, 500000);
   sched().setAmount(d::line2aCost1, 400000);
-  addSheet(st::kFormNumber, {{30000, 100000}, {120000, 100000}});
+  addShortSheet({{30000, 100000}, {120000, 100000}});
   // Long-term: a $2,500 row gain, two sheets with a $4,000 gain and a $1,500
   // loss.
   sched().setAmount(d::line9aSales1, 1000000);
   sched().setAmount(d::line9aCost1, 750000);
-  addSheet(lt::kFormNumber, {{900000, 500000}});
-  addSheet(lt::kFormNumber, {{100000, 250000}});
+  addLongSheet({{900000, 500000}});
+  addLongSheet({{100000, 250000}});
   sched().setAmount(d::line1, 2700000);  // Forms 1099-B: $27,000 reported
   recalculate();
 
@@ -78,7 +87,7 @@ TEST_F(ScheduleDTest, SalesOnTheScheduleAndItsSheetsReachLine13) {
   // Long-term: $2,500 + $4,000 - $1,500 = $5,000.
   EXPECT_EQ(sched().amount(d::line17), 500000);
   EXPECT_EQ(sched().amount(d::line18), 550000);
-  EXPECT_EQ(main().amount(f::line13), 550000);
+  EXPECT_EQ(form1040().amount(f::line13), 550000);
   EXPECT_EQ(sched().amount(d::line32), 0);
   EXPECT_EQ(sched().amount(d::line36), 0);
 }
@@ -110,7 +119,7 @@ TEST_F(ScheduleDTest, NetLossIsLimitedAndTheRestCarriesOver) {
     sched().setAmount(d::line9aSales1, 1000000);
     sched().setAmount(d::line9aCost1, 1000000 - c.longResult);
     recalculate();
-    EXPECT_EQ(main().amount(f::line13), c.line13);
+    EXPECT_EQ(form1040().amount(f::line13), c.line13);
     EXPECT_EQ(sched().amount(d::line32), c.shortCarryover);
     EXPECT_EQ(sched().amount(d::line36), c.longCarryover);
   }
@@ -138,14 +147,14 @@ TEST_F(ScheduleDTest, HomeSaleAndInstallmentGainsByHoldingPeriod) {
   // The business sale goes to Form 4797, and from its Part I to line 14.
   EXPECT_EQ(sched().amount(d::line11), 90000);
   EXPECT_EQ(sched().amount(d::line14), 70000);
-  EXPECT_EQ(main().amount(f::line13), 1200000 + 40000 + 90000 + 70000);
+  EXPECT_EQ(form1040().amount(f::line13), 1200000 + 40000 + 90000 + 70000);
 }
 
 TEST_F(ScheduleDTest, LongTermGainTaxedAtTheMaximumRate) {
   start('1');
   sched().setAmount(d::line9aSales1, 2500000);
   sched().setAmount(d::line9aCost1, 1500000);  // a $10,000 long-term gain
-  overrideLine(f::kFormNumber, f::line37, 6000000);
+  overrideLine(f::line37, 6000000);
   recalculate();
   EXPECT_EQ(sched().amount(d::line17), 1000000);
   EXPECT_EQ(sched().amount(d::line18), 1000000);
@@ -153,30 +162,54 @@ TEST_F(ScheduleDTest, LongTermGainTaxedAtTheMaximumRate) {
   // $11,158.50 + $725 x 31 % = $11,383.25, to $11,383; plus 28 % of $10,000.
   EXPECT_EQ(sched().amount(d::line25), 1138300);
   EXPECT_EQ(sched().amount(d::line26), 280000);
-  EXPECT_EQ(main().amount(f::line38), 1138300 + 280000);
+  EXPECT_EQ(form1040().amount(f::line38), 1138300 + 280000);
 }
 
 TEST_F(ScheduleDTest, CapitalGainDistributionsMoveFromLine14) {
   start('1');
   const int scheduleB = addCopy(forms::schB::kFormNumber);
   edit(scheduleB);
-  FormLines(forms::schB::kFormNumber).setAmount(forms::schB::line7, 30000);  // $300
+  forms::schB::Values{}.setAmount(forms::schB::line7, 30000);  // $300
   edit(schedule);
   recalculate();
   EXPECT_EQ(sched().amount(d::line13), 30000);
-  EXPECT_EQ(main().amount(f::line13), 30000);
-  EXPECT_EQ(main().amount(f::line14), 0);
+  EXPECT_EQ(form1040().amount(f::line13), 30000);
+  EXPECT_EQ(form1040().amount(f::line14), 0);
 }
 
 TEST_F(ScheduleDTest, AnOverriddenLineIsKept) {
   start('1');
   sched().setAmount(d::line9aSales1, 1000000);
   sched().setAmount(d::line9aCost1, 400000);
-  overrideLine(d::kFormNumber, d::line9aGain1, 500000);
+  overrideLine(d::line9aGain1, 500000);
   recalculate();
   EXPECT_EQ(sched().amount(d::line9aGain1), 500000);
   EXPECT_EQ(sched().amount(d::line17), 500000);
-  EXPECT_EQ(main().amount(f::line13), 500000);
+  EXPECT_EQ(form1040().amount(f::line13), 500000);
+}
+
+// Schedule D attached to line 13 as the editor attaches it: line 13's link
+// names the schedule's copy, and the schedule still fills the line.
+TEST_F(ScheduleDTest, LinkedLine13TakesTheScheduleResult) {
+  form1040().setMark(f::filingStatus, '1');
+  addW2({.wages = 3000000});
+  schedule = forms::addSupportingCopy(d::kFormNumber, 0, f::line13);
+  ASSERT_GT(schedule, 0);
+  ASSERT_EQ(forms::catalogEntry(f::kFormNumber).lineLinks[f::line13.index], schedule);
+  edit(schedule);
+  sched().setAmount(d::line9aSales1, 1000000);
+  sched().setAmount(d::line9aCost1, 750000);  // a $2,500 long-term gain
+  recalculate();
+  EXPECT_EQ(sched().amount(d::line18), 250000);
+  EXPECT_EQ(form1040().amount(f::line13), 250000);
+  EXPECT_EQ(form1040().amount(f::line23), 3000000 + 250000);
+
+  // A full recalculation gives the same, and a loss reaches the line too.
+  sched().setAmount(d::line9aCost1, 1100000);
+  calc::RecalculateReturn();
+  edit(schedule);
+  EXPECT_EQ(form1040().amount(f::line13), -100000);
+  EXPECT_EQ(form1040().amount(f::line23), 3000000 - 100000);
 }
 
 }  // namespace
