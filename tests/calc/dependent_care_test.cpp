@@ -175,6 +175,15 @@ TEST_F(DependentCareTest, Schedule2GivesForm1040ATheCreditAndTheTaxableBenefits)
   EXPECT_EQ(two::Values().amount(two::line9), 90000);
   EXPECT_EQ(two::Values().amount(two::line10), 2150000);
   EXPECT_EQ(form1040AValues().amount(a::line23a), 21600);
+
+  // An expense sheet replaces the persons' amounts.
+  namespace x = forms::f2441Exp;
+  const int sheet = supportOf(schedule, two::expenseSheet.index);
+  x::Values().setAmount(x::amount(0), 500000);
+  leave(sheet);
+  EXPECT_EQ(two::Values().amount(two::expenseSheet), 500000);
+  EXPECT_EQ(two::Values().amount(two::line3), 500000);
+  EXPECT_EQ(two::Values().amount(two::line16), 500000);
 }
 
 TEST_F(DependentCareTest, AHeadOfHouseholdWithABusinessGetsTwentyPercent) {

@@ -30,6 +30,14 @@ TEST_F(WageStatementsTest, AW2GivesWagesWithholdingAndTheTaxStatus) {
   EXPECT_EQ(form1040().amount(f::line37), 2945000);
   EXPECT_EQ(form1040().amount(f::line53), 560800);
   EXPECT_EQ(taxStatus(), "TAX =    5608.00 OWE =    1608.00 BRACKET = 28.0%");
+
+  // The full recalculation (after deleting forms, or loading a converted
+  // return) finds the same.
+  form1040().setAmount(f::w2WagesYou, 0);
+  calc::RecalculateReturn();
+  EXPECT_EQ(form1040().amount(f::line7), 3500000);
+  EXPECT_EQ(form1040().amount(f::line54), 400000);
+  EXPECT_EQ(form1040().amount(f::line53), 560800);
 }
 
 TEST_F(WageStatementsTest, EachPersonsW2sReachTheirLinesAndTheFormsThatReadThem) {
