@@ -8,6 +8,7 @@
 #include "calc/main_form_totals.h"
 #include "calc/per_copy_results.h"
 #include "fields/f1040.h"
+#include "fields/f1040A.h"
 #include "fields/f8606.h"
 #include "fields/iraWs.h"
 #include "forms/copies.h"
@@ -22,6 +23,10 @@ namespace {
 namespace b = forms::f8606;
 namespace f = forms::f1040;
 namespace s = summary;
+
+// Form 1040A keeps its IRA deductions (lines 15a, 15b) in Form 1040's places.
+static_assert(f::line24a.place.offset == forms::f1040A::line15a.place.offset &&
+              f::line24b.place.offset == forms::f1040A::line15b.place.offset);
 
 constexpr Rate kAllOfIt = 10000;  // a ratio of 100 %
 constexpr int kDescriptionWidth = 20;
@@ -103,8 +108,7 @@ void Form8606(int k) {
   }
   form.computeAmount(b::line12, notBelowZero(basis - nontaxable));
 
-  // The owner's deductible contributions, as the main form shows them (Form
-  // 1040A keeps lines 15a and 15b in the same places).
+  // The owner's deductible contributions, as the main form shows them.
   const f::Values main;
   form.computeAmount(b::deducted, main.amount(person == kTaxpayer ? f::line24a : f::line24b));
 }
