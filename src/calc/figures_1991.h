@@ -173,3 +173,81 @@ constexpr Amount kYoungChildCreditMaximum = 35700;
 constexpr Rate kYoungChildPhaseOutRate = 357;
 
 }  // namespace calc::figures
+
+// Wages, dependent care, elderly credit, IRAs: the W-2 statements, Form 2441
+// and 1040A Schedule 2, Schedule R and 1040A Schedule 3, the IRA deduction
+// worksheet, Forms 8606, 5329 and 4972.
+namespace calc::figures {
+
+// Dependent care expenses count up to $2,400 for one qualifying person,
+// $4,800 for two or more.
+constexpr Amount kCareLimitOnePerson = 240000;
+constexpr Amount kCareLimitMorePersons = 480000;
+// Dependent care benefits are excluded up to $5,000 ($2,500 married filing
+// separately).
+constexpr Amount kBenefitExclusionLimit = 500000;
+constexpr Amount kBenefitExclusionLimitSeparate = 250000;
+// The credit rate: 30 % up to $10,000 of AGI, one point less for each
+// $2,000 (or part) above it, never below 20 % (above $28,000).
+constexpr Rate kCareRateHighest = 3000;
+constexpr Rate kCareRateLowest = 2000;
+constexpr Rate kCareRateStep = 100;
+constexpr Amount kCareRateAgiStart = 1000000;
+constexpr Amount kCareRateAgiStep = 200000;
+
+// Credit for the elderly or the disabled: 15 % of the initial amount less
+// the nontaxable benefits and half the AGI above the threshold of the box.
+constexpr Rate kElderlyCreditRate = 1500;
+constexpr Amount kElderlyInitialSingle = 500000;      // boxes 1, 2, 4, 7: $5,000
+constexpr Amount kElderlyInitialJoint = 750000;       // boxes 3, 5, 6: $7,500
+constexpr Amount kElderlyInitialSeparate = 375000;    // boxes 8, 9: $3,750
+constexpr Amount kElderlyThresholdSingle = 750000;    // boxes 1, 2: $7,500
+constexpr Amount kElderlyThresholdJoint = 1000000;    // boxes 3 to 7: $10,000
+constexpr Amount kElderlyThresholdSeparate = 500000;  // boxes 8, 9: $5,000
+// Box 6: the disabled spouse under 65 adds $5,000 to the disability income.
+constexpr Amount kElderlyDisabledSpouseAddition = 500000;
+
+// IRA deduction of a person covered by a retirement plan: $2,000 while the
+// worksheet's AGI is $10,000 or more below the end of the phase-out range,
+// then 20 % of the room (at least $200, else rounded up to $10), none
+// from the end on. The range ends at $50,000 joint and qualifying widow(er),
+// $10,000 separate, $35,000 otherwise.
+constexpr Amount kIraPhaseOutRange = 1000000;
+constexpr Rate kIraPhaseOutRate = 2000;
+constexpr Amount kIraMinimumLimit = 20000;
+constexpr Amount kIraLimitRounding = 1000;
+constexpr Amount kIraPhaseOutEndJoint = 5000000;
+constexpr Amount kIraPhaseOutEndSeparate = 1000000;
+constexpr Amount kIraPhaseOutEndOther = 3500000;
+// A joint return whose spouse has no compensation: $2,250 for both IRAs.
+constexpr Amount kSpousalIraLimit = 225000;
+// Social security benefits recomputed for the worksheet: half the benefits
+// at most, half of the income above the base amount ($32,000 joint, none
+// married filing separately and living together, $25,000 otherwise).
+constexpr Amount kBenefitsBaseJoint = 3200000;
+constexpr Amount kBenefitsBaseOther = 2500000;
+
+// Form 5329: 6 % on excess contributions, 10 % on early distributions, 15 %
+// on excess distributions, 50 % on excess accumulation.
+constexpr Rate kExcessContributionRate = 600;
+constexpr Rate kEarlyDistributionRate = 1000;
+constexpr Rate kExcessDistributionRate = 1500;
+constexpr Rate kExcessAccumulationRate = 5000;
+// The lump-sum threshold of excess distributions: 5 times the annual one.
+constexpr int kLumpSumThresholdFactor = 5;
+
+// Form 4972: 20 % capital gain rate; the minimum distribution allowance is
+// half the total up to $10,000, less 20 % of the total above $20,000, and
+// none from $70,000 on; five-year averaging taxes 20 % of the amount five
+// times, ten-year averaging 10 % ten times.
+constexpr Rate kCapitalGainElectionRate = 2000;
+constexpr Amount kAllowanceMaximum = 1000000;
+constexpr Amount kAllowanceReductionStart = 2000000;
+constexpr Rate kAllowanceReductionRate = 2000;
+constexpr Amount kAllowanceEnd = 7000000;
+constexpr Rate kFiveYearPart = 2000;
+constexpr int kFiveYearFactor = 5;
+constexpr Rate kTenYearPart = 1000;
+constexpr int kTenYearFactor = 10;
+
+}  // namespace calc::figures

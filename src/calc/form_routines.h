@@ -102,4 +102,40 @@ void ScheduleF(int);
 // page.
 void Form4835(int);
 
+// Form W-2 (form 43), copy k: the wage statement's results for Form 1040,
+// Schedule A, Schedule SE and Form 4137.
+void FormW2(int k);
+// Form W-2P (form 44), copy k: the pension statement's results for Form
+// 1040, Schedule A and Schedule R.
+void FormW2P(int k);
+// Form W-2G (form 45), copy k: gambling winnings and their withholding.
+void FormW2G(int k);
+
+// Form 2441 (form 18): the child and dependent care credit of Form 1040
+// line 41 and the taxable dependent care benefits.
+void Form2441(int);
+// Form 1040A Schedule 2 (form 39): the same for Form 1040A line 23a.
+void Schedule2(int);
+// The dependent care expense sheet (form 60): its providers' total for the
+// expense line of Form 2441 or Schedule 2.
+void DependentCareExpenseSheet(int);
+
+// Schedule R (form 13) and Form 1040A Schedule 3 (form 40): the credit for
+// the elderly or the disabled, Form 1040 line 42 (1040A line 23b).
+void ScheduleR(int);
+void Schedule3(int);
+
+// The IRA deduction worksheet (form 47): Form 1040 lines 24a and 24b (1040A
+// lines 15a and 15b) and the nondeductible contributions by person.
+void IraDeductionWorksheet(int);
+// Form 8606 (form 33), copy k: one person's nondeductible contributions and
+// the nontaxable part of IRA distributions.
+void Form8606(int k);
+// Form 5329 (form 28), copy k: one person's additional taxes on retirement
+// plans for Form 1040 line 51.
+void Form5329(int k);
+// Form 4972 (form 54), copy k: the tax on a lump-sum distribution for Form
+// 1040 line 39.
+void Form4972(int k);
+
 }  // namespace calc

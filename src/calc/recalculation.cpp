@@ -64,6 +64,18 @@ constexpr DispatchEntry kDispatch[] = {
     {forms::f6252::kFormNumber, Form6252},
     {forms::f4797::kFormNumber, Form4797},
     {forms::f4797Prop::kFormNumber, Form4797PropertySheet},
+    {forms::w2::kFormNumber, FormW2},
+    {forms::w2p::kFormNumber, FormW2P},
+    {forms::w2g::kFormNumber, FormW2G},
+    {forms::f2441::kFormNumber, Form2441},
+    {forms::sch2A::kFormNumber, Schedule2},
+    {forms::f2441Exp::kFormNumber, DependentCareExpenseSheet},
+    {forms::schR::kFormNumber, ScheduleR},
+    {forms::sch3A::kFormNumber, Schedule3},
+    {forms::iraWs::kFormNumber, IraDeductionWorksheet},
+    {forms::f8606::kFormNumber, Form8606},
+    {forms::f5329::kFormNumber, Form5329},
+    {forms::f4972::kFormNumber, Form4972},
 };
 
 bool runsForm1040(int form) {

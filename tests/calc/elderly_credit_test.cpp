@@ -1,0 +1,176 @@
+// The credit for the elderly or the disabled: Schedule R on line 42 of Form
+// 1040, Schedule 3 on line 23b of Form 1040A.
+#include <gtest/gtest.h>
+
+#include "entered_forms_fixture.h"
+#include "fields/sch3A.h"
+#include "fields/schR.h"
+#include "fields/w2p.h"
+
+namespace calctest {
+namespace {
+
+namespace f = forms::f1040;
+namespace r = forms::schR;
+
+class ElderlyCreditTest : public EnteredFormsTest {
+ protected:
+  static r::Values scheduleR() { return {}; }
+  // F6 on line 42 and the box of the filing situation.
+  static int enterScheduleR(forms::MarkField<r::kFormNumber> box) {
+    const int copy = supportOf(0, f::line42.index);
+    scheduleR().setMark(box, 'X');
+    leave(copy);
+    return copy;
+  }
+  static void enterPension(char owner, Amount gross, Amount taxable, char disability) {
+    namespace p = forms::w2p;
+    const int copy = calc::copiesOf(p::kFormNumber) == 0 ? supportOf(0, f::line17a.index)
+                                                         : anotherCopy(p::kFormNumber, 0, f::line17a.index);
+    p::Values().setMark(p::owner, owner);
+    p::Values().setAmount(p::box1Gross, gross);
+    p::Values().setAmount(p::box2Taxable, taxable);
+    p::Values().setMark(p::disability, disability);
+    leave(copy);
+  }
+};
+
+TEST_F(ElderlyCreditTest, HalfTheIncomeAboveTheThresholdReducesTheInitialAmount) {
+  for (char rounding : {'N', 'Y'}) {
+    SCOPED_TRACE(rounding);
+    fresh();
+    this->rounding(rounding);
+    form1040().setMark(f::filingStatus, '1');
+    form1040().setMark(f::line33aYou65, 'X');
+    enterW2({.wages = 900000});
+    enterScheduleR(r::box1);
+    showMain();
+    EXPECT_EQ(scheduleR().amount(r::line10), 500000);
+    EXPECT_EQ(scheduleR().amount(r::threshold), 750000);
+    EXPECT_EQ(scheduleR().amount(r::agi), 900000);
+    EXPECT_EQ(scheduleR().amount(r::line14), 150000);
+    EXPECT_EQ(scheduleR().amount(r::line15), 75000);
+    EXPECT_EQ(scheduleR().amount(r::line17), 425000);
+    // 15 % of $4,250.
+    EXPECT_EQ(form1040().amount(f::line42), rounding == 'Y' ? 63800 : 63750);
+    EXPECT_EQ(form1040().amount(f::line45), form1040().amount(f::line42));
+  }
+}
+
+TEST_F(ElderlyCreditTest, EachBoxHasItsInitialAmountAndThreshold) {
+  struct Case {
+    forms::MarkField<r::kFormNumber> box;
+    char status;
+    Amount initial, threshold;
+  };
+  const Case cases[] = {
+      {r::box1, '1', 500000, 750000},  {r::box2, '1', 500000, 750000},  {r::box3, '2', 750000, 1000000},
+      {r::box4, '2', 500000, 1000000}, {r::box5, '2', 750000, 1000000}, {r::box6, '2', 750000, 1000000},
+      {r::box7, '2', 500000, 1000000}, {r::box8, '3', 375000, 500000},  {r::box9, '3', 375000, 500000},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.box.index + 1);
+    fresh();
+    form1040().setMark(f::filingStatus, c.status);
+    enterW2({.wages = 400000});
+    enterScheduleR(c.box);
+    showMain();
+    EXPECT_EQ(scheduleR().amount(r::line10), c.initial);
+    EXPECT_EQ(scheduleR().amount(r::threshold), c.threshold);
+    // $4,000 of AGI is below every threshold: 15 % of the initial amount.
+    EXPECT_EQ(scheduleR().amount(r::line14), 0);
+    EXPECT_EQ(form1040().amount(f::line42), c.initial * 15 / 100);
+  }
+
+  // No box: the amounts the user typed stay.
+  fresh();
+  form1040().setMark(f::filingStatus, '1');
+  enterW2({.wages = 400000});
+  const int schedule = supportOf(0, f::line42.index);
+  typeOver(r::line10, 600000);
+  typeOver(r::threshold, 800000);
+  leave(schedule);
+  EXPECT_EQ(scheduleR().amount(r::line10), 600000);
+  EXPECT_EQ(scheduleR().amount(r::threshold), 800000);
+  EXPECT_EQ(form1040().amount(f::line42), 90000);
+}
+
+TEST_F(ElderlyCreditTest, NontaxableBenefitsAndPensionsReduceTheAmount) {
+  form1040().setMark(f::filingStatus, '1');
+  form1040().setMark(f::line33aYou65, 'X');
+  enterW2({.wages = 800000});
+  // Social security benefits of $3,000, not taxable at this income.
+  form1040().setAmount(f::line21a, 300000);
+  showMain();
+  enterPension('1', 200000, 150000, 'N');
+  enterScheduleR(r::box1);
+  showMain();
+  EXPECT_EQ(form1040().amount(f::line21b), 0);
+  EXPECT_EQ(scheduleR().amount(r::line11), 0);
+  EXPECT_EQ(scheduleR().amount(r::line12), 500000);
+  EXPECT_EQ(scheduleR().amount(r::line13a), 300000);
+  EXPECT_EQ(scheduleR().amount(r::line13b), 50000);
+  EXPECT_EQ(scheduleR().amount(r::line13c), 350000);
+  // AGI $9,500: half of $2,000 over $7,500.
+  EXPECT_EQ(scheduleR().amount(r::line15), 100000);
+  EXPECT_EQ(scheduleR().amount(r::line16), 450000);
+  EXPECT_EQ(scheduleR().amount(r::line17), 50000);
+  EXPECT_EQ(form1040().amount(f::line42), 7500);
+}
+
+TEST_F(ElderlyCreditTest, DisabilityIncomeLimitsTheAmountOfADisabledPerson) {
+  struct Case {
+    const char* name;
+    char status;
+    forms::MarkField<r::kFormNumber> box;
+    char owner;
+    Amount disability, line11, line12;
+  };
+  const Case cases[] = {
+      // Single, under 65 and disabled: $4,000 of disability income.
+      {"box 2", '1', r::box2, '1', 400000, 400000, 400000},
+      // The taxpayer is 65, the spouse under 65 and disabled: $5,000 more.
+      {"box 6", '2', r::box6, '2', 100000, 600000, 600000},
+      // The flagged pension is the taxpayer's, who is 65: nothing is added.
+      {"box 6, pension of the one who is 65", '2', r::box6, '1', 100000, 100000, 100000},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fresh();
+    form1040().setMark(f::filingStatus, c.status);
+    if (c.status == '2') form1040().setMark(f::line33aYou65, 'X');
+    enterPension(c.owner, c.disability, c.disability, 'Y');
+    enterPension('1', 50000, 50000, 'N');
+    enterScheduleR(c.box);
+    showMain();
+    EXPECT_EQ(scheduleR().amount(r::line11), c.line11);
+    EXPECT_EQ(scheduleR().amount(r::line12), c.line12);
+    EXPECT_EQ(form1040().amount(f::line42), c.line12 * 15 / 100);
+  }
+
+  // The user's own disability income is kept.
+  const int schedule = supportOf(0, f::line42.index);
+  typeOver(r::line11, 200000);
+  leave(schedule);
+  EXPECT_EQ(scheduleR().amount(r::line12), 200000);
+  EXPECT_EQ(form1040().amount(f::line42), 30000);
+}
+
+TEST_F(ElderlyCreditTest, Schedule3GivesForm1040ATheCredit) {
+  onForm1040A();
+  namespace a = forms::f1040A;
+  namespace three = forms::sch3A;
+  form1040AValues().setMark(a::filingStatus, '1');
+  form1040AValues().setMark(a::line17aYou65, 'X');
+  enterW2({.wages = 900000});
+  const int schedule = supportOf(0, a::line23b.index);
+  three::Values().setMark(three::box1, 'X');
+  leave(schedule);
+  showMain();
+  EXPECT_EQ(three::Values().amount(three::line17), 425000);
+  EXPECT_EQ(form1040AValues().amount(a::line23b), 63750);
+  EXPECT_EQ(form1040AValues().amount(a::line23c), 63750);
+}
+
+}  // namespace
+}  // namespace calctest

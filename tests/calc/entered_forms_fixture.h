@@ -1,0 +1,113 @@
+// Supporting forms entered the way the editor takes them: F6 on a line
+// attaches the line's form (or opens its copy), the user types into that
+// copy, and leaving it recalculates the copy and every parent up to the
+// main form; showing the main form again recalculates it.
+#pragma once
+#include <string>
+
+#include "calc/tax_status.h"
+#include "fields/f1040.h"
+#include "fields/f1040A.h"
+#include "fields/w2.h"
+#include "forms/add_copies.h"
+#include "forms/form_values.h"
+#include "forms/support_lines.h"
+#include "platform/video.h"
+#include "routine_fixture.h"
+
+namespace calctest {
+
+class EnteredFormsTest : public RoutineTest {
+ protected:
+  using Amount = calc::Amount;
+  static constexpr uint8_t kTypedOver = 0x80;
+
+  void fresh() {
+    TearDown();
+    SetUp();
+  }
+
+  // The return is on Form 1040A instead.
+  static void onForm1040A() {
+    forms::model().copies[0].form = forms::kForm1040A;
+    ASSERT_EQ(forms::makeFormCurrent(forms::kForm1040A), 1);
+  }
+  static bool form1040A() { return forms::model().copies[0].form == forms::kForm1040A; }
+
+  // F6 on line `line` of copy `parent`: the copy it opens, current for entry.
+  static int supportOf(int parent, int line) {
+    calc::makeCopyCurrent(parent);
+    const int copy = forms::supportLine(parent, line);
+    EXPECT_GT(copy, 0) << "line " << line;
+    if (copy > 0) edit(copy);
+    return copy;
+  }
+  // A further copy of `form` for the line (the Unused row of its copy list).
+  static int anotherCopy(int form, int parent, int line) {
+    calc::makeCopyCurrent(parent);
+    const int copy = forms::addSupportingCopy(form, parent, line);
+    EXPECT_GT(copy, 0) << "line " << line;
+    if (copy > 0) edit(copy);
+    return copy;
+  }
+  // Leaving a copy: the editor recalculates it and its parents.
+  static void leave(int copy) { calc::RecalculateChain(copy); }
+  // The main form on screen again.
+  static void showMain() {
+    calc::makeCopyCurrent(0);
+    calc::RecalculateChain(0);
+  }
+
+  // One W-2 of the return, typed into its own copy.
+  struct W2 {
+    char owner = '1';
+    Amount wages = 0, withheld = 0;
+    Amount ssWages = 0, ssTips = 0, ssTax = 0, medicareWages = 0, medicareTax = 0;
+    Amount advanceEic = 0, dependentCare = 0, fringe = 0, extraWages = 0;
+    Amount stateTax = 0, localTax = 0;
+  };
+  static int enterW2(const W2& w) {
+    namespace w2 = forms::w2;
+    const int line = form1040A() ? forms::f1040A::w2WagesYou.index : forms::f1040::w2WagesYou.index;
+    const int copy = forms::catalogEntry(w2::kFormNumber).copiesInUse == 0 ? supportOf(0, line)
+                                                                            : anotherCopy(w2::kFormNumber, 0, line);
+    w2::Values form;
+    form.setMark(w2::owner, w.owner);
+    form.setAmount(w2::box10Wages, w.wages);
+    form.setAmount(w2::box9FederalTax, w.withheld);
+    form.setAmount(w2::box12SsWages, w.ssWages);
+    form.setAmount(w2::box13SsTips, w.ssTips);
+    form.setAmount(w2::box11SsTax, w.ssTax);
+    form.setAmount(w2::box14MedicareWages, w.medicareWages);
+    form.setAmount(w2::box15MedicareTax, w.medicareTax);
+    form.setAmount(w2::box8AdvanceEic, w.advanceEic);
+    form.setAmount(w2::box22DependentCare, w.dependentCare);
+    form.setAmount(w2::box16aFringe, w.fringe);
+    form.setAmount(w2::extraWages, w.extraWages);
+    form.setAmount(w2::box24StateTax1, w.stateTax);
+    form.setAmount(w2::box27LocalTax1, w.localTax);
+    leave(copy);
+    return copy;
+  }
+
+  // The user types over a computed line of the current copy of `Form`.
+  template <int Form>
+  static void typeOver(forms::AmountField<Form> line, Amount value) {
+    forms::FormValues<Form>().setAmount(line, value);
+    forms::catalogEntry(Form).lineLinks[line.index] = kTypedOver;
+  }
+
+  // Form 1040 or 1040A as it stands, read and typed into by its lines.
+  static forms::f1040::Values form1040() { return {}; }
+  static forms::f1040A::Values form1040AValues() { return {}; }
+
+  // Row 24 as the editor shows it after a recalculation.
+  static std::string taxStatus() {
+    calc::ShowTaxStatus();
+    std::string row;
+    for (int column = 1; column <= 80; ++column) row += char(platform::screenMemory()[23 * 80 + column - 1].character);
+    return row.substr(0, row.find_last_not_of(' ') + 1);
+  }
+};
+
+}  // namespace calctest
