@@ -476,3 +476,48 @@ TEST_F(RecalculationTest, Form1040AScheduleOneSeeStatementFillsItsWholePayerLine
 
 }  // namespace
 }  // namespace calctest
+
+namespace calctest {
+namespace {
+
+namespace a = forms::f1040A;
+
+// The one-character line 21 note (Form 1040A line 13) sits just before line
+// 22's description in the main block: writing the note leaves the
+// description as typed, with or without the social security worksheet.
+struct NoteCase {
+  const char* what;
+  int mainForm;
+  calc::Amount benefits;  // line 21a (13a): above 0 the worksheet is attached and run
+};
+
+void PrintTo(const NoteCase& c, std::ostream* os) { *os << c.what; }
+
+class LineNoteTest : public RecalculationTest, public ::testing::WithParamInterface<NoteCase> {};
+
+TEST_P(LineNoteTest, RecalculationKeepsLine22Description) {
+  const NoteCase& c = GetParam();
+  forms::model().copies[0].form = uint8_t(c.mainForm);
+  ASSERT_EQ(forms::makeFormCurrent(c.mainForm), 1);
+  main().setText(f::line22Desc, "Jury duty");
+  if (c.mainForm == a::kFormNumber)
+    a::Values().setAmount(a::line13a, c.benefits);
+  else
+    main().setAmount(f::line21a, c.benefits);
+
+  calc::RecalculateChain(0);
+  calc::RecalculateChain(0);
+
+  EXPECT_EQ(forms::catalogEntry(forms::ssWs::kFormNumber).copiesInUse > 0, c.benefits > 0);
+  EXPECT_EQ(main().text(f::line22Desc), "Jury duty      ");
+  EXPECT_EQ(main().mark(f::line21Note), ' ');
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    MainForms, LineNoteTest,
+    ::testing::Values(NoteCase{"Form1040", f::kFormNumber, 0}, NoteCase{"Form1040Benefits", f::kFormNumber, 720000},
+                      NoteCase{"Form1040A", a::kFormNumber, 0}, NoteCase{"Form1040ABenefits", a::kFormNumber, 720000}),
+    [](const ::testing::TestParamInfo<NoteCase>& info) { return std::string(info.param.what); });
+
+}  // namespace
+}  // namespace calctest
