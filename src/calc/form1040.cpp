@@ -92,8 +92,8 @@ void Form1040(int) {
   }
 
   // 9. Line 7.
-  form.setAmount(f::line7, form.amount(f::otherWages) + form.amount(f::w2WagesYou) +
-                                form.amount(f::w2WagesSpouse) + form.amount(f::tips));
+  form.setAmount(f::line7, form.amount(f::otherWages) + form.amount(f::w2WagesYou) + form.amount(f::w2WagesSpouse) +
+                               form.amount(f::tips));
 
   // 10. Schedule B writes lines 8a and 9.
   RunSupportingForm(forms::schB::kFormNumber);
@@ -106,7 +106,7 @@ void Form1040(int) {
       if (code >= 0) t.businessProfit[code] += copyAmount(s::schCNetProfit, k);
     }
     form.setAmount(f::line12, t.businessProfit[kCodeYou] + t.businessProfit[kCodeSpouse] +
-                                   t.businessProfit[kCodeYouNoSe] + t.businessProfit[kCodeSpouseNoSe]);
+                                  t.businessProfit[kCodeYouNoSe] + t.businessProfit[kCodeSpouseNoSe]);
   } else {
     t.businessProfit[kCodeYou] = form.amount(f::line12);
   }
@@ -176,8 +176,10 @@ void Form1040(int) {
   }
 
   // 20. Partnership self-employment earnings by person.
-  t.partnershipEarnings[kTaxpayer] = copiesTotal(s::schEPartSeTaxpayer, forms::schEPart::kFormNumber, s::schEPartSeTaxpayerCount);
-  t.partnershipEarnings[kSpouse] = copiesTotal(s::schEPartSeSpouse, forms::schEPart::kFormNumber, s::schEPartSeSpouseCount);
+  t.partnershipEarnings[kTaxpayer] =
+      copiesTotal(s::schEPartSeTaxpayer, forms::schEPart::kFormNumber, s::schEPartSeTaxpayerCount);
+  t.partnershipEarnings[kSpouse] =
+      copiesTotal(s::schEPartSeSpouse, forms::schEPart::kFormNumber, s::schEPartSeSpouseCount);
 
   // 21. Self-employment earnings.
   t.selfEmployment[kTaxpayer] =
@@ -205,10 +207,10 @@ void Form1040(int) {
   Amount earnedYou = form.computeAmount(
       f::earnedYou, t.businessProfit[kCodeYouNoSe] + t.businessProfit[kCodeYou] + t.farmProfit[kTaxpayer] +
                         t.otherWages[kTaxpayer] + form.amount(f::w2WagesYou) + t.partnershipEarnings[kTaxpayer]);
-  Amount earnedSpouse = form.computeAmount(
-      f::earnedSpouse, t.farmProfit[kSpouse] + t.otherWages[kSpouse] + t.businessProfit[kCodeSpouse] +
-                           t.businessProfit[kCodeSpouseNoSe] + t.partnershipEarnings[kSpouse] +
-                           form.amount(f::w2WagesSpouse));
+  Amount earnedSpouse =
+      form.computeAmount(f::earnedSpouse, t.farmProfit[kSpouse] + t.otherWages[kSpouse] +
+                                              t.businessProfit[kCodeSpouse] + t.businessProfit[kCodeSpouseNoSe] +
+                                              t.partnershipEarnings[kSpouse] + form.amount(f::w2WagesSpouse));
 
   // 25. IRA deductions.
   t.nondeductibleIra[kTaxpayer] = t.nondeductibleIra[kSpouse] = 0;
@@ -230,10 +232,10 @@ void Form1040(int) {
   form.setAmount(f::line27, form.amount(f::keoghYou) + form.amount(f::keoghSpouse));
 
   // 29. Self-employed health insurance deduction.
-  form.computeAmount(f::line26, std::max(std::min(ApplyRate(form.amount(f::healthPremiums), fig::kHealthInsuranceRate),
-                                                   earnedYou + earnedSpouse - form.amount(f::line27) -
-                                                       form.amount(f::line7)),
-                                          0));
+  form.computeAmount(f::line26,
+                     std::max(std::min(ApplyRate(form.amount(f::healthPremiums), fig::kHealthInsuranceRate),
+                                       earnedYou + earnedSpouse - form.amount(f::line27) - form.amount(f::line7)),
+                              0));
 
   // 30. A line 22 with a detail list.
   if (form.link(f::line22) != 0) form.setText(f::line22Desc, "See Statement");
@@ -246,19 +248,17 @@ void Form1040(int) {
   }
   if (present(forms::f8814::kFormNumber))
     form.setAmount(f::line22F8814, copiesTotal(s::f8814Line22, forms::f8814::kFormNumber, s::f8814Line22Count));
-  form.setAmount(f::line22,
-                  form.amount(f::line22Entered) + form.amount(f::line22W2g) + form.amount(f::line22F8814));
+  form.setAmount(f::line22, form.amount(f::line22Entered) + form.amount(f::line22W2g) + form.amount(f::line22F8814));
 
   // 32. Total adjustments.
   form.setAmount(f::line30, form.amount(f::line25) + form.amount(f::line26) + form.amount(f::line24a) +
-                                 form.amount(f::line24b) + form.amount(f::keoghSpouse) + form.amount(f::line28) +
-                                 form.amount(f::line29) + form.amount(f::keoghYou) + form.amount(f::otherAdj));
+                                form.amount(f::line24b) + form.amount(f::keoghSpouse) + form.amount(f::line28) +
+                                form.amount(f::line29) + form.amount(f::keoghYou) + form.amount(f::otherAdj));
 
   // 33. Social security benefits: the worksheet, attached with line 21a.
   if (form.amount(f::line21a) > 0 && !present(forms::ssWs::kFormNumber)) {
     attachRequired(forms::ssWs::kFormNumber);
-    if (present(forms::ssWs::kFormNumber))
-      forms::ssWs::Values().setAmount(forms::ssWs::line1, form.amount(f::line21a));
+    if (present(forms::ssWs::kFormNumber)) forms::ssWs::Values().setAmount(forms::ssWs::line1, form.amount(f::line21a));
   }
   if (present(forms::ssWs::kFormNumber)) {
     RunSupportingForm(forms::ssWs::kFormNumber);
@@ -269,11 +269,11 @@ void Form1040(int) {
 
   // 34. Total income, unearned income, adjusted gross income.
   form.setAmount(f::line23, form.amount(f::line7) + form.amount(f::line8a) + form.amount(f::line9) +
-                                 form.amount(f::line10) + form.amount(f::line11) + form.amount(f::line12) +
-                                 form.amount(f::line13) + form.amount(f::line14) + form.amount(f::line15) +
-                                 form.amount(f::line16b) + form.amount(f::line17b) + form.amount(f::line18) +
-                                 form.amount(f::line19) + form.amount(f::line20) + form.amount(f::line21b) +
-                                 form.amount(f::line22));
+                                form.amount(f::line10) + form.amount(f::line11) + form.amount(f::line12) +
+                                form.amount(f::line13) + form.amount(f::line14) + form.amount(f::line15) +
+                                form.amount(f::line16b) + form.amount(f::line17b) + form.amount(f::line18) +
+                                form.amount(f::line19) + form.amount(f::line20) + form.amount(f::line21b) +
+                                form.amount(f::line22));
   form.setAmount(f::unearned, form.amount(f::line23) - earnedYou - earnedSpouse);
   form.setAmount(f::line31, form.amount(f::line23) - form.amount(f::line30));
 
@@ -304,8 +304,7 @@ void Form1040(int) {
   RunSupportingForm(forms::schA::kFormNumber);
 
   // 39, 40. Standard deduction.
-  const Amount standard =
-      form.computeAmount(f::standardDed, steps.standardDeduction(figures, earnedYou));
+  const Amount standard = form.computeAmount(f::standardDed, steps.standardDeduction(figures, earnedYou));
 
   // 41. The larger deduction; itemized deductions when equal.
   const Amount itemized = form.amount(f::itemized);
@@ -379,7 +378,7 @@ void Form1040(int) {
 
   // 50. Total credits; line 46 = line 40 - line 45, not below 0.
   form.setAmount(f::line45,
-                  form.amount(f::line41) + form.amount(f::line42) + form.amount(f::line43) + form.amount(f::line44));
+                 form.amount(f::line41) + form.amount(f::line42) + form.amount(f::line43) + form.amount(f::line44));
   form.setAmount(f::line46, std::max(form.amount(f::line40) - form.amount(f::line45), 0));
 
   // 51. Alternative minimum tax, recapture taxes, retirement plan taxes.
@@ -393,8 +392,8 @@ void Form1040(int) {
 
   // 52. Total tax.
   form.setAmount(f::line53, form.amount(f::line46) + form.amount(f::line47) + form.amount(f::line48) +
-                                 form.amount(f::line49) + form.amount(f::line50) + form.amount(f::line51) +
-                                 form.amount(f::line52));
+                                form.amount(f::line49) + form.amount(f::line50) + form.amount(f::line51) +
+                                form.amount(f::line52));
 
   // 53. Withholding and excess social security tax.
   const bool w2 = present(forms::w2::kFormNumber);
@@ -412,12 +411,12 @@ void Form1040(int) {
 
   // 55. Estimated tax payments; the extension payment.
   form.setAmount(f::line55, form.amount(f::est1990) + form.amount(f::estPay1) + form.amount(f::estPay2) +
-                                 form.amount(f::estPay3) + form.amount(f::estPay4));
+                                form.amount(f::estPay3) + form.amount(f::estPay4));
   RunSupportingForm(forms::f4868::kFormNumber);
 
   // 56, 57. Total payments, refund or amount owed, the penalty.
   form.setAmount(f::line60, form.amount(f::line54) + form.amount(f::line55) + form.amount(f::line56) +
-                                 form.amount(f::line57) + form.amount(f::line58) + form.amount(f::line59));
+                                form.amount(f::line57) + form.amount(f::line58) + form.amount(f::line59));
   const bool penaltyForm = present(forms::f2210::kFormNumber);
   RunSupportingForm(forms::f2210::kFormNumber);
   steps.settleBalance(penaltyForm);

@@ -30,7 +30,7 @@ namespace fig = figures;
 void clearForm1040Income() {
   f1040::Values form1040;
   for (const auto line : {f1040::line10, f1040::line11, f1040::line12, f1040::line13, f1040::line14, f1040::line15,
-                   f1040::line18, f1040::line19, f1040::line22})
+                          f1040::line18, f1040::line19, f1040::line22})
     form1040.setAmount(line, 0);
 }
 
@@ -80,8 +80,7 @@ void Form1040A(int) {
   // most one-half of the benefits.
   if (form.amount(f::line13a) > 0 && !present(forms::ssWs::kFormNumber)) {
     forms::addRequiredCopy(forms::ssWs::kFormNumber);
-    if (present(forms::ssWs::kFormNumber))
-      forms::ssWs::Values().setAmount(forms::ssWs::line1, form.amount(f::line13a));
+    if (present(forms::ssWs::kFormNumber)) forms::ssWs::Values().setAmount(forms::ssWs::line1, form.amount(f::line13a));
   }
   if (present(forms::ssWs::kFormNumber)) {
     RunSupportingForm(forms::ssWs::kFormNumber);
@@ -92,8 +91,8 @@ void Form1040A(int) {
 
   // Line 14 = 7 + 8a + 9 + 10b + 11b + 12 + 13b; line 16 = line 14 - line 15c.
   form.setAmount(f::line14, form.amount(f::line7) + form.amount(f::line8a) + form.amount(f::line9) +
-                                 form.amount(f::line10b) + form.amount(f::line11b) + form.amount(f::line12) +
-                                 form.amount(f::line13b));
+                                form.amount(f::line10b) + form.amount(f::line11b) + form.amount(f::line12) +
+                                form.amount(f::line13b));
   form.setAmount(f::unearned, form.amount(f::line14) - earnedYou - earnedSpouse);
   form.setAmount(f::line16, form.amount(f::line14) - form.amount(f::line15c));
 
@@ -163,7 +162,7 @@ void Form1040A(int) {
   if (present(forms::w2::kFormNumber) || present(forms::w2p::kFormNumber) || present(forms::w2g::kFormNumber))
     form.computeAmount(f::line27a, t.withholding);
   form.setAmount(f::line27b, form.amount(f::est1990) + form.amount(f::estPay1) + form.amount(f::estPay2) +
-                                  form.amount(f::estPay3) + form.amount(f::estPay4));
+                                 form.amount(f::estPay3) + form.amount(f::estPay4));
   form.setAmount(f::line27d, form.amount(f::line27a) + form.amount(f::line27b) + form.amount(f::line27c));
 
   // Overpayment, refund, amount owed and the penalty.

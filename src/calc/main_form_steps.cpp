@@ -20,11 +20,12 @@ namespace f1040A = forms::f1040A;
 namespace fig = figures;
 
 // The lines both forms name alike.
-#define DEPENDENT_ROW(F, n) {F::dep##n##Code, F::dep##n##Name, F::dep##n##Under1, F::dep##n##Ssn, F::dep##n##Relation, F::dep##n##Months}
-#define MAIN_FORM_FIELDS(F)                                                                                          \
-  F::filingStatus,                                                                                                   \
-      {DEPENDENT_ROW(F, 1), DEPENDENT_ROW(F, 2), DEPENDENT_ROW(F, 3), DEPENDENT_ROW(F, 4), DEPENDENT_ROW(F, 5),     \
-       DEPENDENT_ROW(F, 6)},                                                                                         \
+#define DEPENDENT_ROW(F, n) \
+  { F::dep##n##Code, F::dep##n##Name, F::dep##n##Under1, F::dep##n##Ssn, F::dep##n##Relation, F::dep##n##Months }
+#define MAIN_FORM_FIELDS(F)                                                                                      \
+  F::filingStatus,                                                                                               \
+      {DEPENDENT_ROW(F, 1), DEPENDENT_ROW(F, 2), DEPENDENT_ROW(F, 3),                                            \
+       DEPENDENT_ROW(F, 4), DEPENDENT_ROW(F, 5), DEPENDENT_ROW(F, 6)},                                           \
       F::line6cLived, F::line6cApart, F::line6cOther, F::w2WagesYou, F::w2WagesSpouse, F::line7Note
 
 }  // namespace

@@ -64,7 +64,9 @@ void SocialSecurityWorksheet(int) {
   const Amount line8 = std::max(line6 - line7, 0);
   sheet.setAmount(ws::line8, line8);
 
-  const Amount base = status == '2' ? fig::kBenefitsBaseJoint : status == '3' && answer == 'Y' ? 0 : fig::kBenefitsBaseOther;
+  const Amount base = status == '2'                    ? fig::kBenefitsBaseJoint
+                      : status == '3' && answer == 'Y' ? 0
+                                                       : fig::kBenefitsBaseOther;
   sheet.setAmount(ws::line9, base);
   const Amount line10 = std::max(line8 - base, 0);
   sheet.setAmount(ws::line10, line10);

@@ -41,14 +41,10 @@ constexpr Schedule kSeparate1991 = schedule1991(fig::kBracket28Separate, fig::kB
 constexpr Schedule kHead1991 = schedule1991(fig::kBracket28Head, fig::kBracket31Head);
 
 // 1992.
-constexpr Schedule kSingle1992 = {{
-    {0, 0, 0.15f}, {2145000, 321750, 0.28f}, {5190000, 1174350, 0.31f}, kEnd}};
-constexpr Schedule kJoint1992 = {{
-    {0, 0, 0.15f}, {3580000, 537000, 0.28f}, {8650000, 1956600, 0.31f}, kEnd}};
-constexpr Schedule kSeparate1992 = {{
-    {0, 0, 0.15f}, {1790000, 268500, 0.28f}, {4325000, 978300, 0.31f}, kEnd}};
-constexpr Schedule kHead1992 = {{
-    {0, 0, 0.15f}, {2875000, 431250, 0.28f}, {7415000, 1702450, 0.31f}, kEnd}};
+constexpr Schedule kSingle1992 = {{{0, 0, 0.15f}, {2145000, 321750, 0.28f}, {5190000, 1174350, 0.31f}, kEnd}};
+constexpr Schedule kJoint1992 = {{{0, 0, 0.15f}, {3580000, 537000, 0.28f}, {8650000, 1956600, 0.31f}, kEnd}};
+constexpr Schedule kSeparate1992 = {{{0, 0, 0.15f}, {1790000, 268500, 0.28f}, {4325000, 978300, 0.31f}, kEnd}};
+constexpr Schedule kHead1992 = {{{0, 0, 0.15f}, {2875000, 431250, 0.28f}, {7415000, 1702450, 0.31f}, kEnd}};
 
 constexpr int64_t kSingleLimit = int64_t(1) << 24;
 

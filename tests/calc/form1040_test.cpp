@@ -148,7 +148,8 @@ TEST_F(Form1040Test, StandardDeduction) {
       {"head of household", '4', false, 0, 0, false, 500000},
       {"separate, spouse itemizes", '3', false, 0, 0, true, 0},
   };
-  const forms::MarkField<f::kFormNumber> boxFields[] = {f::line33aYou65, f::line33aYouBlind, f::line33aSpouse65, f::line33aSpouseBlind};
+  const forms::MarkField<f::kFormNumber> boxFields[] = {f::line33aYou65, f::line33aYouBlind, f::line33aSpouse65,
+                                                        f::line33aSpouseBlind};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     forms::resetModel();
