@@ -28,17 +28,22 @@ constexpr Amount kAdditionalUnmarried = 85000;
 constexpr Amount kDependentMinimum = 55000;
 
 // Itemized deductions limited above $100,000 of AGI ($50,000 married filing
-// separately); the same thresholds start the exemptions phase-out at
-// $150,000 joint, $100,000 single, $125,000 head of household, $75,000
-// separate.
+// separately).
 constexpr Amount kItemizedThreshold = 10000000;
 constexpr Amount kItemizedThresholdSeparate = 5000000;
+// The exemptions phase-out starts above $150,000 of AGI joint (and a
+// qualifying widow(er)), $100,000 single, $125,000 head of household, $75,000
+// married filing separately.
 constexpr Amount kPhaseOutThresholdJoint = 15000000;
 constexpr Amount kPhaseOutThresholdSingle = 10000000;
 constexpr Amount kPhaseOutThresholdHead = 12500000;
 constexpr Amount kPhaseOutThresholdSeparate = 7500000;
 
-// Rate schedules: where the 28 % and 31 % brackets start.
+// Rate schedules: 15 % up to the 28 % bracket, then 28 %, then 31 %; where
+// the 28 % and 31 % brackets start.
+constexpr Rate kRate15 = 1500;
+constexpr Rate kRate28 = 2800;
+constexpr Rate kRate31 = 3100;
 constexpr Amount kBracket28Single = 2035000;
 constexpr Amount kBracket28Joint = 3400000;
 constexpr Amount kBracket28Separate = 1700000;
@@ -47,8 +52,31 @@ constexpr Amount kBracket31Single = 4930000;
 constexpr Amount kBracket31Joint = 8215000;
 constexpr Amount kBracket31Separate = 4107500;
 constexpr Amount kBracket31Head = 7045000;
-// The tax table covers taxable income below $50,000.
+// The tax table covers taxable income up to $50,000, in rows $5 wide from
+// $5, $25 wide from $25 and $50 wide from $3,000; below $5 there is no tax.
+// The tax of a row is the tax on its midpoint.
 constexpr Amount kTaxTableLimit = 5000000;
+constexpr Amount kTableRowsFrom5 = 500;
+constexpr Amount kTableRowWidthFrom5 = 500;
+constexpr Amount kTableRowsFrom25 = 2500;
+constexpr Amount kTableRowWidthFrom25 = 2500;
+constexpr Amount kTableRowsFrom3000 = 300000;
+constexpr Amount kTableRowWidthFrom3000 = 5000;
+
+// Schedule D: net capital gain taxed at most at 28 %.
+constexpr Rate kMaximumCapitalGainRate = 2800;
+
+// Form 8615: the tax of a child under 14 with more than $1,100 of
+// investment income.
+constexpr Amount kChildInvestmentIncomeFloor = 110000;
+// Form 8814: the parents' election for a child's interest and dividends
+// below $5,000: the part over $1,000 is the parents' other income, and the
+// part over $500 is taxed at 15 %, at most $75.
+constexpr Amount kParentsElectionLimit = 500000;
+constexpr Amount kParentsElectionBase = 100000;
+constexpr Amount kParentsElectionTaxFree = 50000;
+constexpr Rate kParentsElectionRate = 1500;
+constexpr Amount kParentsElectionMaxTax = 7500;
 
 // Social security and Medicare: wage bases and rates of the employee share
 // (self-employment pays both shares).
@@ -62,6 +90,12 @@ constexpr Amount kMedicareTaxCap = 181250;
 // Self-employment tax applies from $400 of net earnings.
 constexpr Amount kSelfEmploymentThreshold = 40000;
 
+// Social security benefits: taxable when the income with one-half of the
+// benefits is over $32,000 joint, $25,000 otherwise (0 married filing
+// separately and living with the spouse); at most one-half of the benefits.
+constexpr Amount kBenefitsBaseJoint = 3200000;
+constexpr Amount kBenefitsBaseOther = 2500000;
+
 // Earned income credit: no credit from $21,250 of earned income or AGI; the
 // phase-out starts at $11,250.
 constexpr Amount kEarnedIncomeCreditLimit = 2125000;
@@ -72,6 +106,10 @@ constexpr Rate kMealsReduction = 2000;
 
 // IRA contributions: $2,000 per person.
 constexpr Amount kIraLimit = 200000;
+
+// Self-employed health insurance: 25 % of the premiums, at most the
+// self-employment earnings less the Keogh and SEP deduction.
+constexpr Rate kHealthInsuranceRate = 2500;
 
 // Capital losses: $3,000 a year ($1,500 married filing separately).
 constexpr Amount kCapitalLossLimit = 300000;

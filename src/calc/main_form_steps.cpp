@@ -1,13 +1,15 @@
 #include "calc/main_form_steps.h"
 
 #include <algorithm>
-#include <cstring>
 #include <string>
 
+#include "calc/figures_1991.h"
 #include "calc/main_form_totals.h"
 #include "calc/per_copy_results.h"
 #include "calc/recalculation.h"
-#include "form_fields.h"
+#include "fields/depends.h"
+#include "fields/w2.h"
+#include "fields/w2p.h"
 #include "summary_area.h"
 
 namespace calc {
@@ -15,35 +17,22 @@ namespace {
 
 namespace f1040 = forms::f1040;
 namespace f1040A = forms::f1040A;
+namespace fig = figures;
 
-constexpr int kMonthsWidth = 2;
-constexpr int kLine7NoteWidth = 2;
-constexpr int kPenaltyCodeWidth = 3;
-constexpr int kDependentRows = 6;
-
-constexpr Amount kSocialSecurityTaxCap = 331080;  // $3,310.80 withheld at most per W-2
-constexpr Amount kMedicareTaxCap = 181250;        // $1,812.50
-constexpr Amount kIraLimit = 200000;              // $2,000 per person
-constexpr Amount kDependentMinimum = 55000;       // $550, standard deduction of a dependent
-
-#define MAIN_FORM_FIELDS(F)                                                                                    \
-  {F::filingStatus,                                                                                            \
-   {F::dep1Code, F::dep2Code, F::dep3Code, F::dep4Code, F::dep5Code, F::dep6Code},                             \
-   {F::dep1Name, F::dep2Name, F::dep3Name, F::dep4Name, F::dep5Name, F::dep6Name},                             \
-   {F::dep1Under1, F::dep2Under1, F::dep3Under1, F::dep4Under1, F::dep5Under1, F::dep6Under1},                 \
-   {F::dep1Ssn, F::dep2Ssn, F::dep3Ssn, F::dep4Ssn, F::dep5Ssn, F::dep6Ssn},                                   \
-   {F::dep1Relation, F::dep2Relation, F::dep3Relation, F::dep4Relation, F::dep5Relation, F::dep6Relation},     \
-   {F::dep1Months, F::dep2Months, F::dep3Months, F::dep4Months, F::dep5Months, F::dep6Months},                 \
-   F::line6cLived,                                                                                             \
-   F::line6cApart,                                                                                             \
-   F::line6cOther,                                                                                             \
-   F::w2WagesYou,                                                                                              \
-   F::w2WagesSpouse,                                                                                           \
-   F::line7Note,
+// The lines both forms name alike.
+#define DEPENDENT_ROW(F, n) \
+  { F::dep##n##Code, F::dep##n##Name, F::dep##n##Under1, F::dep##n##Ssn, F::dep##n##Relation, F::dep##n##Months }
+#define MAIN_FORM_FIELDS(F)                                                                                      \
+  F::filingStatus,                                                                                               \
+      {DEPENDENT_ROW(F, 1), DEPENDENT_ROW(F, 2), DEPENDENT_ROW(F, 3),                                            \
+       DEPENDENT_ROW(F, 4), DEPENDENT_ROW(F, 5), DEPENDENT_ROW(F, 6)},                                           \
+      F::line6cLived, F::line6cApart, F::line6cOther, F::w2WagesYou, F::w2WagesSpouse, F::line7Note
 
 }  // namespace
 
-const MainFormFields k1040Fields = MAIN_FORM_FIELDS(f1040) f1040::line52,
+const MainFormFields<f1040::kFormNumber> k1040Fields{
+    MAIN_FORM_FIELDS(f1040),
+    f1040::line52,
     f1040::line17a, f1040::line17b, f1040::line54Box,
     f1040::line16a, f1040::line16b,
     f1040::line24a, f1040::line24b,
@@ -52,7 +41,9 @@ const MainFormFields k1040Fields = MAIN_FORM_FIELDS(f1040) f1040::line52,
     f1040::line53, f1040::line60, f1040::line61, f1040::line62, f1040::line63, f1040::line64, f1040::line65,
     f1040::line65Code};
 
-const MainFormFields k1040AFields = MAIN_FORM_FIELDS(f1040A) f1040A::line25,
+const MainFormFields<f1040A::kFormNumber> k1040AFields{
+    MAIN_FORM_FIELDS(f1040A),
+    f1040A::line25,
     f1040A::line11a, f1040A::line11b, f1040A::line27aBox,
     f1040A::line10a, f1040A::line10b,
     f1040A::line15a, f1040A::line15b,
@@ -62,68 +53,78 @@ const MainFormFields k1040AFields = MAIN_FORM_FIELDS(f1040A) f1040A::line25,
     f1040A::penalty, f1040A::penaltyCode};
 
 #undef MAIN_FORM_FIELDS
+#undef DEPENDENT_ROW
 
 StatusFigures statusFigures(char filingStatus) {
   switch (filingStatus) {
     case '2':
-    case '5': return {570000, 15000000, 65000};
-    case '3': return {285000, 7500000, 65000};
-    case '4': return {500000, 12500000, 85000};
-    default: return {340000, 10000000, 85000};
+    case '5': return {fig::kStandardJoint, fig::kPhaseOutThresholdJoint, fig::kAdditionalMarried};
+    case '3': return {fig::kStandardSeparate, fig::kPhaseOutThresholdSeparate, fig::kAdditionalMarried};
+    case '4': return {fig::kStandardHead, fig::kPhaseOutThresholdHead, fig::kAdditionalUnmarried};
+    default: return {fig::kStandardSingle, fig::kPhaseOutThresholdSingle, fig::kAdditionalUnmarried};
   }
 }
 
-char settleFilingStatus(FormLines& lines, const MainFormFields& f) {
-  if (lines.mark(f.filingStatus) == ' ') lines.setMark(f.filingStatus, '1');
-  return lines.mark(f.filingStatus);
+template <int Form>
+char MainFormSteps<Form>::settleFilingStatus() const {
+  forms::FormValues<Form> form;
+  if (form.mark(f_.filingStatus) == ' ') form.setMark(f_.filingStatus, '1');
+  return form.mark(f_.filingStatus);
 }
 
-void countDependents(FormLines& lines, const MainFormFields& f) {
-  lines.setCount(f.lived, 0);
-  lines.setCount(f.apart, 0);
-  lines.setCount(f.other, 0);
+template <int Form>
+void MainFormSteps<Form>::countDependents() const {
+  forms::FormValues<Form> form;
+  form.setCount(f_.lived, 0);
+  form.setCount(f_.apart, 0);
+  form.setCount(f_.other, 0);
   if (present(forms::depends::kFormNumber)) {
     RunSupportingForm(forms::depends::kFormNumber);
     return;
   }
   int counts[3] = {};
-  for (int row = 0; row < kDependentRows; ++row) {
-    char months[kMonthsWidth + 1] = {};
-    std::memcpy(months, lines.text(f.dependentMonths[row], kMonthsWidth).data(), kMonthsWidth);
-    RightJustify(months, kMonthsWidth);
-    if (months[0] == ' ' && months[1] != ' ') months[0] = '0';
-    lines.setText(f.dependentMonths[row], std::string_view(months, kMonthsWidth), kMonthsWidth);
-    const char code = lines.mark(f.dependentCode[row]);
+  for (const DependentRow<Form>& row : f_.dependents) {
+    // The months right-aligned, a single digit with a leading zero.
+    std::string months(form.text(row.months));
+    RightJustify(months.data(), int(months.size()));
+    if (const size_t digits = months.find_first_not_of(' '); digits != std::string::npos)
+      months.replace(0, digits, digits, '0');
+    form.setText(row.months, months);
+    const char code = form.mark(row.code);
     if (code >= '1' && code <= '3') ++counts[code - '1'];
   }
-  lines.setCount(f.lived, int16_t(counts[0]));
-  lines.setCount(f.apart, int16_t(counts[1]));
-  lines.setCount(f.other, int16_t(counts[2]));
+  form.setCount(f_.lived, int16_t(counts[0]));
+  form.setCount(f_.apart, int16_t(counts[1]));
+  form.setCount(f_.other, int16_t(counts[2]));
 }
 
-void gatherW2(FormLines& lines, const MainFormFields& f) {
+template <int Form>
+void MainFormSteps<Form>::gatherW2() const {
+  forms::FormValues<Form> form;
   MainFormTotals& t = mainFormTotals();
-  lines.setText(f.line7Note, "", kLine7NoteWidth);
+  form.setText(f_.line7Note, "");
   const int copies = copiesOf(forms::w2::kFormNumber, summary::w2WagesCount);
   if (copies == 0) return;
   Amount wages[2] = {};
   Amount advanceEic = 0;
   for (int k = 1; k <= copies; ++k) {
-    if (copyMark(summary::w2Fringe, k) == 'Y') lines.setText(f.line7Note, "FB", kLine7NoteWidth);
+    if (copyMark(summary::w2Fringe, k) == 'Y') form.setText(f_.line7Note, "FB");
     const int person = personOf(copyMark(summary::w2Owner, k));
     wages[person] += copyAmount(summary::w2Wages, k);
-    t.socialSecurityTax[person] += std::min(copyAmount(summary::w2SsTax, k), kSocialSecurityTaxCap);
-    t.medicareTax[person] += std::min(copyAmount(summary::w2MedicareTax, k), kMedicareTaxCap);
+    t.socialSecurityTax[person] += std::min(copyAmount(summary::w2SsTax, k), fig::kSocialSecurityTaxCap);
+    t.medicareTax[person] += std::min(copyAmount(summary::w2MedicareTax, k), fig::kMedicareTaxCap);
     t.dependentCare += copyAmount(summary::w2DepCare, k);
     t.withholding += copyAmount(summary::w2FederalWithheld, k);
     advanceEic += copyAmount(summary::w2AdvanceEic, k);
   }
-  lines.setAmount(f.w2WagesYou, wages[kTaxpayer]);
-  lines.setAmount(f.w2WagesSpouse, wages[kSpouse]);
-  lines.setAmount(f.advanceEic, advanceEic);
+  form.setAmount(f_.w2WagesYou, wages[kTaxpayer]);
+  form.setAmount(f_.w2WagesSpouse, wages[kSpouse]);
+  form.setAmount(f_.advanceEic, advanceEic);
 }
 
-void gatherW2P(FormLines& lines, const MainFormFields& f) {
+template <int Form>
+void MainFormSteps<Form>::gatherW2P() const {
+  forms::FormValues<Form> form;
   const int copies = copiesOf(forms::w2p::kFormNumber, summary::w2pGrossCount);
   if (copies == 0) return;
   Amount gross = 0, taxable = 0;
@@ -131,11 +132,11 @@ void gatherW2P(FormLines& lines, const MainFormFields& f) {
     gross += copyAmount(summary::w2pGross, k);
     taxable += copyAmount(summary::w2pTaxable, k);
     const Amount withheld = copyAmount(summary::w2pFederalWithheld, k);
-    if (withheld > 0) lines.setMark(f.w2pMark, 'X');
+    if (withheld > 0) form.setMark(f_.w2pMark, 'X');
     mainFormTotals().withholding += withheld;
   }
-  lines.setAmount(f.pensionsTotal, gross);
-  lines.computeAmount(f.pensionsTaxable, taxable);
+  form.setAmount(f_.pensionsTotal, gross);
+  form.computeAmount(f_.pensionsTaxable, taxable);
 }
 
 namespace {
@@ -143,53 +144,50 @@ namespace {
 Amount limitedBy(Amount part, Amount total) { return total >= 0 ? std::min(part, total) : std::max(part, total); }
 }  // namespace
 
-void limitTaxableParts(FormLines& lines, const MainFormFields& f) {
-  lines.setAmount(f.iraTaxable, limitedBy(lines.amount(f.iraTaxable), lines.amount(f.iraTotal)));
-  lines.setAmount(f.pensionsTaxable, limitedBy(lines.amount(f.pensionsTaxable), lines.amount(f.pensionsTotal)));
+template <int Form>
+void MainFormSteps<Form>::limitTaxableParts() const {
+  forms::FormValues<Form> form;
+  form.setAmount(f_.iraTaxable, limitedBy(form.amount(f_.iraTaxable), form.amount(f_.iraTotal)));
+  form.setAmount(f_.pensionsTaxable, limitedBy(form.amount(f_.pensionsTaxable), form.amount(f_.pensionsTotal)));
 }
 
-void limitIraDeductions(FormLines& lines, const MainFormFields& f, char filingStatus) {
-  lines.computeAmount(f.iraYou, std::min(lines.amount(f.iraYou), kIraLimit));
-  lines.computeAmount(f.iraSpouse, filingStatus == '2' ? std::min(lines.amount(f.iraSpouse), kIraLimit) : 0);
+template <int Form>
+void MainFormSteps<Form>::limitIraDeductions(char filingStatus) const {
+  forms::FormValues<Form> form;
+  form.computeAmount(f_.iraYou, std::min(form.amount(f_.iraYou), fig::kIraLimit));
+  form.computeAmount(f_.iraSpouse, filingStatus == '2' ? std::min(form.amount(f_.iraSpouse), fig::kIraLimit) : 0);
 }
 
-Amount standardDeduction(FormLines& lines, const MainFormFields& f, const StatusFigures& figures,
-                         Amount earnedIncomeYou) {
+template <int Form>
+Amount MainFormSteps<Form>::standardDeduction(const StatusFigures& figures, Amount earnedIncomeYou) const {
+  forms::FormValues<Form> form;
   int boxes = 0;
-  for (int box : {f.box65You, f.boxBlindYou, f.box65Spouse, f.boxBlindSpouse})
-    if (lines.mark(box) == 'X') ++boxes;
-  lines.setCount(f.boxCount, int16_t(boxes));
+  for (const forms::MarkField<Form> box : {f_.box65You, f_.boxBlindYou, f_.box65Spouse, f_.boxBlindSpouse})
+    if (form.mark(box) == 'X') ++boxes;
+  form.setCount(f_.boxCount, int16_t(boxes));
 
   Amount deduction = figures.standardDeduction;
-  if (lines.mark(f.canBeClaimed) == 'Y')
-    deduction = std::max(std::min(deduction, earnedIncomeYou), kDependentMinimum);
+  if (form.mark(f_.canBeClaimed) == 'Y')
+    deduction = std::max(std::min(deduction, earnedIncomeYou), fig::kDependentMinimum);
   deduction += boxes * figures.additionalPerBox;
-  if (lines.mark(f.spouseItemizes) == 'X') deduction = 0;
+  if (form.mark(f_.spouseItemizes) == 'X') deduction = 0;
   return deduction;
 }
 
-Amount excessSocialSecurity() {
-  const MainFormTotals& t = mainFormTotals();
-  Amount excess = 0;
-  for (int person : {kTaxpayer, kSpouse}) {
-    excess += std::max(t.socialSecurityTax[person] - kSocialSecurityTaxCap, 0);
-    excess += std::max(t.medicareTax[person] - kMedicareTaxCap, 0);
-  }
-  return RoundToDollars(excess);
-}
-
-void settleBalance(FormLines& lines, const MainFormFields& f, bool penaltyFormPresent) {
-  const Amount tax = lines.amount(f.totalTax);
-  const Amount payments = lines.amount(f.totalPayments);
+template <int Form>
+void MainFormSteps<Form>::settleBalance(bool penaltyFormPresent) const {
+  forms::FormValues<Form> form;
+  const Amount tax = form.amount(f_.totalTax);
+  const Amount payments = form.amount(f_.totalPayments);
   const Amount overpaid = std::max(payments - tax, 0);
-  lines.setAmount(f.overpaid, overpaid);
-  const Amount applied = std::min(lines.amount(f.applied), overpaid);
-  lines.setAmount(f.applied, applied);
+  form.setAmount(f_.overpaid, overpaid);
+  const Amount applied = std::min(form.amount(f_.applied), overpaid);
+  form.setAmount(f_.applied, applied);
   Amount refund = overpaid - applied;
   Amount owed = std::max(tax - payments, 0);
 
-  if (!penaltyFormPresent) lines.setText(f.penaltyCode, "", kPenaltyCodeWidth);
-  const Amount penalty = lines.amount(f.penalty);
+  if (!penaltyFormPresent) form.setText(f_.penaltyCode, "");
+  const Amount penalty = form.amount(f_.penalty);
   if (penalty != 0) {
     if (refund > 0 && penalty > refund) {
       owed = penalty - refund;
@@ -200,8 +198,21 @@ void settleBalance(FormLines& lines, const MainFormFields& f, bool penaltyFormPr
       owed += penalty;
     }
   }
-  lines.setAmount(f.refund, refund);
-  lines.setAmount(f.owed, owed);
+  form.setAmount(f_.refund, refund);
+  form.setAmount(f_.owed, owed);
+}
+
+template class MainFormSteps<f1040::kFormNumber>;
+template class MainFormSteps<f1040A::kFormNumber>;
+
+Amount excessSocialSecurity() {
+  const MainFormTotals& t = mainFormTotals();
+  Amount excess = 0;
+  for (int person : {kTaxpayer, kSpouse}) {
+    excess += std::max(t.socialSecurityTax[person] - fig::kSocialSecurityTaxCap, 0);
+    excess += std::max(t.medicareTax[person] - fig::kMedicareTaxCap, 0);
+  }
+  return RoundToDollars(excess);
 }
 
 }  // namespace calc

@@ -1,67 +1,98 @@
 // The steps that Form 1040 and Form 1040A share. Both forms keep these lines
-// in the resident main block; each names them by its own field indices,
-// whose link bytes decide what a step may write.
+// in the resident main block; each names them by its own handles, whose link
+// bytes decide what a step may write.
 #pragma once
 
 #include "calc/arithmetic.h"
-#include "calc/main_form_lines.h"
+#include "fields/f1040.h"
+#include "fields/f1040A.h"
+#include "forms/form_values.h"
 
 namespace calc {
 
 // The figures of the filing status.
 struct StatusFigures {
   Amount standardDeduction;
-  Amount phaseOutThreshold;      // of the deduction for exemptions
-  Amount additionalPerBox;       // per box of age 65 or blindness
+  Amount phaseOutThreshold;  // of the deduction for exemptions
+  Amount additionalPerBox;   // per box of age 65 or blindness
 };
 StatusFigures statusFigures(char filingStatus);
 
-// The shared lines by their field indices on one of the two main forms.
-struct MainFormFields {
-  int filingStatus;
-  int dependentCode[6], dependentName[6], dependentUnder1[6], dependentSsn[6], dependentRelation[6],
-      dependentMonths[6];
-  int lived, apart, other;                     // 6c counts
-  int w2WagesYou, w2WagesSpouse, line7Note, advanceEic;
-  int pensionsTotal, pensionsTaxable, w2pMark;  // 1040 lines 17a, 17b and the line 54 box
-  int iraTotal, iraTaxable;                     // 1040 lines 16a, 16b
-  int iraYou, iraSpouse;                        // 1040 lines 24a, 24b
-  int canBeClaimed, box65You, boxBlindYou, box65Spouse, boxBlindSpouse, boxCount, spouseItemizes;
-  int totalTax, totalPayments, overpaid, refund, applied, owed, penalty, penaltyCode;
+// One of the six dependent rows of line 6c.
+template <int Form>
+struct DependentRow {
+  forms::MarkField<Form> code;  // '1' lived with you, '2' did not, '3' other
+  forms::TextField<Form> name;
+  forms::MarkField<Form> under1;
+  forms::TextField<Form> ssn, relation, months;
 };
-extern const MainFormFields k1040Fields;
-extern const MainFormFields k1040AFields;
 
-// Step 1: a blank filing status is single, and stored so.
-char settleFilingStatus(FormLines& lines, const MainFormFields& f);
+// The shared lines by their handles on one of the two main forms.
+template <int Form>
+struct MainFormFields {
+  forms::MarkField<Form> filingStatus;
+  DependentRow<Form> dependents[6];
+  forms::CountField<Form> lived, apart, other;  // 6c counts
+  forms::AmountField<Form> w2WagesYou, w2WagesSpouse;
+  forms::TextField<Form> line7Note;
+  forms::AmountField<Form> advanceEic;
+  forms::AmountField<Form> pensionsTotal, pensionsTaxable;  // 1040 lines 17a, 17b
+  forms::MarkField<Form> w2pMark;                           // the line 54 box
+  forms::AmountField<Form> iraTotal, iraTaxable;            // 1040 lines 16a, 16b
+  forms::AmountField<Form> iraYou, iraSpouse;               // 1040 lines 24a, 24b
+  forms::YesNoField<Form> canBeClaimed;
+  forms::MarkField<Form> box65You, boxBlindYou, box65Spouse, boxBlindSpouse;
+  forms::CountField<Form> boxCount;
+  forms::MarkField<Form> spouseItemizes;
+  forms::AmountField<Form> totalTax, totalPayments, overpaid, refund, applied, owed, penalty;
+  forms::TextField<Form> penaltyCode;
+};
+extern const MainFormFields<forms::f1040::kFormNumber> k1040Fields;
+extern const MainFormFields<forms::f1040A::kFormNumber> k1040AFields;
 
-// Step 2: the 6c counts, from the dependents statement when one is attached.
-void countDependents(FormLines& lines, const MainFormFields& f);
+// The shared steps on the lines of one main form.
+template <int Form>
+class MainFormSteps {
+ public:
+  explicit MainFormSteps(const MainFormFields<Form>& fields) : f_(fields) {}
 
-// Step 4: W-2 wages by person, the line 7 note, advance earned income
-// credit; the capped social security and Medicare tax, dependent care
-// benefits and withholding go to the totals.
-void gatherW2(FormLines& lines, const MainFormFields& f);
+  // Step 1: a blank filing status is single, and stored so.
+  char settleFilingStatus() const;
 
-// Step 6: W-2P pensions and their withholding.
-void gatherW2P(FormLines& lines, const MainFormFields& f);
+  // Step 2: the 6c counts, from the dependents statement when one is
+  // attached.
+  void countDependents() const;
 
-// Step 17: taxable IRA distributions and pensions are limited by the totals.
-void limitTaxableParts(FormLines& lines, const MainFormFields& f);
+  // Step 4: W-2 wages by person, the line 7 note, advance earned income
+  // credit; the capped social security and Medicare tax, dependent care
+  // benefits and withholding go to the totals.
+  void gatherW2() const;
 
-// Step 25 without the IRA deduction worksheet: $2,000 each, the spouse's
-// only on a joint return.
-void limitIraDeductions(FormLines& lines, const MainFormFields& f, char filingStatus);
+  // Step 6: W-2P pensions and their withholding.
+  void gatherW2P() const;
 
-// Steps 39 and 40: the count of the 33a boxes and the standard deduction.
-Amount standardDeduction(FormLines& lines, const MainFormFields& f, const StatusFigures& figures,
-                         Amount earnedIncomeYou);
+  // Step 17: taxable IRA distributions and pensions are limited by the
+  // totals.
+  void limitTaxableParts() const;
+
+  // Step 25 without the IRA deduction worksheet: $2,000 each, the spouse's
+  // only on a joint return.
+  void limitIraDeductions(char filingStatus) const;
+
+  // Steps 39 and 40: the count of the 33a boxes and the standard deduction.
+  Amount standardDeduction(const StatusFigures& figures, Amount earnedIncomeYou) const;
+
+  // Steps 56 and 57: overpayment, refund, amount applied, amount owed and
+  // the estimated tax penalty.
+  void settleBalance(bool penaltyFormPresent) const;
+
+ private:
+  const MainFormFields<Form>& f_;
+};
+extern template class MainFormSteps<forms::f1040::kFormNumber>;
+extern template class MainFormSteps<forms::f1040A::kFormNumber>;
 
 // The excess social security and Medicare tax withheld (step 53).
 Amount excessSocialSecurity();
-
-// Steps 56 and 57: overpayment, refund, amount applied, amount owed and the
-// estimated tax penalty.
-void settleBalance(FormLines& lines, const MainFormFields& f, bool penaltyFormPresent);
 
 }  // namespace calc

@@ -46,4 +46,15 @@ void setCopyMark(int entry, int sequence, char value) {
   if (uint8_t* p = element(entry, sequence, 1)) *p = uint8_t(value);
 }
 
+Amount copiesTotal(int entry, int form, int arrayCount) {
+  Amount total = 0;
+  for (int k = 1, n = copiesOf(form, arrayCount); k <= n; ++k) total += copyAmount(entry, k);
+  return total;
+}
+
+Amount attachedTotal(int entry, int form, int parentForm, int parentSequence) {
+  if (entry < 0 || entry >= forms::kSummaryAreaSize) return 0;
+  return SumAttachedResults(form, parentForm, parentSequence, forms::model().summaryArea + entry);
+}
+
 }  // namespace calc

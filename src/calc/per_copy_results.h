@@ -23,4 +23,11 @@ int16_t copyCount(int entry, int sequence);
 void setCopyAmount(int entry, int sequence, Amount value);
 void setCopyMark(int entry, int sequence, char value);
 
+// The total of an amount entry over the copies of `form`, at most
+// `arrayCount` of them.
+Amount copiesTotal(int entry, int form, int arrayCount);
+// The total of an amount entry over the copies of `form` attached to copy
+// `parentSequence` of `parentForm`.
+Amount attachedTotal(int entry, int form, int parentForm, int parentSequence);
+
 }  // namespace calc

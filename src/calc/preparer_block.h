@@ -1,7 +1,9 @@
 // The paid-preparer block of the main form, filled from the program options.
 #pragma once
 
-#include "calc/main_form_lines.h"
+#include "fields/f1040.h"
+#include "fields/f1040A.h"
+#include "forms/form_values.h"
 
 namespace calc {
 
@@ -13,15 +15,22 @@ namespace calc {
 using PreparerFields = const char (*)[31];
 void bindPreparerFields(PreparerFields fields);
 
-// The preparer lines of one main form by its field indices.
+// The preparer lines of one main form.
+template <int Form>
 struct PreparerLines {
-  int answer, selfEmployed, name, firm, address, city, state, zip, ssn, ein, phone;
+  forms::YesNoField<Form> answer;
+  forms::MarkField<Form> selfEmployed;
+  forms::TextField<Form> name, firm, address, city, state, zip, ssn, ein, phone;
 };
-extern const PreparerLines k1040Preparer;
-extern const PreparerLines k1040APreparer;
+extern const PreparerLines<forms::f1040::kFormNumber> k1040Preparer;
+extern const PreparerLines<forms::f1040A::kFormNumber> k1040APreparer;
 
 // Unless the form's preparer answer is 'N', copies the options' preparer
-// fields into the block (the preparer code is not part of it).
-void copyPreparerBlock(FormLines& lines, const PreparerLines& p);
+// fields into the block (the preparer code is not part of it), each cut to
+// its line.
+template <int Form>
+void copyPreparerBlock(const PreparerLines<Form>& p);
+extern template void copyPreparerBlock(const PreparerLines<forms::f1040::kFormNumber>&);
+extern template void copyPreparerBlock(const PreparerLines<forms::f1040A::kFormNumber>&);
 
 }  // namespace calc

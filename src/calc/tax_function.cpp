@@ -1,13 +1,18 @@
 #include "calc/tax_function.h"
 
-#include "form_fields.h"
-#include "forms/model.h"
+#include <array>
+
+#include "calc/figures_1991.h"
+#include "fields/f1040.h"
+#include "fields/f1040A.h"
+#include "forms/form_values.h"
 
 namespace calc {
 namespace {
 
 namespace f1040 = forms::f1040;
 namespace f1040A = forms::f1040A;
+namespace fig = figures;
 
 static_assert(f1040::filingStatus.place.region == forms::Region::Block &&
                   f1040A::filingStatus.place.region == forms::Region::Block &&
@@ -16,25 +21,30 @@ static_assert(f1040::filingStatus.place.region == forms::Region::Block &&
 
 constexpr TaxScheduleRow kEnd{-1, 9999999, 9999.0f};
 
-// 1991.
-constexpr TaxScheduleRow kSingle1991[kTaxScheduleRows] = {
-    {0, 0, 0.15f}, {2035000, 305250, 0.28f}, {4930000, 1115850, 0.31f}, kEnd};
-constexpr TaxScheduleRow kJoint1991[kTaxScheduleRows] = {
-    {0, 0, 0.15f}, {3400000, 510000, 0.28f}, {8215000, 1858200, 0.31f}, kEnd};
-constexpr TaxScheduleRow kSeparate1991[kTaxScheduleRows] = {
-    {0, 0, 0.15f}, {1700000, 255000, 0.28f}, {4107500, 929100, 0.31f}, kEnd};
-constexpr TaxScheduleRow kHead1991[kTaxScheduleRows] = {
-    {0, 0, 0.15f}, {2730000, 409500, 0.28f}, {7045000, 1617700, 0.31f}, kEnd};
+constexpr float rateOf(Rate r) { return float(r) / float(fig::kWhole); }
+constexpr Amount taxAt(Amount amount, Rate r) { return Amount(int64_t(amount) * r / fig::kWhole); }
+
+using Schedule = std::array<TaxScheduleRow, kTaxScheduleRows>;
+
+// 1991: each row's tax is the tax of the brackets below it.
+constexpr Schedule schedule1991(Amount bracket28, Amount bracket31) {
+  const Amount tax28 = taxAt(bracket28, fig::kRate15);
+  const Amount tax31 = tax28 + taxAt(bracket31 - bracket28, fig::kRate28);
+  return {{{0, 0, rateOf(fig::kRate15)},
+           {bracket28, tax28, rateOf(fig::kRate28)},
+           {bracket31, tax31, rateOf(fig::kRate31)},
+           kEnd}};
+}
+constexpr Schedule kSingle1991 = schedule1991(fig::kBracket28Single, fig::kBracket31Single);
+constexpr Schedule kJoint1991 = schedule1991(fig::kBracket28Joint, fig::kBracket31Joint);
+constexpr Schedule kSeparate1991 = schedule1991(fig::kBracket28Separate, fig::kBracket31Separate);
+constexpr Schedule kHead1991 = schedule1991(fig::kBracket28Head, fig::kBracket31Head);
 
 // 1992.
-constexpr TaxScheduleRow kSingle1992[kTaxScheduleRows] = {
-    {0, 0, 0.15f}, {2145000, 321750, 0.28f}, {5190000, 1174350, 0.31f}, kEnd};
-constexpr TaxScheduleRow kJoint1992[kTaxScheduleRows] = {
-    {0, 0, 0.15f}, {3580000, 537000, 0.28f}, {8650000, 1956600, 0.31f}, kEnd};
-constexpr TaxScheduleRow kSeparate1992[kTaxScheduleRows] = {
-    {0, 0, 0.15f}, {1790000, 268500, 0.28f}, {4325000, 978300, 0.31f}, kEnd};
-constexpr TaxScheduleRow kHead1992[kTaxScheduleRows] = {
-    {0, 0, 0.15f}, {2875000, 431250, 0.28f}, {7415000, 1702450, 0.31f}, kEnd};
+constexpr Schedule kSingle1992 = {{{0, 0, 0.15f}, {2145000, 321750, 0.28f}, {5190000, 1174350, 0.31f}, kEnd}};
+constexpr Schedule kJoint1992 = {{{0, 0, 0.15f}, {3580000, 537000, 0.28f}, {8650000, 1956600, 0.31f}, kEnd}};
+constexpr Schedule kSeparate1992 = {{{0, 0, 0.15f}, {1790000, 268500, 0.28f}, {4325000, 978300, 0.31f}, kEnd}};
+constexpr Schedule kHead1992 = {{{0, 0, 0.15f}, {2875000, 431250, 0.28f}, {7415000, 1702450, 0.31f}, kEnd}};
 
 constexpr int64_t kSingleLimit = int64_t(1) << 24;
 
@@ -54,18 +64,18 @@ const TaxScheduleRow* TaxSchedule(char method, char filingStatus) {
   const bool y1992 = method == k1992Method;
   switch (filingStatus) {
     case '1':
-      return y1992 ? kSingle1992 : kSingle1991;
+      return (y1992 ? kSingle1992 : kSingle1991).data();
     case '2':
     case '5':
-      return y1992 ? kJoint1992 : kJoint1991;
+      return (y1992 ? kJoint1992 : kJoint1991).data();
     case '3':
-      return y1992 ? kSeparate1992 : kSeparate1991;
+      return (y1992 ? kSeparate1992 : kSeparate1991).data();
     default:
-      return y1992 ? kHead1992 : kHead1991;
+      return (y1992 ? kHead1992 : kHead1991).data();
   }
 }
 
-char MainFilingStatus() { return char(forms::model().mainBlock[f1040::filingStatus.place.offset]); }
+char MainFilingStatus() { return f1040::Values().mark(f1040::filingStatus); }
 
 float& bracketValue() {
   static float bracket = 0.0f;
@@ -80,25 +90,20 @@ Amount TaxOnIncome(Amount income, char method, char filingStatus) {
   // The table method rounds to whole dollars whatever the user's option;
   // the schedules follow the option.
   char rounding = 'Y';
-  if (income > kTaxTableLimit || method == kExactMethod || method == k1992Method) {
+  if (income > fig::kTaxTableLimit || method == kExactMethod || method == k1992Method) {
     rounding = roundingOption();
   } else {
     // The midpoint of the income's table row.
     Amount width = 1;
-    Amount half = 0;
-    if (income >= 300000) {
-      width = 5000;
-      half = 2500;
-    } else if (income >= 2500) {
-      width = 2500;
-      half = 1250;
-    } else if (income >= 500) {
-      width = 500;
-      half = 250;
-    } else {
+    if (income >= fig::kTableRowsFrom3000)
+      width = fig::kTableRowWidthFrom3000;
+    else if (income >= fig::kTableRowsFrom25)
+      width = fig::kTableRowWidthFrom25;
+    else if (income >= fig::kTableRowsFrom5)
+      width = fig::kTableRowWidthFrom5;
+    else
       income = 0;
-    }
-    income = income - income % width + half;
+    income = income - income % width + width / 2;
   }
 
   int row = 0;

@@ -12,9 +12,6 @@ constexpr char kTableMethod = 'T';   // 1991 tax table up to $50,000, schedules 
 constexpr char kExactMethod = 'X';   // 1991 rate schedules (Form 4972)
 constexpr char k1992Method = 'E';    // 1992 rate schedules (1992 estimated tax worksheet)
 
-// Income above this is never taken from the tax table.
-constexpr Amount kTaxTableLimit = 5000000;  // $50,000.00
-
 // One row of a rate schedule: from `threshold`, `tax` plus `rate` of the
 // excess. A row with a negative threshold ends the schedule.
 struct TaxScheduleRow {

@@ -4,9 +4,9 @@
 
 #include "calc/arithmetic.h"
 #include "calc/tax_function.h"
-#include "common/little_endian.h"
-#include "form_fields.h"
-#include "forms/model.h"
+#include "fields/f1040.h"
+#include "fields/f1040A.h"
+#include "forms/form_values.h"
 #include "ui/attributes.h"
 #include "ui/messages.h"
 #include "ui/screen.h"
@@ -26,14 +26,13 @@ static_assert(f1040::line53.place.offset == f1040A::line26.place.offset &&
 
 constexpr int kStatusRow = 24;
 
-Amount mainAmount(forms::FieldPlace place) { return common::loadI32(forms::model().mainBlock + place.offset); }
-
 }  // namespace
 
 void ShowTaxStatus() {
-  const Amount tax = mainAmount(f1040::line53.place);
-  const Amount overpaid = mainAmount(f1040::line61.place);
-  const Amount owed = mainAmount(f1040::line64.place);
+  const f1040::Values main;
+  const Amount tax = main.amount(f1040::line53);
+  const Amount overpaid = main.amount(f1040::line61);
+  const Amount owed = main.amount(f1040::line64);
 
   std::string text = "TAX = " + FormatAmount(tax, 10, 2);
   if (overpaid > 0)

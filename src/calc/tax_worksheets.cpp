@@ -2,10 +2,13 @@
 
 #include <algorithm>
 
+#include "calc/figures_1991.h"
 #include "calc/tax_function.h"
 
 namespace calc {
 namespace {
+
+namespace fig = figures;
 
 Amount notBelowZero(Amount a) { return std::max<Amount>(a, 0); }
 
@@ -13,27 +16,19 @@ Amount notBelowZero(Amount a) { return std::max<Amount>(a, 0); }
 
 Amount Bracket28Start(char filingStatus) {
   switch (filingStatus) {
-    case '1':
-      return 2035000;  // $20,350
-    case '3':
-      return 1700000;  // $17,000
-    case '4':
-      return 2730000;  // $27,300
-    default:
-      return 3400000;  // $34,000
+    case '1': return fig::kBracket28Single;
+    case '3': return fig::kBracket28Separate;
+    case '4': return fig::kBracket28Head;
+    default: return fig::kBracket28Joint;
   }
 }
 
 Amount Bracket31Start(char filingStatus) {
   switch (filingStatus) {
-    case '1':
-      return 4930000;  // $49,300
-    case '3':
-      return 4107500;  // $41,075
-    case '4':
-      return 7045000;  // $70,450
-    default:
-      return 8215000;  // $82,150
+    case '1': return fig::kBracket31Single;
+    case '3': return fig::kBracket31Separate;
+    case '4': return fig::kBracket31Head;
+    default: return fig::kBracket31Joint;
   }
 }
 
@@ -49,7 +44,7 @@ MaximumRateResult MaximumRateTax(const MaximumRateInput& in) {
   r.line23 = std::max(r.line21, r.line22);
   r.line24 = notBelowZero(r.line19 - r.line23);
   r.line25 = TaxOnIncome(r.line23, kTableMethod, in.filingStatus);
-  r.line26 = ApplyRate(r.line24, 2800);
+  r.line26 = ApplyRate(r.line24, fig::kMaximumCapitalGainRate);
   r.line27 = r.line25 + r.line26;
   return r;
 }
@@ -57,7 +52,7 @@ MaximumRateResult MaximumRateTax(const MaximumRateInput& in) {
 ChildTaxResult ChildTax(const ChildTaxInput& in) {
   ChildTaxResult r;
   r.line1 = in.line1 ? *in.line1 : notBelowZero(in.totalIncome - in.earnedIncome);
-  r.line2 = in.line2 ? *in.line2 : 110000;  // $1,100
+  r.line2 = in.line2 ? *in.line2 : fig::kChildInvestmentIncomeFloor;
   r.line3 = notBelowZero(r.line1 - r.line2);
   if (r.line3 == 0) return r;
 
@@ -96,13 +91,15 @@ ParentsElectionResult ParentsElection(const ParentsElectionInput& in) {
   ParentsElectionResult r;
   r.line1c = notBelowZero(in.interest - in.nontaxableInterest);
   r.line3 = r.line1c + in.dividends;
-  if (r.line3 >= 500000) return r;  // $5,000 or more: no election
+  if (r.line3 >= fig::kParentsElectionLimit) return r;
   r.available = true;
-  r.line4 = 100000;  // $1,000
+  r.line4 = fig::kParentsElectionBase;
   r.line5 = notBelowZero(r.line3 - r.line4);
-  r.line6 = 50000;  // $500
+  r.line6 = fig::kParentsElectionTaxFree;
   r.line7 = notBelowZero(r.line3 - r.line6);
-  r.line8 = r.line7 < 50000 ? ApplyRate(r.line7, 1500) : 7500;
+  // Line 8: 15 % of line 7; $75 once line 7 reaches the next $500.
+  r.line8 = r.line7 < fig::kParentsElectionTaxFree ? ApplyRate(r.line7, fig::kParentsElectionRate)
+                                                   : fig::kParentsElectionMaxTax;
   return r;
 }
 

@@ -9,6 +9,7 @@
 #include "calc/arithmetic.h"
 #include "common/little_endian.h"
 #include "form_fields.h"
+#include "forms/form_values.h"
 #include "forms/model.h"
 
 namespace calctest {
@@ -23,14 +24,6 @@ class CalcTest : public ::testing::Test {
   void TearDown() override { calc::roundingOption() = saved_; }
 
   static void rounding(char option) { calc::roundingOption() = option; }
-
-  // The main block's places, by their generated names.
-  static void setMain(forms::FieldPlace place, int32_t value) {
-    common::storeI32(forms::model().mainBlock + place.offset, value);
-  }
-  static void setMainChar(forms::FieldPlace place, char value) {
-    forms::model().mainBlock[place.offset] = uint8_t(value);
-  }
 
  private:
   char saved_ = 'N';

@@ -10,11 +10,10 @@ namespace {
 
 namespace f = forms::f1040;
 using calc::Amount;
-using calc::FormLines;
 
 class Form1040Test : public MainFormTest {
  protected:
-  FormLines lines{f::kFormNumber};
+  f::Values lines;
   void run() { calc::Form1040(0); }
 };
 
@@ -67,7 +66,7 @@ TEST_F(Form1040Test, JointReturnWithExcessSocialSecurityOwesTax) {
   lines.setAmount(f::line29, 300000);
   lines.setMark(f::line33aYou65, 'X');
   lines.setMark(f::dep1Code, '1');
-  lines.setText(f::dep1Months, "9 ", 2);
+  lines.setText(f::dep1Months, "9 ");
   run();
 
   EXPECT_EQ(lines.amount(f::w2WagesYou), 4000000);
@@ -82,7 +81,7 @@ TEST_F(Form1040Test, JointReturnWithExcessSocialSecurityOwesTax) {
   EXPECT_EQ(lines.count(f::line33a), 1);
   EXPECT_EQ(lines.amount(f::line34), 635000);
   // Yourself, spouse and one child: 3 × $2,150.
-  EXPECT_EQ(lines.text(f::dep1Months, 2), "09");
+  EXPECT_EQ(lines.text(f::dep1Months), "09");
   EXPECT_EQ(lines.mark(f::line6b), 'X');
   EXPECT_EQ(lines.count(f::line6ab), 2);
   EXPECT_EQ(lines.count(f::line6cLived), 1);
@@ -104,8 +103,8 @@ TEST_F(Form1040Test, JointReturnWithExcessSocialSecurityOwesTax) {
 TEST_F(Form1040Test, OverriddenLinesKeepTheirValueAndFeedLaterSteps) {
   lines.setMark(f::filingStatus, '1');
   addW2({.wages = 4000000, .withheld = 500000});
-  overrideLine(f::kFormNumber, f::standardDed, 500000);
-  overrideLine(f::kFormNumber, f::line54, 100000);
+  overrideLine(f::standardDed, 500000);
+  overrideLine(f::line54, 100000);
   run();
   run();
 
@@ -120,11 +119,11 @@ TEST_F(Form1040Test, OverriddenLinesKeepTheirValueAndFeedLaterSteps) {
 TEST_F(Form1040Test, TaxTableBoxUpToFiftyThousandDollars) {
   struct Case {
     Amount taxableIncome;
-    int box;
+    forms::MarkField<f::kFormNumber> box;
   };
   for (const Case c : {Case{5000000, f::line38a}, Case{5000001, f::line38b}}) {
     SCOPED_TRACE(c.taxableIncome);
-    overrideLine(f::kFormNumber, f::line37, c.taxableIncome);
+    overrideLine(f::line37, c.taxableIncome);
     run();
     EXPECT_EQ(lines.mark(c.box), 'X');
     EXPECT_EQ(lines.mark(c.box == f::line38a ? f::line38b : f::line38a), ' ');
@@ -149,7 +148,8 @@ TEST_F(Form1040Test, StandardDeduction) {
       {"head of household", '4', false, 0, 0, false, 500000},
       {"separate, spouse itemizes", '3', false, 0, 0, true, 0},
   };
-  const int boxFields[] = {f::line33aYou65, f::line33aYouBlind, f::line33aSpouse65, f::line33aSpouseBlind};
+  const forms::MarkField<f::kFormNumber> boxFields[] = {f::line33aYou65, f::line33aYouBlind, f::line33aSpouse65,
+                                                        f::line33aSpouseBlind};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     forms::resetModel();
@@ -216,7 +216,7 @@ using calc::setCopyMark;
 
 class Form1040ResultsTest : public MainFormTest {
  protected:
-  calc::FormLines lines{f::kFormNumber};
+  f::Values lines;
   static int addCopyOf(int form) { return ++forms::catalogEntry(form).copiesInUse; }
 };
 
@@ -318,7 +318,7 @@ class PreparerBlockTest : public MainFormTest {
  protected:
   char fields[12][31] = {"", "X", "ANN PREPARER", "PREPARER & CO", "1 MAIN ST", "SPRINGFIELD", "IL",
                          "62701", "123-45-6789", "36-1234567", "217-555-0100", "P12345"};
-  calc::FormLines lines{f::kFormNumber};
+  f::Values lines;
   void SetUp() override {
     MainFormTest::SetUp();
     calc::bindPreparerFields(fields);
@@ -332,20 +332,20 @@ class PreparerBlockTest : public MainFormTest {
 TEST_F(PreparerBlockTest, CopiedFromTheOptionsUnlessTheAnswerIsN) {
   calc::Form1040(0);
   EXPECT_EQ(lines.mark(f::prepSelfEmployed), 'X');
-  EXPECT_EQ(lines.text(f::prepName, 30), "ANN PREPARER                  ");
-  EXPECT_EQ(lines.text(f::prepFirm, 30), "PREPARER & CO                 ");
-  EXPECT_EQ(lines.text(f::prepAddress, 30), "1 MAIN ST                     ");
-  EXPECT_EQ(lines.text(f::prepCity, 20), "SPRINGFIELD         ");
-  EXPECT_EQ(lines.text(f::prepState, 2), "IL");
-  EXPECT_EQ(lines.text(f::prepZip, 10), "62701     ");
-  EXPECT_EQ(lines.text(f::prepSsn, 11), "123-45-6789");
-  EXPECT_EQ(lines.text(f::prepEin, 11), "36-1234567 ");
-  EXPECT_EQ(lines.text(f::prepPhone, 12), "217-555-0100");
+  EXPECT_EQ(lines.text(f::prepName), "ANN PREPARER                  ");
+  EXPECT_EQ(lines.text(f::prepFirm), "PREPARER & CO                 ");
+  EXPECT_EQ(lines.text(f::prepAddress), "1 MAIN ST                     ");
+  EXPECT_EQ(lines.text(f::prepCity), "SPRINGFIELD         ");
+  EXPECT_EQ(lines.text(f::prepState), "IL");
+  EXPECT_EQ(lines.text(f::prepZip), "62701     ");
+  EXPECT_EQ(lines.text(f::prepSsn), "123-45-6789");
+  EXPECT_EQ(lines.text(f::prepEin), "36-1234567 ");
+  EXPECT_EQ(lines.text(f::prepPhone), "217-555-0100");
 
   lines.setMark(f::preparerAnswer, 'N');
-  lines.setText(f::prepName, "TYPED BY HAND", 30);
+  lines.setText(f::prepName, "TYPED BY HAND");
   calc::Form1040(0);
-  EXPECT_EQ(lines.text(f::prepName, 30), "TYPED BY HAND                 ");
+  EXPECT_EQ(lines.text(f::prepName), "TYPED BY HAND                 ");
 }
 
 }  // namespace

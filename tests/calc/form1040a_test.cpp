@@ -9,11 +9,10 @@ namespace {
 namespace f = forms::f1040A;
 namespace f1040 = forms::f1040;
 using calc::Amount;
-using calc::FormLines;
 
 class Form1040ATest : public MainFormTest {
  protected:
-  FormLines lines{f::kFormNumber};
+  f::Values lines;
   void run() { calc::Form1040A(0); }
 };
 
@@ -24,11 +23,11 @@ TEST_F(Form1040ATest, SingleWageEarnerWithInterestIraAndBenefitsGetsRefund) {
   lines.setAmount(f::line15a, 150000);
   lines.setAmount(f::line13a, 600000);
   lines.setAmount(f::line13b, 400000);  // more than one-half of the benefits
-  FormLines(f1040::kFormNumber).setAmount(f1040::line12, 99900);  // a Form 1040 line the 1040A does not have
+  f1040::Values().setAmount(f1040::line12, 99900);  // a Form 1040 line the 1040A does not have
   run();
 
   EXPECT_EQ(lines.amount(f::line7), 1800000);
-  EXPECT_EQ(FormLines(f1040::kFormNumber).amount(f1040::line12), 0);
+  EXPECT_EQ(f1040::Values().amount(f1040::line12), 0);
   // Taxable benefits at most 50 % of $6,000.
   EXPECT_EQ(lines.amount(f::line13b), 300000);
   // $18,000 + $400 + $3,000 = $21,400; less the IRA deduction $1,500.
@@ -80,7 +79,7 @@ TEST_F(Form1040ATest, JointReturnWithCreditsOwesTax) {
 
 TEST_F(Form1040ATest, OverriddenTaxableIncomeIsTaxed) {
   addW2({.wages = 1000000});
-  overrideLine(f::kFormNumber, f::line21, 1000000);
+  overrideLine(f::line21, 1000000);
   run();
   EXPECT_EQ(lines.amount(f::line21), 1000000);
   // Midpoint $10,025 × 15 % = $1,503.75, to $1,504.

@@ -1,10 +1,10 @@
 // A return on Form 1040 or Form 1040A built in memory: main-form lines by
 // their generated names, W-2 copies through their per-copy results.
 #pragma once
-#include "calc/main_form_lines.h"
 #include "calc/per_copy_results.h"
 #include "calc_fixture.h"
 #include "form_fields.h"
+#include "forms/form_values.h"
 #include "summary_area.h"
 
 namespace calctest {
@@ -32,9 +32,10 @@ class MainFormTest : public CalcTest {
   }
 
   // The user typed over a computed line.
-  static void overrideLine(int form, int field, calc::Amount value) {
-    calc::FormLines(form).setAmount(field, value);
-    forms::catalogEntry(form).lineLinks[field] = kOverride;
+  template <int Form>
+  static void overrideLine(forms::AmountField<Form> line, calc::Amount value) {
+    forms::FormValues<Form>().setAmount(line, value);
+    forms::catalogEntry(Form).lineLinks[line.index] = kOverride;
   }
 };
 

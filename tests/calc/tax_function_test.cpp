@@ -1,5 +1,6 @@
 #include <cstdint>
 
+#include "calc/figures_1991.h"
 #include "calc/tax_function.h"
 #include "calc_fixture.h"
 #include "form_fields.h"
@@ -133,7 +134,7 @@ TEST_F(TaxFunction, EveryTableRowGivesTheTaxOfItsMidpoint) {
   };
   for (const auto& s : schedules) {
     int rows = 0;
-    for (int64_t start = 0; start < calc::kTaxTableLimit; ++rows) {
+    for (int64_t start = 0; start < calc::figures::kTaxTableLimit; ++rows) {
       const int64_t width = start >= 300000 ? 5000 : start >= 2500 ? 2500 : 500;
       const int64_t end = start + width - 1;  // last cent of the row
       int64_t expected = 0;
@@ -147,7 +148,7 @@ TEST_F(TaxFunction, EveryTableRowGivesTheTaxOfItsMidpoint) {
         expected = (exact + 10000) / 20000 * 100;  // whole dollars, halves up
       }
       for (int64_t income : {start, end}) {
-        if (income > calc::kTaxTableLimit) continue;
+        if (income > calc::figures::kTaxTableLimit) continue;
         ASSERT_EQ(calc::TaxOnIncome(calc::Amount(income), calc::kTableMethod, s.status), expected)
             << "status " << s.status << " income " << income;
       }
@@ -159,7 +160,7 @@ TEST_F(TaxFunction, EveryTableRowGivesTheTaxOfItsMidpoint) {
 
 TEST_F(TaxFunction, TableResultDoesNotDependOnTheRoundingOption) {
   for (const TaxCase& c : kTableAndScheduleCases) {
-    if (c.income > calc::kTaxTableLimit) continue;
+    if (c.income > calc::figures::kTaxTableLimit) continue;
     for (char option : {'N', 'Y'}) {
       rounding(option);
       EXPECT_EQ(calc::TaxOnIncome(c.income, calc::kTableMethod, c.status), c.tax) << c.status << " " << c.income;
@@ -204,12 +205,12 @@ TEST_F(TaxFunction, ReadsTheFilingStatusOfTheMainForm) {
     Amount tax;
   } cases[] = {{'1', 576200}, {'2', 450400}, {'5', 450400}, {'3', 619700}, {'4', 485800}, {' ', 485800}};
   for (const auto& c : cases) {
-    setMainChar(forms::f1040::filingStatus.place, c.status);
+    forms::f1040::Values().setMark(forms::f1040::filingStatus, c.status);
     EXPECT_EQ(calc::MainFilingStatus(), c.status);
     EXPECT_EQ(calc::TaxOnIncome(3000000, calc::kTableMethod), c.tax) << c.status;
   }
   // Form 1040A's filing-status line is the same place.
-  setMainChar(forms::f1040A::filingStatus.place, '3');
+  forms::f1040A::Values().setMark(forms::f1040A::filingStatus, '3');
   EXPECT_EQ(calc::TaxOnIncome(3000000, calc::kTableMethod), 619700);
 }
 

@@ -39,9 +39,10 @@ class TaxStatus : public CalcTest {
   static uint8_t attributeAt(int column) { return platform::screenMemory()[23 * 80 + column - 1].attribute; }
 
   static void lines(int32_t tax, int32_t overpaid, int32_t owed) {
-    setMain(forms::f1040::line53.place, tax);
-    setMain(forms::f1040::line61.place, overpaid);
-    setMain(forms::f1040::line64.place, owed);
+    forms::f1040::Values main;
+    main.setAmount(forms::f1040::line53, tax);
+    main.setAmount(forms::f1040::line61, overpaid);
+    main.setAmount(forms::f1040::line64, owed);
   }
 };
 
@@ -115,9 +116,10 @@ TEST_F(TaxStatus, KeepsTheCursorAndTheAttribute) {
 }
 
 TEST_F(TaxStatus, Form1040ALinesAreTheSamePlaces) {
-  setMain(forms::f1040A::line26.place, 20000);
-  setMain(forms::f1040A::line28.place, 0);
-  setMain(forms::f1040A::line31.place, 3000);
+  forms::f1040A::Values form;
+  form.setAmount(forms::f1040A::line26, 20000);
+  form.setAmount(forms::f1040A::line28, 0);
+  form.setAmount(forms::f1040A::line31, 3000);
   calc::ShowTaxStatus();
   EXPECT_EQ(row24(1, 33), "TAX =     200.00 OWE =      30.00");
 }
