@@ -35,16 +35,6 @@ int ownerCode(char code) { return code >= '1' && code <= '4' ? code - '1' : -1; 
 // step that follows. A refusal has shown its message; the run goes on.
 void attachRequired(int form) { forms::addRequiredCopy(form); }
 
-// Whether a copy of a per-person form belongs to each person.
-struct Owners {
-  bool you = false, spouse = false;
-};
-Owners ownersOf(int form, int ownerEntry, int arrayCount) {
-  Owners o;
-  for (int k = 1, n = copiesOf(form, arrayCount); k <= n; ++k)
-    (personOf(copyMark(ownerEntry, k)) == kTaxpayer ? o.you : o.spouse) = true;
-  return o;
-}
 
 }  // namespace
 
@@ -223,9 +213,7 @@ void Form1040(int) {
   form.computeAmount(f::line25, ApplyRate(form.amount(f::line47), fig::kHalf));
 
   // 27. Form 8606 for each person with nondeductible IRA contributions.
-  const Owners ira = ownersOf(forms::f8606::kFormNumber, s::f8606Owner, s::f8606OwnerCount);
-  if ((t.nondeductibleIra[kTaxpayer] > 0 && !ira.you) || (t.nondeductibleIra[kSpouse] > 0 && !ira.spouse))
-    attachRequired(forms::f8606::kFormNumber);
+  attachForm8606();
   RunEachCopy(forms::f8606::kFormNumber);
 
   // 28. Keogh and SEP.
@@ -376,7 +364,10 @@ void Form1040(int) {
     if (form.amount(f::line44) > 0) form.setMark(f::line44a, 'X');
   }
 
-  // 50. Total credits; line 46 = line 40 - line 45, not below 0.
+  // 50. The credits of lines 41 and 42 cannot exceed the tax they reduce
+  // (Form 2441 line 10, Schedule R line 21); total credits; line 46 = line
+  // 40 - line 45, not below 0.
+  steps.limitCreditsToTax();
   form.setAmount(f::line45,
                  form.amount(f::line41) + form.amount(f::line42) + form.amount(f::line43) + form.amount(f::line44));
   form.setAmount(f::line46, std::max(form.amount(f::line40) - form.amount(f::line45), 0));

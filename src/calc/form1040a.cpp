@@ -71,6 +71,7 @@ void Form1040A(int) {
     RunSupportingForm(forms::iraWs::kFormNumber);
   else
     steps.limitIraDeductions(status);
+  attachForm8606();
   RunEachCopy(forms::f8606::kFormNumber);
 
   // Line 15c = 15a + 15b.
@@ -153,6 +154,7 @@ void Form1040A(int) {
   // Credits of Schedules 2 and 3: line 23c = 23a + 23b; line 24 = line 22
   // - line 23c, not below 0; line 26 = line 24 + line 25.
   RunSupportingForm(forms::sch3A::kFormNumber);
+  steps.limitCreditsToTax();
   form.setAmount(f::line23c, form.amount(f::line23a) + form.amount(f::line23b));
   form.setAmount(f::line24, std::max(form.amount(f::line22) - form.amount(f::line23c), 0));
   form.setAmount(f::line26, form.amount(f::line24) + form.amount(f::line25));

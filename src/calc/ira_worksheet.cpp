@@ -40,7 +40,6 @@ static_assert(f::line23.place.offset == forms::f1040A::line14.place.offset &&
 
 constexpr Amount notBelowZero(Amount a) { return std::max<Amount>(a, 0); }
 constexpr Amount kNoLimit = std::numeric_limits<Amount>::max();
-constexpr uint8_t kTypedOver = 0x80;  // the link bit of a line the user typed over
 
 bool onForm1040() { return forms::model().copies[0].form == forms::kForm1040; }
 
@@ -178,7 +177,7 @@ void IraDeductionWorksheet(int) {
   sheet.computeAmount(ira::line17, deductYou + deductSpouse);
   // Form 8606 attaches to line 18, which is still this worksheet's result:
   // only the user's own figure keeps it.
-  if ((sheet.link(ira::line18) & kTypedOver) == 0)
+  if (!sheet.typedOver(ira::line18))
     sheet.setAmount(ira::line18, nondeductibleYou + nondeductibleSpouse);
 
   MainFormTotals& t = mainFormTotals();

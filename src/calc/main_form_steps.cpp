@@ -39,7 +39,8 @@ const MainFormFields<f1040::kFormNumber> k1040Fields{
     f1040::canBeClaimed, f1040::line33aYou65, f1040::line33aYouBlind, f1040::line33aSpouse65,
     f1040::line33aSpouseBlind, f1040::line33a, f1040::line33c,
     f1040::line53, f1040::line60, f1040::line61, f1040::line62, f1040::line63, f1040::line64, f1040::line65,
-    f1040::line65Code};
+    f1040::line65Code,
+    f1040::line40, f1040::line41, f1040::line42};
 
 const MainFormFields<f1040A::kFormNumber> k1040AFields{
     MAIN_FORM_FIELDS(f1040A),
@@ -50,7 +51,8 @@ const MainFormFields<f1040A::kFormNumber> k1040AFields{
     f1040A::canBeClaimed, f1040A::line17aYou65, f1040A::line17aYouBlind, f1040A::line17aSpouse65,
     f1040A::line17aSpouseBlind, f1040A::line17a, f1040A::line17c,
     f1040A::line26, f1040A::line27d, f1040A::line28, f1040A::line29, f1040A::line30, f1040A::line31,
-    f1040A::penalty, f1040A::penaltyCode};
+    f1040A::penalty, f1040A::penaltyCode,
+    f1040A::line22, f1040A::line23a, f1040A::line23b};
 
 #undef MAIN_FORM_FIELDS
 #undef DEPENDENT_ROW
@@ -149,6 +151,21 @@ void MainFormSteps<Form>::limitTaxableParts() const {
   forms::FormValues<Form> form;
   form.setAmount(f_.iraTaxable, limitedBy(form.amount(f_.iraTaxable), form.amount(f_.iraTotal)));
   form.setAmount(f_.pensionsTaxable, limitedBy(form.amount(f_.pensionsTaxable), form.amount(f_.pensionsTotal)));
+}
+
+template <int Form>
+void MainFormSteps<Form>::limitCreditsToTax() const {
+  forms::FormValues<Form> form;
+  // The lines come from their credit forms; only the user's own figure
+  // typed over a line is left as it is.
+  auto limit = [&](forms::AmountField<Form> line, Amount most) {
+    const Amount value = std::min(form.amount(line), std::max(most, 0));
+    if (!form.typedOver(line)) form.setAmount(line, value);
+    return form.amount(line);
+  };
+  const Amount tax = form.amount(f_.taxBeforeCredits);
+  const Amount care = limit(f_.careCredit, tax);
+  limit(f_.elderlyCredit, tax - care);
 }
 
 template <int Form>

@@ -46,6 +46,7 @@ struct MainFormFields {
   forms::MarkField<Form> spouseItemizes;
   forms::AmountField<Form> totalTax, totalPayments, overpaid, refund, applied, owed, penalty;
   forms::TextField<Form> penaltyCode;
+  forms::AmountField<Form> taxBeforeCredits, careCredit, elderlyCredit;  // 1040 lines 40, 41, 42
 };
 extern const MainFormFields<forms::f1040::kFormNumber> k1040Fields;
 extern const MainFormFields<forms::f1040A::kFormNumber> k1040AFields;
@@ -81,6 +82,10 @@ class MainFormSteps {
 
   // Steps 39 and 40: the count of the 33a boxes and the standard deduction.
   Amount standardDeduction(const StatusFigures& figures, Amount earnedIncomeYou) const;
+
+  // The child care credit, then the credit for the elderly, at most the tax
+  // before credits.
+  void limitCreditsToTax() const;
 
   // Steps 56 and 57: overpayment, refund, amount applied, amount owed and
   // the estimated tax penalty.

@@ -1,10 +1,30 @@
 #include "calc/main_form_totals.h"
 
+#include "calc/per_copy_results.h"
+#include "fields/f8606.h"
+#include "forms/add_copies.h"
+#include "summary_area.h"
+
 namespace calc {
 
 MainFormTotals& mainFormTotals() {
   static MainFormTotals totals;
   return totals;
+}
+
+Owners ownersOf(int form, int ownerEntry, int arrayCount) {
+  Owners o;
+  for (int k = 1, n = copiesOf(form, arrayCount); k <= n; ++k)
+    (personOf(copyMark(ownerEntry, k)) == kTaxpayer ? o.you : o.spouse) = true;
+  return o;
+}
+
+void attachForm8606() {
+  const MainFormTotals& t = mainFormTotals();
+  const Owners ira = ownersOf(forms::f8606::kFormNumber, summary::f8606Owner, summary::f8606OwnerCount);
+  // Each person separately, so that a couple gets both copies in one run.
+  if (t.nondeductibleIra[kTaxpayer] > 0 && !ira.you) forms::addRequiredCopy(forms::f8606::kFormNumber);
+  if (t.nondeductibleIra[kSpouse] > 0 && !ira.spouse) forms::addRequiredCopy(forms::f8606::kFormNumber);
 }
 
 }  // namespace calc

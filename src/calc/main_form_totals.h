@@ -30,4 +30,15 @@ MainFormTotals& mainFormTotals();
 // spouse.
 inline int personOf(char owner) { return owner == '1' ? kTaxpayer : kSpouse; }
 
+// Whether a copy of a per-person form belongs to each person, by the
+// owner marks of its per-copy results.
+struct Owners {
+  bool you = false, spouse = false;
+};
+Owners ownersOf(int form, int ownerEntry, int arrayCount);
+
+// A Form 8606 for each person with nondeductible IRA contributions who has
+// none yet.
+void attachForm8606();
+
 }  // namespace calc

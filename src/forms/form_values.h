@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "common/little_endian.h"
+#include "common/return_record.h"
 #include "forms/field_handles.h"
 
 namespace forms {
@@ -55,6 +56,11 @@ class FormValues {
   template <Storage S>
   bool overridden(F<S> f) const {
     return link(f) != 0;
+  }
+  // The user typed over the line (a supporting copy's link does not count).
+  template <Storage S>
+  bool typedOver(F<S> f) const {
+    return (link(f) & common::kLinkOverride) != 0;
   }
 
   // A computed line: written unless its link byte is set; gives the value

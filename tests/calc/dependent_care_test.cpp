@@ -1,3 +1,4 @@
+#include <algorithm>
 // The 1991 child and dependent care credit and the benefits exclusion:
 // Form 2441 on Form 1040, Schedule 2 on Form 1040A, and the expense sheet.
 #include <gtest/gtest.h>
@@ -10,6 +11,9 @@
 
 namespace calctest {
 namespace {
+
+// A credit on the main form: never more than the tax it reduces.
+calc::Amount creditWithin(calc::Amount credit, calc::Amount tax) { return std::min(credit, std::max<calc::Amount>(tax, 0)); }
 
 namespace f = forms::f1040;
 namespace d = forms::f2441;
@@ -49,8 +53,8 @@ TEST_F(DependentCareTest, TheCreditRateStepsDownByAdjustedGrossIncome) {
     EXPECT_EQ(form2441().amount(d::line9), c.agi);
     EXPECT_EQ(form2441().amount(d::line10), c.rate);
     const Amount credit = 200000 * c.rate / 10000;
-    EXPECT_EQ(form1040().amount(f::line41), credit);
-    EXPECT_EQ(form1040().amount(f::line45), credit);
+    EXPECT_EQ(form1040().amount(f::line41), creditWithin(credit, form1040().amount(f::line40)));
+    EXPECT_EQ(form1040().amount(f::line45), form1040().amount(f::line41));
   }
 }
 
@@ -85,7 +89,7 @@ TEST_F(DependentCareTest, ExpensesAreLimitedByPersonsAndByTheLowerEarnedIncome) 
     EXPECT_EQ(form2441().amount(d::line6), c.wagesYou);
     EXPECT_EQ(form2441().amount(d::line7), c.status == '2' ? c.wagesSpouse : c.wagesYou);
     EXPECT_EQ(form2441().amount(d::line8), c.smallest);
-    EXPECT_EQ(form1040().amount(f::line41), c.credit);
+    EXPECT_EQ(form1040().amount(f::line41), creditWithin(c.credit, form1040().amount(f::line40)));
   }
 }
 
@@ -123,7 +127,7 @@ TEST_F(DependentCareTest, BenefitsAreExcludedUpToExpensesEarnedIncomeAndTheLimit
     EXPECT_EQ(form1040().amount(f::taxableDcb), c.taxable);
     EXPECT_EQ(form1040().text(f::dcbNote), c.taxable > 0 ? "DCB" : "   ");
     EXPECT_EQ(form1040().amount(f::line7), c.wagesYou + c.wagesSpouse + c.taxable);
-    EXPECT_EQ(form1040().amount(f::line41), c.credit);
+    EXPECT_EQ(form1040().amount(f::line41), creditWithin(c.credit, form1040().amount(f::line40)));
   }
 }
 
@@ -140,14 +144,14 @@ TEST_F(DependentCareTest, TheExpenseSheetGivesTheQualifiedExpenses) {
   EXPECT_EQ(x::Values().amount(x::totalPaid), 300000);
   EXPECT_EQ(x::Values().amount(x::qualified), 300000);
   EXPECT_EQ(form2441().amount(d::expenses), 300000);
-  EXPECT_EQ(form1040().amount(f::line41), 60000);
+  EXPECT_EQ(form1040().amount(f::line41), creditWithin(60000, form1040().amount(f::line40)));
 
   // Not all that was paid qualifies: the typed amount is the one used.
   edit(sheet);
   typeOver(x::qualified, 250000);
   leave(sheet);
   EXPECT_EQ(form2441().amount(d::expenses), 250000);
-  EXPECT_EQ(form1040().amount(f::line41), 50000);
+  EXPECT_EQ(form1040().amount(f::line41), creditWithin(50000, form1040().amount(f::line40)));
 }
 
 TEST_F(DependentCareTest, Schedule2GivesForm1040ATheCreditAndTheTaxableBenefits) {
@@ -174,7 +178,7 @@ TEST_F(DependentCareTest, Schedule2GivesForm1040ATheCreditAndTheTaxableBenefits)
   EXPECT_EQ(two::Values().amount(two::line6), 90000);
   EXPECT_EQ(two::Values().amount(two::line9), 90000);
   EXPECT_EQ(two::Values().amount(two::line10), 2150000);
-  EXPECT_EQ(form1040AValues().amount(a::line23a), 21600);
+  EXPECT_EQ(form1040AValues().amount(a::line23a), creditWithin(21600, form1040AValues().amount(a::line22)));
 
   // An expense sheet replaces the persons' amounts.
   namespace x = forms::f2441Exp;
@@ -198,7 +202,7 @@ TEST_F(DependentCareTest, AHeadOfHouseholdWithABusinessGetsTwentyPercent) {
   enterForm2441(3, 369600);
   showMain();
   EXPECT_EQ(form1040().amount(f::line31), 3992298);
-  EXPECT_EQ(form1040().amount(f::line41), 73920);
+  EXPECT_EQ(form1040().amount(f::line41), creditWithin(73920, form1040().amount(f::line40)));
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include <algorithm>
 // The credit for the elderly or the disabled: Schedule R on line 42 of Form
 // 1040, Schedule 3 on line 23b of Form 1040A.
 #include <gtest/gtest.h>
@@ -9,6 +10,9 @@
 
 namespace calctest {
 namespace {
+
+// A credit on the main form: never more than the tax it reduces.
+calc::Amount creditWithin(calc::Amount credit, calc::Amount tax) { return std::min(credit, std::max<calc::Amount>(tax, 0)); }
 
 namespace f = forms::f1040;
 namespace r = forms::schR;
@@ -52,7 +56,7 @@ TEST_F(ElderlyCreditTest, HalfTheIncomeAboveTheThresholdReducesTheInitialAmount)
     EXPECT_EQ(scheduleR().amount(r::line15), 75000);
     EXPECT_EQ(scheduleR().amount(r::line17), 425000);
     // 15 % of $4,250.
-    EXPECT_EQ(form1040().amount(f::line42), rounding == 'Y' ? 63800 : 63750);
+    EXPECT_EQ(form1040().amount(f::line42), creditWithin(rounding == 'Y' ? 63800 : 63750, form1040().amount(f::line40) - form1040().amount(f::line41)));
     EXPECT_EQ(form1040().amount(f::line45), form1040().amount(f::line42));
   }
 }
@@ -79,7 +83,7 @@ TEST_F(ElderlyCreditTest, EachBoxHasItsInitialAmountAndThreshold) {
     EXPECT_EQ(scheduleR().amount(r::threshold), c.threshold);
     // $4,000 of AGI is below every threshold: 15 % of the initial amount.
     EXPECT_EQ(scheduleR().amount(r::line14), 0);
-    EXPECT_EQ(form1040().amount(f::line42), c.initial * 15 / 100);
+    EXPECT_EQ(form1040().amount(f::line42), creditWithin(c.initial * 15 / 100, form1040().amount(f::line40) - form1040().amount(f::line41)));
   }
 
   // No box: the amounts the user typed stay.
@@ -92,7 +96,7 @@ TEST_F(ElderlyCreditTest, EachBoxHasItsInitialAmountAndThreshold) {
   leave(schedule);
   EXPECT_EQ(scheduleR().amount(r::line10), 600000);
   EXPECT_EQ(scheduleR().amount(r::threshold), 800000);
-  EXPECT_EQ(form1040().amount(f::line42), 90000);
+  EXPECT_EQ(form1040().amount(f::line42), creditWithin(90000, form1040().amount(f::line40) - form1040().amount(f::line41)));
 }
 
 TEST_F(ElderlyCreditTest, NontaxableBenefitsAndPensionsReduceTheAmount) {
@@ -115,7 +119,7 @@ TEST_F(ElderlyCreditTest, NontaxableBenefitsAndPensionsReduceTheAmount) {
   EXPECT_EQ(scheduleR().amount(r::line15), 100000);
   EXPECT_EQ(scheduleR().amount(r::line16), 450000);
   EXPECT_EQ(scheduleR().amount(r::line17), 50000);
-  EXPECT_EQ(form1040().amount(f::line42), 7500);
+  EXPECT_EQ(form1040().amount(f::line42), creditWithin(7500, form1040().amount(f::line40) - form1040().amount(f::line41)));
 }
 
 TEST_F(ElderlyCreditTest, DisabilityIncomeLimitsTheAmountOfADisabledPerson) {
@@ -145,7 +149,7 @@ TEST_F(ElderlyCreditTest, DisabilityIncomeLimitsTheAmountOfADisabledPerson) {
     showMain();
     EXPECT_EQ(scheduleR().amount(r::line11), c.line11);
     EXPECT_EQ(scheduleR().amount(r::line12), c.line12);
-    EXPECT_EQ(form1040().amount(f::line42), c.line12 * 15 / 100);
+    EXPECT_EQ(form1040().amount(f::line42), creditWithin(c.line12 * 15 / 100, form1040().amount(f::line40) - form1040().amount(f::line41)));
   }
 
   // The user's own disability income is kept.
@@ -153,7 +157,7 @@ TEST_F(ElderlyCreditTest, DisabilityIncomeLimitsTheAmountOfADisabledPerson) {
   typeOver(r::line11, 200000);
   leave(schedule);
   EXPECT_EQ(scheduleR().amount(r::line12), 200000);
-  EXPECT_EQ(form1040().amount(f::line42), 30000);
+  EXPECT_EQ(form1040().amount(f::line42), creditWithin(30000, form1040().amount(f::line40) - form1040().amount(f::line41)));
 }
 
 TEST_F(ElderlyCreditTest, Schedule3GivesForm1040ATheCredit) {
@@ -168,8 +172,23 @@ TEST_F(ElderlyCreditTest, Schedule3GivesForm1040ATheCredit) {
   leave(schedule);
   showMain();
   EXPECT_EQ(three::Values().amount(three::line17), 425000);
-  EXPECT_EQ(form1040AValues().amount(a::line23b), 63750);
-  EXPECT_EQ(form1040AValues().amount(a::line23c), 63750);
+  EXPECT_EQ(form1040AValues().amount(a::line23b), creditWithin(63750, form1040AValues().amount(a::line22) - form1040AValues().amount(a::line23a)));
+  EXPECT_EQ(form1040AValues().amount(a::line23c),
+            form1040AValues().amount(a::line23a) + form1040AValues().amount(a::line23b));
+}
+
+TEST_F(ElderlyCreditTest, TheCreditIsAtMostTheTax) {
+  // $637.50 of credit against the $392 tax on $9,000 of wages (single, 65):
+  // the credit takes the tax and no more.
+  form1040().setMark(f::filingStatus, '1');
+  form1040().setMark(f::line33aYou65, 'X');
+  enterW2({.wages = 900000});
+  enterScheduleR(r::box1);
+  showMain();
+  EXPECT_EQ(scheduleR().amount(r::line17), 425000);
+  EXPECT_EQ(form1040().amount(f::line40), 39200);
+  EXPECT_EQ(form1040().amount(f::line42), 39200);
+  EXPECT_EQ(form1040().amount(f::line46), 0);
 }
 
 }  // namespace
