@@ -318,12 +318,6 @@ constexpr Amount kIraPhaseOutEndSeparate = 1000000;
 constexpr Amount kIraPhaseOutEndOther = 3500000;
 // A joint return whose spouse has no compensation: $2,250 for both IRAs.
 constexpr Amount kSpousalIraLimit = 225000;
-// Social security benefits recomputed for the worksheet: half the benefits
-// at most, half of the income above the base amount ($32,000 joint, none
-// married filing separately and living together, $25,000 otherwise).
-constexpr Amount kBenefitsBaseJoint = 3200000;
-constexpr Amount kBenefitsBaseOther = 2500000;
-
 // Form 5329: 6 % on excess contributions, 10 % on early distributions, 15 %
 // on excess distributions, 50 % on excess accumulation.
 constexpr Rate kExcessContributionRate = 600;
