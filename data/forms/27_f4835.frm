@@ -92,11 +92,11 @@ page 3
 screen 3
 | FORM 4835      Farm Rental Income and Expenses      1991   Part II             |
 |   31 Other expenses                                                            |
-|       ____________                         ____________                        |
-|       ____________                         ____________                        |
-|       ____________                         ____________                        |
-|       ____________                         ____________                        |
-|       ____________                         ____________                        |
+|       _____________                        ____________                        |
+|       _____________                        ____________                        |
+|       _____________                        ____________                        |
+|       _____________                        ____________                        |
+|       _____________                        ____________                        |
 |   32 Total expenses (add lines 8 through 31) ................ C  ____________  |
 |   33 Net farm rental income or loss (line 7 minus line 32) .. C  ____________  |
 |   34 Deductible farm rental loss ............................ C  ____________  |
@@ -108,22 +108,22 @@ screen 3
 |      Depreciation     ______________                                           |
 end
 fields
-  43  otherDesc1   A 12  -     -    -   198       other expense description 1
-  44  otherAmt1    $ 12  -     31   41  211       other expense amount 1
-  45  otherDesc2   A 12  -     -    -   215       other expense description 2
-  46  otherAmt2    $ 12  -     -    -   228       other expense amount 2
-  47  otherDesc3   A 12  -     -    -   232       other expense description 3
-  48  otherAmt3    $ 12  -     -    -   245       other expense amount 3
-  49  otherDesc4   A 12  -     -    -   249       other expense description 4
-  50  otherAmt4    $ 12  -     -    -   262       other expense amount 4
-  51  otherDesc5   A 12  -     -    -   266       other expense description 5
-  52  otherAmt5    $ 12  -     -    -   279       other expense amount 5
-  53  line32       $ 12  PC    -    -   283       total expenses
-  54  line33       $ 12  EC    -    -   287       net farm rental income or loss
-  55  line34       $ 12  C     -    -   291       deductible loss (the net when negative)
+  43  otherDesc1   A 13  -     -    -   198       other expense description 1
+  44  otherAmt1    $ 12  -     31   41  212       other expense amount 1
+  45  otherDesc2   A 13  -     -    -   216       other expense description 2
+  46  otherAmt2    $ 12  -     -    -   230       other expense amount 2
+  47  otherDesc3   A 13  -     -    -   234       other expense description 3
+  48  otherAmt3    $ 12  -     -    -   248       other expense amount 3
+  49  otherDesc4   A 13  -     -    -   252       other expense description 4
+  50  otherAmt4    $ 12  -     -    -   266       other expense amount 4
+  51  otherDesc5   A 13  -     -    -   270       other expense description 5
+  52  otherAmt5    $ 12  -     -    -   284       other expense amount 5
+  53  line32       $ 12  PC    -    -   288       total expenses
+  54  line33       $ 12  EC    -    -   292       net farm rental income or loss
+  55  line34       $ 12  C     -    -   296       deductible loss (the net when negative)
   56  toScheduleE  $ 12  PEC   -    -   sum@678   net result for Schedule E
-  57  passive      Y 1   -     -    -   299       the rental is a passive activity
-  58  priorUnallowed $ 12  -     -    -   300       prior year unallowed passive loss
-  59  atRiskAll    B 1   -     X    -   304       all investment is at risk
-  60  atRiskSome   B 1   -     X    -   305       some investment is not at risk
-  61  line12Note   A 14  P     -    -   306       'See Form 4562' when Forms 4562 are attached
+  57  passive      Y 1   -     -    -   300       the rental is a passive activity
+  58  priorUnallowed $ 12  -     -    -   301       prior year unallowed passive loss
+  59  atRiskAll    B 1   -     X    -   305       all investment is at risk
+  60  atRiskSome   B 1   -     X    -   306       some investment is not at risk
+  61  line12Note   A 14  P     -    -   307       'See Form 4562' when Forms 4562 are attached

@@ -1,6 +1,8 @@
 // The figures of the 1991 rules, each once, with the rule it belongs to.
 // Amounts in cents, rates in 1/10000.
 #pragma once
+#include <string_view>
+
 #include "calc/arithmetic.h"
 
 namespace calc::figures {
@@ -148,6 +150,63 @@ constexpr double kFuelRateLine9a = 0.176;
 constexpr double kFuelRateLine9b = 0.175;
 constexpr double kFuelRateLine10 = 0.0444;
 constexpr double kFuelRateLine11 = 0.17;
+
+// Business, farm and self-employment: the self-employment tax, tips, the
+// standard mileage rate, the home office, installment sales and the
+// estimated tax penalty.
+// Self-employment tax: 92.35 % of the profit are net earnings, taxed at both
+// shares (12.4 % up to the social security base, 2.9 % up to the Medicare
+// base); the short schedule's tax at and above the bases.
+constexpr Rate kNetEarningsFactor = 9235;
+constexpr Rate kSelfEmploymentSocialSecurityRate = 2 * kSocialSecurityRate;
+constexpr Rate kSelfEmploymentMedicareRate = 2 * kMedicareRate;
+constexpr Rate kSelfEmploymentRate = kSelfEmploymentSocialSecurityRate + kSelfEmploymentMedicareRate;
+constexpr Amount kSelfEmploymentTaxAtWageBase = 817020;  // 15.3 % of $53,400
+constexpr Amount kMaximumShortScheduleTax = 1024660;     // and 2.9 % of $71,600 more
+// Church employee income counts from $100; the optional methods give at
+// most $1,600 together.
+constexpr Amount kChurchEmployeeThreshold = 10000;
+constexpr Amount kOptionalMethodsLimit = 160000;
+
+// Employee vehicles: 27.5 cents a business mile, in 1/10000 of a cent, so
+// that ApplyRate of it by the miles gives the cents.
+constexpr Amount kStandardMileageRate = 275000;
+
+// The tax year's first and last days; 1991 has 8,760 hours.
+constexpr std::string_view kFirstDayOfYear = "01-01-91";
+constexpr std::string_view kLastDayOfYear = "12-31-91";
+constexpr Amount kHoursInYear = 876000;  // in hundredths
+
+// Home office depreciation: the 31.5-year first-year percentage by the month
+// the home was placed in service (property placed in service before 1987 is
+// not under these rules): before 1991 the full-year percentage, then by
+// 1991 month, each month's up to the first day of the next.
+constexpr std::string_view kFirstRecoveryDate = "01-01-87";
+struct MonthPercentage {
+  std::string_view before;
+  std::string_view percentage;  // as the form shows it, in six characters
+};
+constexpr std::string_view kPercentageBefore1991 = " 3.175";
+constexpr MonthPercentage kHomeOfficeMonths[] = {
+    {"02-01-91", " 3.042"}, {"03-01-91", " 2.778"}, {"04-01-91", " 2.513"}, {"05-01-91", " 2.249"},
+    {"06-01-91", " 1.984"}, {"07-01-91", " 1.720"}, {"08-01-91", " 1.455"}, {"09-01-91", " 1.190"},
+    {"10-01-91", "  .926"}, {"11-01-91", "  .661"}, {"12-01-91", "  .397"},
+};
+constexpr std::string_view kPercentageDecember = "  .132";
+
+// Estimated tax penalty: none below $500 of tax less withholding; 90 % of
+// the tax is required, in four installments; the penalty runs to the
+// 1992 due date at 10 % a year for days in 1991 and 9 % in 1992; the short
+// method's factors. The rates are single precision, as the penalty is
+// figured.
+constexpr Amount kPenaltyMinimum = 50000;
+constexpr Rate kRequiredShare = 9000;
+constexpr std::string_view kInstallmentDueDates[] = {"04-15-91", "06-17-91", "09-16-91", "01-15-92"};
+constexpr std::string_view kPenaltyEndDate = "04-15-92";
+constexpr float kPenaltyRate1991 = 0.10f;
+constexpr float kPenaltyRate1992 = 0.09f;
+constexpr float kShortMethodRate = 0.06391f;
+constexpr float kShortMethodPerDay = 0.00025f;
 
 // Common ratios.
 constexpr Rate kWhole = 10000;  // 100 %

@@ -3,10 +3,11 @@
 // reimbursements above the expenses to Form 1040 line 7.
 #include <algorithm>
 
+#include "calc/figures_1991.h"
 #include "calc/form_routines.h"
-#include "calc/main_form_lines.h"
 #include "calc/per_copy_results.h"
-#include "form_fields.h"
+#include "fields/f2106.h"
+#include "forms/form_values.h"
 #include "forms/value_blocks.h"
 #include "summary_area.h"
 
@@ -16,15 +17,13 @@ namespace {
 namespace e = forms::f2106;
 namespace s = summary;
 
-constexpr Amount kStandardMileage = 275000;  // 27.5 cents a mile, as a rate per mile
-constexpr Rate kMealsReduction = 2000;       // 20 % of meals and entertainment
-
 // The lines of one vehicle column.
-struct VehicleFields {
-  int method, totalMiles, businessMiles, businessUse, standard, operating, rentals, inclusion, netRentals,
-      employerValue, actual, businessPart, depreciation, depreciationResult, actualTotal, expense;
+struct VehicleLines {
+  forms::MarkField<e::kFormNumber> method;
+  forms::AmountField<e::kFormNumber> totalMiles, businessMiles, businessUse, standard, operating, rentals, inclusion,
+      netRentals, employerValue, actual, businessPart, depreciation, depreciationResult, actualTotal, expense;
 };
-constexpr VehicleFields kVehicles[] = {
+constexpr VehicleLines kVehicles[] = {
     {e::method1, e::line13v1, e::line14v1, e::line15v1, e::line22v1, e::line23v1, e::line24av1, e::line24bv1,
      e::line24cv1, e::line25v1, e::line26v1, e::line27v1, e::line28v1, e::line38v1, e::line29v1,
      e::vehicleExpense1},
@@ -33,11 +32,13 @@ constexpr VehicleFields kVehicles[] = {
      e::vehicleExpense2},
 };
 
-Amount VehicleExpense(FormLines& form, const VehicleFields& v) {
+Amount VehicleExpense(e::Values& form, const VehicleLines& v) {
   const char method = form.mark(v.method);
   if (method == '1') {
-    for (int line : {v.netRentals, v.actual, v.businessPart, v.depreciation, v.actualTotal}) form.setAmount(line, 0);
-    const Amount standard = form.computeAmount(v.standard, ApplyRate(kStandardMileage, form.amount(v.businessMiles)));
+    for (const auto line : {v.netRentals, v.actual, v.businessPart, v.depreciation, v.actualTotal})
+      form.setAmount(line, 0);
+    const Amount standard =
+        form.computeAmount(v.standard, ApplyRate(figures::kStandardMileageRate, form.amount(v.businessMiles)));
     return form.computeAmount(v.expense, standard);
   }
   form.setAmount(v.standard, 0);
@@ -58,11 +59,11 @@ Amount VehicleExpense(FormLines& form, const VehicleFields& v) {
 
 void Form2106(int k) {
   forms::swapValueBlock(e::kFormNumber);
-  FormLines form(e::kFormNumber);
+  e::Values form;
 
   form.computeAmount(e::businessMiles, form.amount(e::line14v1) + form.amount(e::line14v2));
   Amount vehicles = 0;
-  for (const VehicleFields& v : kVehicles) vehicles += VehicleExpense(form, v);
+  for (const VehicleLines& v : kVehicles) vehicles += VehicleExpense(form, v);
   const Amount line1 = form.computeAmount(e::line1, vehicles);
 
   // Expenses less reimbursements, by column; reimbursements above the
@@ -83,7 +84,7 @@ void Form2106(int k) {
     line8B = 0;
   }
   line8B = form.computeAmount(e::line8B, line8B);
-  const Amount reduction = form.computeAmount(e::line9, line8B > 0 ? ApplyRate(line8B, kMealsReduction) : 0);
+  const Amount reduction = form.computeAmount(e::line9, line8B > 0 ? ApplyRate(line8B, figures::kMealsReduction) : 0);
   const Amount meals = form.computeAmount(e::line10, line8B - reduction);
   excess = form.computeAmount(e::excessReimbursed, excess);
   const Amount allowable = form.computeAmount(e::line11, line8A + meals);

@@ -6,9 +6,11 @@
 #include <cstdint>
 #include <string_view>
 
+#include "calc/figures_1991.h"
 #include "calc/form_routines.h"
-#include "calc/main_form_lines.h"
-#include "form_fields.h"
+#include "fields/f1040.h"
+#include "fields/f2210.h"
+#include "forms/form_values.h"
 #include "forms/value_blocks.h"
 
 namespace calc {
@@ -16,28 +18,28 @@ namespace {
 
 namespace p = forms::f2210;
 namespace f = forms::f1040;
+namespace fig = figures;
 
-constexpr int kDateWidth = 8;
-constexpr int kCodeWidth = 3;
-constexpr Amount kMinimumDifference = 50000;  // below $500 of tax less withholding, no penalty
-constexpr Rate kRequiredShare = 9000;          // 90 % of the tax
 constexpr int kInstallments = 4;
+// The installments' due dates.
+constexpr const std::string_view (&kDueDates)[kInstallments] = fig::kInstallmentDueDates;
+constexpr std::string_view kEndOf1991 = fig::kLastDayOfYear;
+constexpr std::string_view kEndOfPenalty = fig::kPenaltyEndDate;
 
-constexpr std::string_view kDueDates[kInstallments] = {"04-15-91", "06-17-91", "09-16-91", "01-15-92"};
-constexpr std::string_view kEndOf1991 = "12-31-91";
-constexpr std::string_view kEndOfPenalty = "04-15-92";
-
-// Single-precision rates of the penalty.
+// A year's rate by the day, in single precision as the penalty is figured.
 constexpr float kPerDay = 0.0027397261f;  // 1/365
-constexpr float kRate1991 = 0.10f;
-constexpr float kRate1992 = 0.09f;
-constexpr float kShortRate = 0.06391f;
-constexpr float kShortPerDay = 0.00025f;
+
+using AmountLine = forms::AmountField<p::kFormNumber>;
+using DateLine = forms::TextField<p::kFormNumber>;
+using DaysLine = forms::CountField<p::kFormNumber>;
 
 // The lines of one installment column.
 struct Column {
-  int due, required, payments, carried, available, underpayment, overpayment, datePaid, days91, days92, penalty91,
-      penalty92;
+  DateLine due;
+  AmountLine required, payments, carried, available, underpayment, overpayment;
+  DateLine datePaid;
+  DaysLine days91, days92;
+  AmountLine penalty91, penalty92;
 };
 constexpr Column kColumns[kInstallments] = {
     {p::duea, p::requireda, p::paymentsa, p::carrieda, p::availablea, p::underpaymenta, p::overpaymenta, p::datePaida,
@@ -49,15 +51,16 @@ constexpr Column kColumns[kInstallments] = {
     {p::dued, p::requiredd, p::paymentsd, p::carriedd, p::availabled, p::underpaymentd, p::overpaymentd, p::datePaidd,
      p::days91d, p::days92d, p::penalty91d, p::penalty92d},
 };
-constexpr int kWithholding[kInstallments] = {p::withholding1, p::withholding2, p::withholding3, p::withholding4};
-constexpr int kPayDates[] = {p::payDate1, p::payDate2, p::payDate3, p::payDate4, p::payDate5};
-constexpr int kPayAmounts[] = {p::payAmount1, p::payAmount2, p::payAmount3, p::payAmount4, p::payAmount5};
-constexpr int kShortLines[] = {p::line12, p::line13, p::line14, p::line15, p::line16, p::line17, p::line18};
+constexpr AmountLine kWithholding[kInstallments] = {p::withholding1, p::withholding2, p::withholding3,
+                                                    p::withholding4};
+constexpr DateLine kPayDates[] = {p::payDate1, p::payDate2, p::payDate3, p::payDate4, p::payDate5};
+constexpr AmountLine kPayAmounts[] = {p::payAmount1, p::payAmount2, p::payAmount3, p::payAmount4, p::payAmount5};
+constexpr AmountLine kShortLines[] = {p::line12, p::line13, p::line14, p::line15, p::line16, p::line17, p::line18};
 
 Amount notBelowZero(Amount value) { return std::max<Amount>(value, 0); }
 
 // A date line as the eight characters of its text.
-std::string_view dateOf(const FormLines& form, int field) { return form.text(field, kDateWidth); }
+std::string_view dateOf(const p::Values& form, DateLine line) { return form.text(line); }
 bool blank(std::string_view text) { return text.find_first_not_of(" \0", 0, 2) == std::string_view::npos; }
 
 // Underpayment × days as a whole number (kept in 64 bits so that a large
@@ -67,7 +70,7 @@ Amount Interest(Amount underpayment, int days, float first, float second) {
   return RoundToDollars(TruncateToInt32(double(product * first * second)));
 }
 
-Amount FiveEstimatedPayments(const FormLines& main) {
+Amount FiveEstimatedPayments(const f::Values& main) {
   return main.amount(f::est1990) + main.amount(f::estPay1) + main.amount(f::estPay2) + main.amount(f::estPay3) +
          main.amount(f::estPay4);
 }
@@ -83,8 +86,8 @@ using PaymentList = std::array<Payment, 9>;
 // Estimated payments with their dates, the balance paid with the fifth
 // date, and withholding on the due dates (the 1990 overpayment with the
 // first); ordered by day with an exchange sort.
-PaymentList Payments(const FormLines& form, const FormLines& main) {
-  const int estimated[] = {f::estPay1, f::estPay2, f::estPay3, f::estPay4};
+PaymentList Payments(const p::Values& form, const f::Values& main) {
+  const forms::AmountField<f::kFormNumber> estimated[] = {f::estPay1, f::estPay2, f::estPay3, f::estPay4};
   PaymentList list;
   for (int i = 0; i < 4; ++i) list[i] = {0, main.amount(estimated[i]), dateOf(form, kPayDates[i])};
   list[4] = {0, form.amount(p::amountOwed), dateOf(form, p::payDate5)};
@@ -133,25 +136,25 @@ Days DaysUnpaid(int16_t due, int16_t paid) {
   return {0, int16_t(until - due)};
 }
 
-void ClearRegularMethod(FormLines& form) {
+void ClearRegularMethod(p::Values& form) {
   for (const Column& c : kColumns) {
-    for (int line : {c.required, c.payments, c.carried, c.available, c.underpayment, c.overpayment, c.penalty91,
-                     c.penalty92})
+    for (const AmountLine line :
+         {c.required, c.payments, c.carried, c.available, c.underpayment, c.overpayment, c.penalty91, c.penalty92})
       form.setAmount(line, 0);
-    form.setText(c.datePaid, "", kDateWidth);
+    form.setText(c.datePaid, "");
     form.setCount(c.days91, 0);
     form.setCount(c.days92, 0);
   }
 }
 
-void ClearShortMethod(FormLines& form) {
-  for (int line : kShortLines) form.setAmount(line, 0);
-  form.setText(p::shortDatePaid, "", kDateWidth);
+void ClearShortMethod(p::Values& form) {
+  for (const AmountLine line : kShortLines) form.setAmount(line, 0);
+  form.setText(p::shortDatePaid, "");
   form.setCount(p::shortDays, 0);
 }
 
 // Part I: the required annual payment (line 11) and line 9.
-void RequiredAnnualPayment(FormLines& form, const FormLines& main, Amount withholding) {
+void RequiredAnnualPayment(p::Values& form, const f::Values& main, Amount withholding) {
   const Amount tax = form.computeAmount(p::line1, main.amount(f::line46));
   const Amount other = form.computeAmount(
       p::line2, main.amount(f::line47) + main.amount(f::line48) + main.amount(f::line49) + main.amount(f::line51));
@@ -159,27 +162,27 @@ void RequiredAnnualPayment(FormLines& form, const FormLines& main, Amount withho
   const Amount credits = form.computeAmount(p::line4, main.amount(f::line56) + main.amount(f::line59));
   form.computeAmount(p::line5, credits);
   const Amount line6 = form.computeAmount(p::line6, notBelowZero(total - form.amount(p::line5)));
-  const Amount line7 = form.computeAmount(p::line7, ApplyRate(line6, kRequiredShare));
+  const Amount line7 = form.computeAmount(p::line7, ApplyRate(line6, fig::kRequiredShare));
   const Amount line8 = form.computeAmount(p::line8, withholding);
   form.computeAmount(p::line9, notBelowZero(line6 - line8));
   form.computeAmount(p::line11, std::min(line7, form.amount(p::line10)));
 }
 
-Amount ShortMethod(FormLines& form, const FormLines& main) {
+Amount ShortMethod(p::Values& form, const f::Values& main) {
   const Amount line12 = form.computeAmount(p::line12, form.amount(p::line8));
   const Amount line13 = form.computeAmount(p::line13, FiveEstimatedPayments(main));
   const Amount line14 = form.computeAmount(p::line14, line12 + line13);
   const Amount line15 = form.computeAmount(p::line15, notBelowZero(form.amount(p::line11) - line14));
-  const Amount line16 = form.computeAmount(p::line16, Interest(line15, 1, kShortRate, 1.0f));
-  if (!form.overridden(p::shortDatePaid)) form.setText(p::shortDatePaid, dateOf(form, p::payDate5), kDateWidth);
+  const Amount line16 = form.computeAmount(p::line16, Interest(line15, 1, fig::kShortMethodRate, 1.0f));
+  if (!form.overridden(p::shortDatePaid)) form.setText(p::shortDatePaid, dateOf(form, p::payDate5));
   const int days = form.computeCount(
       p::shortDays,
       int16_t(std::max(DayNumber(kEndOfPenalty) - DayNumber(dateOf(form, p::shortDatePaid)), 0)));
-  const Amount line17 = form.computeAmount(p::line17, Interest(line15, days, kShortPerDay, 1.0f));
+  const Amount line17 = form.computeAmount(p::line17, Interest(line15, days, fig::kShortMethodPerDay, 1.0f));
   return form.computeAmount(p::line18, notBelowZero(line16 - line17));
 }
 
-Amount RegularMethod(FormLines& form, const FormLines& main) {
+Amount RegularMethod(p::Values& form, const f::Values& main) {
   // a. Required installments: a quarter of line 11 each, the rest in the last.
   if (form.mark(p::boxB) != 'X') {
     const Amount quarter = RoundToDollars(form.amount(p::line11) / kInstallments);
@@ -212,19 +215,19 @@ Amount RegularMethod(FormLines& form, const FormLines& main) {
     // e. The date it was paid; f. the days at each year's rate.
     const int16_t due = DayNumber(kDueDates[i]);
     const std::string_view datePaid = DatePaid(list, due, under);
-    if (!form.overridden(c.datePaid)) form.setText(c.datePaid, datePaid, kDateWidth);
+    if (!form.overridden(c.datePaid)) form.setText(c.datePaid, datePaid);
     const Days days = DaysUnpaid(due, DayNumber(dateOf(form, c.datePaid)));
     const int in1991 = form.computeCount(c.days91, days.in1991);
     const int in1992 = form.computeCount(c.days92, days.in1992);
 
     // g. The penalty at 10 % a year for 1991 days and 9 % for 1992 days.
-    total += form.computeAmount(c.penalty91, Interest(under, in1991, kPerDay, kRate1991));
-    total += form.computeAmount(c.penalty92, Interest(under, in1992, kRate1992, kPerDay));
+    total += form.computeAmount(c.penalty91, Interest(under, in1991, kPerDay, fig::kPenaltyRate1991));
+    total += form.computeAmount(c.penalty92, Interest(under, in1992, fig::kPenaltyRate1992, kPerDay));
   }
   return total;
 }
 
-std::string_view Line65Code(const FormLines& form) {
+std::string_view Line65Code(const p::Values& form) {
   if (form.mark(p::boxB) == 'X') return " B ";
   if (form.mark(p::boxC) == 'X') return " C ";
   if (form.mark(p::boxD) == 'X') return " D ";
@@ -235,17 +238,17 @@ std::string_view Line65Code(const FormLines& form) {
 
 void Form2210(int) {
   forms::swapValueBlock(p::kFormNumber);
-  FormLines form(p::kFormNumber);
-  FormLines main(f::kFormNumber);
+  p::Values form;
+  f::Values main;
 
   // 1. The balance is paid with the return unless dated otherwise; the
   // annualized method and actual withholding dates rule out the short method.
-  if (blank(dateOf(form, p::payDate5))) form.setText(p::payDate5, kEndOfPenalty, kDateWidth);
+  if (blank(dateOf(form, p::payDate5))) form.setText(p::payDate5, kEndOfPenalty);
   if (form.mark(p::boxB) == 'X' || form.mark(p::boxC) == 'X') form.setMark(p::shortMethod, 'N');
   const Amount estimatedShown[] = {main.amount(f::estPay1), main.amount(f::estPay2), main.amount(f::estPay3),
                                    main.amount(f::estPay4)};
   for (int i = 0; i < 4; ++i) form.setAmount(kPayAmounts[i], estimatedShown[i]);
-  for (int i = 0; i < kInstallments; ++i) form.setText(kColumns[i].due, kDueDates[i], kDateWidth);
+  for (int i = 0; i < kInstallments; ++i) form.setText(kColumns[i].due, kDueDates[i]);
 
   // 2. Withholding, in equal parts on the due dates unless dated as withheld.
   const Amount withholding = form.computeAmount(p::totalWithholding, main.amount(f::line54) + main.amount(f::line58));
@@ -265,7 +268,7 @@ void Form2210(int) {
 
   // 4. Only the method in use keeps its lines.
   const bool waiver = form.mark(p::boxA) == 'X';
-  const bool due = form.amount(p::line9) >= kMinimumDifference && !waiver;
+  const bool due = form.amount(p::line9) >= fig::kPenaltyMinimum && !waiver;
   const bool shortMethod = form.mark(p::shortMethod) == 'Y';
   if (!due || shortMethod) ClearRegularMethod(form);
   if (!due || !shortMethod) ClearShortMethod(form);
@@ -273,9 +276,9 @@ void Form2210(int) {
   // 5. A waiver asked for: no penalty.
   if (waiver) {
     form.setAmount(p::penalty, 0);
-    form.setText(p::line65Code, "", kCodeWidth);
+    form.setText(p::line65Code, "");
     main.setAmount(f::line65, 0);
-    main.setText(f::line65Code, "", kCodeWidth);
+    main.setText(f::line65Code, "");
     return;
   }
 
@@ -286,8 +289,8 @@ void Form2210(int) {
   main.setAmount(f::line65, penalty);
 
   // 9. The code of line 65.
-  form.setText(p::line65Code, Line65Code(form), kCodeWidth);
-  main.setText(f::line65Code, Line65Code(form), kCodeWidth);
+  form.setText(p::line65Code, Line65Code(form));
+  main.setText(f::line65Code, Line65Code(form));
 }
 
 }  // namespace calc

@@ -4,11 +4,14 @@
 #include <string>
 #include <string_view>
 
+#include "calc/figures_1991.h"
 #include "calc/form_routines.h"
-#include "calc/main_form_lines.h"
 #include "calc/main_form_totals.h"
 #include "calc/per_copy_results.h"
-#include "form_fields.h"
+#include "fields/f1040.h"
+#include "fields/f4137.h"
+#include "fields/w2.h"
+#include "forms/form_values.h"
 #include "forms/value_blocks.h"
 #include "summary_area.h"
 
@@ -19,14 +22,7 @@ namespace t = forms::f4137;
 namespace f = forms::f1040;
 namespace s = summary;
 
-constexpr Amount kSocialSecurityBase = 5340000;  // $53,400
-constexpr Amount kMedicareBase = 12500000;       // $125,000
-constexpr Rate kSocialSecurityRate = 620;        // 6.2 %
-constexpr Rate kMedicareRate = 145;              // 1.45 %
-
-constexpr int kNameWidth = 30, kSsnWidth = 11, kAddressWidth = 30, kCityWidth = 20, kStateWidth = 2,
-              kZipWidth = 10;
-constexpr int kMainNameWidth = 20;
+namespace fig = figures;
 
 Amount notBelowZero(Amount a) { return std::max<Amount>(a, 0); }
 
@@ -51,39 +47,33 @@ OwnerW2 ownerW2(char owner) {
 }
 
 // The owner's name and address from the main form.
-void fillNameBlock(FormLines& form, char owner) {
-  const FormLines main(f::kFormNumber);
+void fillNameBlock(t::Values& form, char owner) {
+  const f::Values main;
   std::string name;
   if (personOf(owner) == kTaxpayer) {
-    name = std::string(trimmed(main.text(f::firstName, kMainNameWidth))) + ' ' +
-           std::string(trimmed(main.text(f::lastName, kMainNameWidth)));
+    name = std::string(trimmed(main.text(f::firstName))) + ' ' + std::string(trimmed(main.text(f::lastName)));
   } else {
-    std::string_view last = trimmed(main.text(f::spouseLastName, kMainNameWidth));
-    if (last.empty()) last = trimmed(main.text(f::lastName, kMainNameWidth));
-    name = std::string(trimmed(main.text(f::spouseFirstName, kMainNameWidth))) + ' ' + std::string(last);
+    std::string_view last = trimmed(main.text(f::spouseLastName));
+    if (last.empty()) last = trimmed(main.text(f::lastName));
+    name = std::string(trimmed(main.text(f::spouseFirstName))) + ' ' + std::string(last);
   }
-  form.setText(t::name, trimmed(name), kNameWidth);
-  form.setText(t::ssn, trimmed(main.text(personOf(owner) == kTaxpayer ? f::ssn : f::spouseSsn, kSsnWidth)), kSsnWidth);
-  form.setText(t::address, trimmed(main.text(f::street, kAddressWidth)), kAddressWidth);
-  form.setText(t::city, trimmed(main.text(f::city, kCityWidth)), kCityWidth);
-  form.setText(t::state, trimmed(main.text(f::state, kStateWidth)), kStateWidth);
-  form.setText(t::zip, trimmed(main.text(f::zip, kZipWidth)), kZipWidth);
+  form.setText(t::name, trimmed(name));
+  form.setText(t::ssn, trimmed(main.text(personOf(owner) == kTaxpayer ? f::ssn : f::spouseSsn)));
+  form.setText(t::address, trimmed(main.text(f::street)));
+  form.setText(t::city, trimmed(main.text(f::city)));
+  form.setText(t::state, trimmed(main.text(f::state)));
+  form.setText(t::zip, trimmed(main.text(f::zip)));
 }
 
-void blankNameBlock(FormLines& form) {
-  form.setText(t::name, "", kNameWidth);
-  form.setText(t::ssn, "", kSsnWidth);
-  form.setText(t::address, "", kAddressWidth);
-  form.setText(t::city, "", kCityWidth);
-  form.setText(t::state, "", kStateWidth);
-  form.setText(t::zip, "", kZipWidth);
+void blankNameBlock(t::Values& form) {
+  for (const auto line : {t::name, t::ssn, t::address, t::city, t::state, t::zip}) form.setText(line, "");
 }
 
 }  // namespace
 
 void Form4137(int k) {
   forms::swapValueBlock(t::kFormNumber);
-  FormLines form(t::kFormNumber);
+  t::Values form;
   const char owner = form.mark(t::owner);
   const OwnerW2 w2 = ownerW2(owner);
 
@@ -95,17 +85,17 @@ void Form4137(int k) {
 
   // Social security part.
   const Amount ssWages = form.computeAmount(t::line6, w2.socialSecurity);
-  form.computeAmount(t::line7, kSocialSecurityBase);
+  form.computeAmount(t::line7, fig::kSocialSecurityBase);
   const Amount ssRoom = form.computeAmount(t::line8, notBelowZero(form.amount(t::line7) - ssWages));
   const Amount ssTips = form.computeAmount(t::line9, std::min(subject, ssRoom));
-  const Amount ssTax = form.computeAmount(t::line10, ApplyRate(ssTips, kSocialSecurityRate));
+  const Amount ssTax = form.computeAmount(t::line10, ApplyRate(ssTips, fig::kSocialSecurityRate));
 
   // Medicare part.
   const Amount medicareWages = form.computeAmount(t::line11, w2.medicare);
-  form.computeAmount(t::line12, kMedicareBase);
+  form.computeAmount(t::line12, fig::kMedicareBase);
   const Amount medicareRoom = form.computeAmount(t::line13, notBelowZero(form.amount(t::line12) - medicareWages));
   const Amount medicareTips = form.computeAmount(t::line14, std::min(subject, medicareRoom));
-  const Amount medicareTax = form.computeAmount(t::line15, ApplyRate(medicareTips, kMedicareRate));
+  const Amount medicareTax = form.computeAmount(t::line15, ApplyRate(medicareTips, fig::kMedicareRate));
 
   const Amount tax = form.computeAmount(t::line16, ssTax + medicareTax);
   if (tax > 0) {

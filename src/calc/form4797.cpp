@@ -5,10 +5,14 @@
 #include <string_view>
 
 #include "calc/form_routines.h"
-#include "calc/main_form_lines.h"
 #include "calc/per_copy_results.h"
 #include "calc/recalculation.h"
-#include "form_fields.h"
+#include "fields/f1040.h"
+#include "fields/f4684.h"
+#include "fields/f4797.h"
+#include "fields/f4797Prop.h"
+#include "fields/f6252.h"
+#include "forms/form_values.h"
 #include "forms/model.h"
 #include "forms/value_blocks.h"
 #include "summary_area.h"
@@ -20,38 +24,39 @@ namespace p = forms::f4797;
 namespace f = forms::f1040;
 namespace s = summary;
 
-constexpr int kDescriptionWidth = 14;
-constexpr int kFreeTestWidth = 8;
+// A row is free by the first characters of its description.
+constexpr size_t kFreeTestLength = 8;
 constexpr std::string_view kFromForm6252 = "From Form 6252 ";
 
 // A Part II row is free while its description is blank (never typed, or
 // typed over with blanks), or holds a Form 6252 gain of an earlier run,
 // which is placed again so a recalculation does not repeat it.
-bool freeRow(const FormLines& form, int row) {
-  const std::string_view start = form.text(p::descII(row), kFreeTestWidth);
+bool freeRow(const p::Values& form, int row) {
+  const std::string_view start = form.text(p::descII(row)).substr(0, kFreeTestLength);
   const bool blank = start.find_first_not_of(' ') == std::string_view::npos;
   const bool empty = start.find_first_not_of('\0') == std::string_view::npos;
-  return blank || empty || start == kFromForm6252.substr(0, kFreeTestWidth);
+  return blank || empty || start == kFromForm6252.substr(0, kFreeTestLength);
 }
 
-void clearRow(FormLines& form, int row) {
-  form.setText(p::descII(row), "", kDescriptionWidth);
-  for (int line : {p::priceII(row), p::depreciationII(row), p::basisII(row), p::lossII(row), p::gainII(row)})
+void clearRow(p::Values& form, int row) {
+  form.setText(p::descII(row), "");
+  for (const auto line : {p::priceII(row), p::depreciationII(row), p::basisII(row), p::lossII(row), p::gainII(row)})
     form.setAmount(line, 0);
 }
 
 // Short-term installment gains of business property are ordinary: each on
 // the first free Part II row.
-void placeShortTermInstallments(FormLines& form) {
+void placeShortTermInstallments(p::Values& form) {
   for (int row = 0; row < p::descIIRows; ++row)
-    if (form.text(p::descII(row), kFreeTestWidth) == kFromForm6252.substr(0, kFreeTestWidth)) clearRow(form, row);
+    if (form.text(p::descII(row)).substr(0, kFreeTestLength) == kFromForm6252.substr(0, kFreeTestLength))
+      clearRow(form, row);
   int row = 0;
   for (int k = 1, n = copiesOf(forms::f6252::kFormNumber, s::f6252GainCount); k <= n; ++k) {
     if (copyMark(s::f6252Business, k) != 'Y' || copyMark(s::f6252Holding, k) != 'S') continue;
     while (row < p::descIIRows && !freeRow(form, row)) ++row;
     if (row == p::descIIRows) return;
     clearRow(form, row);
-    form.setText(p::descII(row), kFromForm6252, kDescriptionWidth);
+    form.setText(p::descII(row), kFromForm6252);
     form.setAmount(p::gainII(row), copyAmount(s::f6252Gain, k));
     ++row;
   }
@@ -75,8 +80,8 @@ Amount sheetsTotal(int entry) {
 void Form4797(int) {
   RunEachCopy(forms::f4797Prop::kFormNumber);
   forms::swapValueBlock(p::kFormNumber);
-  FormLines form(p::kFormNumber);
-  FormLines main(f::kFormNumber);
+  p::Values form;
+  f::Values main;
 
   // Part III, from the property sheets.
   form.setAmount(p::sheetsGain, sheetsTotal(s::f4797PGain));

@@ -3,12 +3,14 @@
 // the sheet's totals for Form 4797 and Form 4684.
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <string_view>
 
 #include "calc/form_routines.h"
-#include "calc/main_form_lines.h"
 #include "calc/per_copy_results.h"
-#include "form_fields.h"
+#include "calc/property_sheet_columns.h"
+#include "fields/f4797Prop.h"
+#include "forms/form_values.h"
 #include "forms/model.h"
 #include "forms/value_blocks.h"
 #include "summary_area.h"
@@ -18,20 +20,20 @@ namespace {
 
 namespace q = forms::f4797Prop;
 namespace s = summary;
+using property_sheet::Column;
+using property_sheet::kColumns;
 
 constexpr int kProperties = 4;
-constexpr int kDescriptionWidth = 11;  // the narrowest property column
-constexpr int kFirstDescriptionWidth = 19;
-constexpr int kDateWidth = 8;
+static_assert(std::size(kColumns) == kProperties);
 constexpr int kDaysInAYear = 365;
 constexpr Rate kOnePercent = 100;
 
 enum Section : char { k1245 = '5', k1250 = '0', k1252 = '2', k1254 = '4', k1255 = '6' };
 
-// The four properties' lines follow each other, A to D.
-constexpr int of(int lineA, int column) { return lineA + column; }
-
-Rate percent(const FormLines& sheet, int field) { return Rate(sheet.count(field)) * kOnePercent; }
+// An applicable percentage, entered in whole percent.
+Rate percent(const q::Values& sheet, forms::CountField<q::kFormNumber> line) {
+  return Rate(sheet.count(line)) * kOnePercent;
+}
 
 struct Property {
   Amount sales = 0, mortgages = 0, cost = 0, depreciation = 0, basis = 0, gain = 0, recapture = 0;
@@ -40,60 +42,55 @@ struct Property {
 };
 
 // The recapture of the property's section; the other sections' lines are 0.
-void recapture(FormLines& sheet, int c, Property& p) {
-  const char section = sheet.mark(of(q::kindA, c));
+void recapture(q::Values& sheet, const Column& c, Property& p) {
+  const char section = sheet.mark(c.section);
   const Amount gain = std::max(p.gain, 0);
   // Section 1245: depreciation, up to the gain.
-  const Amount line25a = sheet.computeAmount(of(q::line25aA, c), section == k1245 ? p.depreciation : 0);
-  p.line25b = sheet.computeAmount(of(q::line25bA, c), section == k1245 ? std::min(gain, line25a) : 0);
+  const Amount line25a = sheet.computeAmount(c.line25a, section == k1245 ? p.depreciation : 0);
+  p.line25b = sheet.computeAmount(c.line25b, section == k1245 ? std::min(gain, line25a) : 0);
   // Section 1250: the applicable parts of the additional depreciation.
   const bool is1250 = section == k1250;
-  const Amount line26a = sheet.amount(of(q::line26aA, c));
-  p.line26b = sheet.computeAmount(
-      of(q::line26bA, c), is1250 ? ApplyRate(std::min(gain, line26a), percent(sheet, of(q::pct26bA, c))) : 0);
-  const Amount line26c = sheet.computeAmount(of(q::line26cA, c), is1250 ? std::max(gain - line26a, 0) : 0);
+  const Amount line26a = sheet.amount(c.line26a);
+  p.line26b =
+      sheet.computeAmount(c.line26b, is1250 ? ApplyRate(std::min(gain, line26a), percent(sheet, c.percent26b)) : 0);
+  const Amount line26c = sheet.computeAmount(c.line26c, is1250 ? std::max(gain - line26a, 0) : 0);
   p.line26e = sheet.computeAmount(
-      of(q::line26eA, c),
-      is1250 ? ApplyRate(std::min(line26c, sheet.amount(of(q::line26dA, c))), percent(sheet, of(q::pct26eA, c)))
-             : 0);
-  p.line26g = sheet.computeAmount(of(q::line26gA, c),
-                                  is1250 ? p.line26b + p.line26e + sheet.amount(of(q::line26fA, c)) : 0);
+      c.line26e, is1250 ? ApplyRate(std::min(line26c, sheet.amount(c.line26d)), percent(sheet, c.percent26e)) : 0);
+  p.line26g = sheet.computeAmount(c.line26g, is1250 ? p.line26b + p.line26e + sheet.amount(c.line26f) : 0);
   // Section 1252: the percentage of the soil and water expenses.
   const bool is1252 = section == k1252;
-  const Amount line27b = sheet.computeAmount(
-      of(q::line27bA, c), is1252 ? ApplyRate(sheet.amount(of(q::line27aA, c)), percent(sheet, of(q::pct27bA, c))) : 0);
-  p.line27c = sheet.computeAmount(of(q::line27cA, c), is1252 ? std::min(gain, line27b) : 0);
+  const Amount line27b =
+      sheet.computeAmount(c.line27b, is1252 ? ApplyRate(sheet.amount(c.line27a), percent(sheet, c.percent27b)) : 0);
+  p.line27c = sheet.computeAmount(c.line27c, is1252 ? std::min(gain, line27b) : 0);
   // Sections 1254 and 1255: the costs or excluded payments, up to the gain.
-  p.line28b = sheet.computeAmount(of(q::line28bA, c),
-                                  section == k1254 ? std::min(gain, sheet.amount(of(q::line28aA, c))) : 0);
-  p.line29b = sheet.computeAmount(of(q::line29bA, c),
-                                  section == k1255 ? std::min(gain, sheet.amount(of(q::line29aA, c))) : 0);
-  p.recapture = sheet.computeAmount(of(q::recaptureA, c),
-                                    p.line25b + p.line26g + p.line27c + p.line28b + p.line29b);
+  p.line28b = sheet.computeAmount(c.line28b, section == k1254 ? std::min(gain, sheet.amount(c.line28a)) : 0);
+  p.line29b = sheet.computeAmount(c.line29b, section == k1255 ? std::min(gain, sheet.amount(c.line29a)) : 0);
+  p.recapture = sheet.computeAmount(c.recapture, p.line25b + p.line26g + p.line27c + p.line28b + p.line29b);
 }
 
-Property property(FormLines& sheet, int k, int c) {
+Property property(q::Values& sheet, int k, int column) {
+  const Column& c = kColumns[column];
   Property p;
-  sheet.setMark(of(q::letterA, c), char('A' + (k - 1) * kProperties + c));
-  const int16_t acquired = DayNumber(sheet.text(of(q::acquiredA, c), kDateWidth));
-  const int16_t sold = DayNumber(sheet.text(of(q::soldA, c), kDateWidth));
-  p.longTerm = sheet.computeMark(of(q::longTermA, c), sold >= acquired + kDaysInAYear ? 'Y' : 'N') == 'Y';
-  p.casualty = sheet.mark(of(q::casualtyA, c)) == 'Y';
-  p.installment = sheet.mark(of(q::installmentA, c)) == 'Y';
-  p.sales = sheet.amount(of(q::line20A, c));
-  p.mortgages = sheet.amount(of(q::mortgagesA, c));
-  p.cost = sheet.amount(of(q::line21A, c));
-  p.depreciation = sheet.amount(of(q::line22A, c));
-  p.basis = sheet.computeAmount(of(q::line23A, c), p.cost - p.depreciation);
-  p.gain = sheet.computeAmount(of(q::line24A, c), p.sales - p.basis);
+  sheet.setMark(c.letter, char('A' + (k - 1) * kProperties + column));
+  const int16_t acquired = DayNumber(sheet.text(c.acquired));
+  const int16_t sold = DayNumber(sheet.text(c.sold));
+  p.longTerm = sheet.computeMark(c.longTerm, sold >= acquired + kDaysInAYear ? 'Y' : 'N') == 'Y';
+  p.casualty = sheet.mark(c.casualty) == 'Y';
+  p.installment = sheet.mark(c.installment) == 'Y';
+  p.sales = sheet.amount(c.line20);
+  p.mortgages = sheet.amount(c.mortgages);
+  p.cost = sheet.amount(c.line21);
+  p.depreciation = sheet.amount(c.line22);
+  p.basis = sheet.computeAmount(c.line23, p.cost - p.depreciation);
+  p.gain = sheet.computeAmount(c.line24, p.sales - p.basis);
   recapture(sheet, c, p);
-  sheet.computeAmount(of(q::gain1231A, c), p.gain - p.recapture);
+  sheet.computeAmount(c.gain1231, p.gain - p.recapture);
   return p;
 }
 
-bool filled(const FormLines& sheet, int c) {
-  return sheet.text(of(q::descA, c), kDescriptionWidth).find_first_not_of(std::string_view(" \0", 2)) !=
-         std::string_view::npos;
+// A property is filled when its description is not blank.
+bool filled(const q::Values& sheet, const Column& c) {
+  return sheet.text(c.description).find_first_not_of(std::string_view(" \0", 2)) != std::string_view::npos;
 }
 
 // A text result of copy k: blank-padded, with its end byte.
@@ -107,16 +104,16 @@ void setCopyText(int entry, int size, int k, std::string_view text) {
 
 // The sheet's heading on Form 4797: property A's description, the earliest
 // date acquired and the latest date sold of its filled properties.
-void storeHeading(const FormLines& sheet, int k) {
+void storeHeading(const q::Values& sheet, int k) {
   std::string_view acquired, sold;
-  for (int c = 0; c < kProperties; ++c) {
+  for (const Column& c : kColumns) {
     if (!filled(sheet, c)) continue;
-    const std::string_view a = sheet.text(of(q::acquiredA, c), kDateWidth);
-    const std::string_view d = sheet.text(of(q::soldA, c), kDateWidth);
+    const std::string_view a = sheet.text(c.acquired);
+    const std::string_view d = sheet.text(c.sold);
     if (acquired.empty() || DayNumber(a) < DayNumber(acquired)) acquired = a;
     if (sold.empty() || DayNumber(d) > DayNumber(sold)) sold = d;
   }
-  setCopyText(s::f4797PDescription, s::f4797PDescriptionSize, k, sheet.text(q::descA, kFirstDescriptionWidth));
+  setCopyText(s::f4797PDescription, s::f4797PDescriptionSize, k, sheet.text(q::descA));
   setCopyText(s::f4797PAcquired, s::f4797PAcquiredSize, k, acquired);
   setCopyText(s::f4797PSold, s::f4797PSoldSize, k, sold);
 }
@@ -125,15 +122,15 @@ void storeHeading(const FormLines& sheet, int k) {
 
 void Form4797PropertySheet(int k) {
   forms::swapValueBlock(q::kFormNumber);
-  FormLines sheet(q::kFormNumber);
-  sheet.setCount(q::sheetNo, int16_t(k));
+  q::Values sheet;
+  sheet.setAmount(q::sheetNo, k);
 
   Property total;
   Amount casualtyGain = 0, casualtyRecapture = 0, installmentGain = 0, installmentRecapture = 0;
   Amount longTermGain = 0, shortTermGain = 0;
-  int16_t filledCount = 0;
+  int filledCount = 0;
   for (int c = 0; c < kProperties; ++c) {
-    if (filled(sheet, c)) ++filledCount;
+    if (filled(sheet, kColumns[c])) ++filledCount;
     const Property p = property(sheet, k, c);
     total.sales += p.sales;
     total.mortgages += p.mortgages;
@@ -162,7 +159,7 @@ void Form4797PropertySheet(int k) {
     else
       shortTermGain += p.gain;
   }
-  sheet.setCount(q::propertyCount, filledCount);
+  sheet.setAmount(q::propertyCount, filledCount);
 
   const Amount line30 = sheet.computeAmount(q::line30, total.gain);
   const Amount line31 = sheet.computeAmount(q::line31, total.recapture);

@@ -1,12 +1,16 @@
 // Form 6252: installment sale income of one sale, the gain for Schedule D or
 // Form 4797, and whether it is business property held short or long term.
 #include <algorithm>
+#include <iterator>
 
+#include "calc/figures_1991.h"
 #include "calc/form_routines.h"
-#include "calc/main_form_lines.h"
 #include "calc/per_copy_results.h"
-#include "form_fields.h"
+#include "calc/property_sheet_columns.h"
+#include "fields/f4797Prop.h"
+#include "fields/f6252.h"
 #include "forms/copies.h"
+#include "forms/form_values.h"
 #include "forms/model.h"
 #include "forms/value_blocks.h"
 #include "forms/work_file.h"
@@ -19,24 +23,14 @@ namespace g = forms::f6252;
 namespace q = forms::f4797Prop;
 namespace s = summary;
 
-constexpr int kDateWidth = 8;
-constexpr const char* kFirstDayOf1991 = "01-01-91";
 constexpr int kDaysInAYear = 365;
-constexpr Rate kWholeProfit = 10000;  // 100 %
-constexpr int kLetterWidth = 2;
-constexpr int kDescriptionWidth = 30;
-constexpr int kPropertiesPerSheet = 4;
-constexpr int kFirstColumnWidth = 19;  // property A's description; B to D have 11
-constexpr int kOtherColumnWidth = 11;
-
-// The four properties' lines of a property sheet follow each other, A to D.
-constexpr int of(int lineA, int column) { return lineA + column; }
+constexpr int kPropertiesPerSheet = int(std::size(property_sheet::kColumns));
 
 // The Form 4797 property with the copy's letter gives the sale's
 // description, dates and amounts. Its basis includes the expense of sale,
 // so the expense line is 0. The sheet's own active copy is given back.
-void copyLinkedProperty(FormLines& form) {
-  const std::string_view letterText = form.text(g::propertyLetter, kLetterWidth);
+void copyLinkedProperty(g::Values& form) {
+  const std::string_view letterText = form.text(g::propertyLetter);
   const size_t at = letterText.find_first_not_of(std::string_view(" \0", 2));
   if (at == std::string_view::npos) return;
   const char letter = letterText[at];
@@ -49,15 +43,15 @@ void copyLinkedProperty(FormLines& form) {
   forms::FormCatalogEntry& sheets = forms::catalogEntry(q::kFormNumber);
   const int previous = sheets.activeCopy;
   if (previous != copy && forms::activateCopy(q::kFormNumber, copy) != 1) return;
-  const FormLines sheet(q::kFormNumber);
-  const int width = column == 0 ? kFirstColumnWidth : kOtherColumnWidth;
-  form.setText(g::description, sheet.text(of(q::descA, column), width), kDescriptionWidth);
-  form.setText(g::dateAcquired, sheet.text(of(q::acquiredA, column), kDateWidth), kDateWidth);
-  form.setText(g::dateSold, sheet.text(of(q::soldA, column), kDateWidth), kDateWidth);
-  form.computeAmount(g::line1, sheet.amount(of(q::line20A, column)));
-  form.computeAmount(g::line2, sheet.amount(of(q::mortgagesA, column)));
-  form.computeAmount(g::line4, sheet.amount(of(q::line21A, column)));
-  form.computeAmount(g::line5, sheet.amount(of(q::line22A, column)));
+  const q::Values sheet;
+  const property_sheet::Column& property = property_sheet::kColumns[column];
+  form.setText(g::description, sheet.text(property.description));
+  form.setText(g::dateAcquired, sheet.text(property.acquired));
+  form.setText(g::dateSold, sheet.text(property.sold));
+  form.computeAmount(g::line1, sheet.amount(property.line20));
+  form.computeAmount(g::line2, sheet.amount(property.mortgages));
+  form.computeAmount(g::line4, sheet.amount(property.line21));
+  form.computeAmount(g::line5, sheet.amount(property.line22));
   form.computeAmount(g::line7, 0);
   if (previous != copy && previous != 0) forms::activateCopy(q::kFormNumber, previous);
 }
@@ -68,10 +62,10 @@ struct GrossProfit {
   Amount line12 = 0, line13 = 0, line14 = 0;
 };
 
-GrossProfit PartI(FormLines& form, bool soldBefore1991) {
-  const int lines[] = {g::line3, g::line6, g::line9, g::line10, g::line12, g::line13, g::line14};
+GrossProfit PartI(g::Values& form, bool soldBefore1991) {
   if (soldBefore1991) {
-    for (int line : lines) form.computeAmount(line, 0);
+    for (const auto line : {g::line3, g::line6, g::line9, g::line10, g::line12, g::line13, g::line14})
+      form.computeAmount(line, 0);
     return {form.amount(g::line12), form.amount(g::line13), form.amount(g::line14)};
   }
   const Amount line1 = form.amount(g::line1);
@@ -92,17 +86,17 @@ GrossProfit PartI(FormLines& form, bool soldBefore1991) {
 
 void Form6252(int k) {
   forms::swapValueBlock(g::kFormNumber);
-  FormLines form(g::kFormNumber);
+  g::Values form;
   copyLinkedProperty(form);
 
-  const int16_t sold = DayNumber(form.text(g::dateSold, kDateWidth));
-  const int16_t acquired = DayNumber(form.text(g::dateAcquired, kDateWidth));
-  const bool soldBefore1991 = sold > 0 && sold < DayNumber(kFirstDayOf1991);
+  const int16_t sold = DayNumber(form.text(g::dateSold));
+  const int16_t acquired = DayNumber(form.text(g::dateAcquired));
+  const bool soldBefore1991 = sold > 0 && sold < DayNumber(figures::kFirstDayOfYear);
   const GrossProfit p = PartI(form, soldBefore1991);
 
   // Part II: the part of this year's payments that is profit.
   const Rate line15 =
-      Rate(form.computeAmount(g::line15, std::min(RatioBasisPoints(p.line12, p.line14), kWholeProfit)));
+      Rate(form.computeAmount(g::line15, std::min(RatioBasisPoints(p.line12, p.line14), figures::kWhole)));
   const Amount line16 = form.computeAmount(g::line16, form.mark(g::yearOfSale) == 'Y' ? p.line13 : 0);
   const Amount line18 = form.computeAmount(g::line18, line16 + form.amount(g::line17));
   const Amount line20 = form.computeAmount(g::line20, ApplyRate(line18, line15));

@@ -6,12 +6,16 @@
 #include <string>
 #include <string_view>
 
+#include "calc/figures_1991.h"
 #include "calc/form_routines.h"
-#include "calc/main_form_lines.h"
 #include "calc/per_copy_results.h"
 #include "calc/recalculation.h"
-#include "form_fields.h"
+#include "fields/deprDetail.h"
+#include "fields/f4684.h"
+#include "fields/f8829.h"
+#include "fields/schC.h"
 #include "forms/copies.h"
+#include "forms/form_values.h"
 #include "forms/model.h"
 #include "forms/value_blocks.h"
 #include "summary_area.h"
@@ -22,35 +26,22 @@ namespace {
 namespace h = forms::f8829;
 namespace s = summary;
 
-constexpr Rate kWhole = 10000;              // 100 %
-constexpr Amount kHoursInYear = 876000;     // 8,760 hours in hundredths
-constexpr int kPercentWidth = 6;
-constexpr int kDateWidth = 8;
+namespace fig = figures;
+
 constexpr uint8_t kOverrideMark = 0x80;
 constexpr uint8_t kCopyBits = 0x7f;
 
-// The 31.5-year mid-month percentage by the month the home was placed in
-// service: before 1991, then each 1991 month up to the first of the next.
-constexpr std::string_view kFirstRecoveryDate = "01-01-87";
-constexpr std::string_view kBefore1991 = "01-01-91";
-struct MonthPercentage {
-  std::string_view before, percentage;
-};
-constexpr MonthPercentage kMonths[] = {
-    {"02-01-91", " 3.042"}, {"03-01-91", " 2.778"}, {"04-01-91", " 2.513"}, {"05-01-91", " 2.249"},
-    {"06-01-91", " 1.984"}, {"07-01-91", " 1.720"}, {"08-01-91", " 1.455"}, {"09-01-91", " 1.190"},
-    {"10-01-91", "  .926"}, {"11-01-91", "  .661"}, {"12-01-91", "  .397"},
-};
-constexpr std::string_view kPercentageBefore1991 = " 3.175";
-constexpr std::string_view kPercentageDecember = "  .132";
+// The summary keeps the date placed in service as the form holds it.
+static_assert(s::deprDetailDateSize == h::placedInService.size());
 
 Amount notBelowZero(Amount value) { return std::max<Amount>(value, 0); }
 
+// The 31.5-year percentage of the month the home was placed in service.
 std::string_view PercentageFor(int16_t placed) {
-  if (placed < DayNumber(kBefore1991)) return kPercentageBefore1991;
-  for (const MonthPercentage& m : kMonths)
+  if (placed < DayNumber(fig::kFirstDayOfYear)) return fig::kPercentageBefore1991;
+  for (const fig::MonthPercentage& m : fig::kHomeOfficeMonths)
     if (placed < DayNumber(m.before)) return m.percentage;
-  return kPercentageDecember;
+  return fig::kPercentageDecember;
 }
 
 // The business percentage is a ratio, never rounded to whole dollars.
@@ -64,12 +55,13 @@ Rate BusinessPercentage(Rate hours, Rate area) {
 }
 
 // Part I: the business percentage of the home (line 7).
-Rate PartOne(FormLines& form) {
-  const Rate area = form.computeAmount(h::line3, std::min(RatioBasisPoints(form.amount(h::line1), form.amount(h::line2)), kWhole));
-  Rate hours = kWhole;
+Rate PartOne(h::Values& form) {
+  const Rate share = std::min(RatioBasisPoints(form.amount(h::line1), form.amount(h::line2)), fig::kWhole);
+  const Rate area = form.computeAmount(h::line3, share);
+  Rate hours = fig::kWhole;
   if (form.mark(h::dayCare) == 'Y') {
-    const Amount inYear = form.computeAmount(h::line5, kHoursInYear);
-    hours = std::min(RatioBasisPoints(form.amount(h::line4), inYear), kWhole);
+    const Amount inYear = form.computeAmount(h::line5, fig::kHoursInYear);
+    hours = std::min(RatioBasisPoints(form.amount(h::line4), inYear), fig::kWhole);
   } else {
     // Without day care the hours lines are empty.
     form.setAmount(h::line4, 0);
@@ -80,30 +72,30 @@ Rate PartOne(FormLines& form) {
 }
 
 // Part III: the depreciation of the business part of the home (line 41).
-Amount Depreciation(FormLines& form, Rate business) {
+Amount Depreciation(h::Values& form, Rate business) {
   const bool computed = (form.link(h::line41) & kOverrideMark) == 0;
   if (form.amount(h::line36) == 0) {
     form.setAmount(h::line38, 0);
     form.setAmount(h::line39, 0);
-    form.setText(h::line40, "", kPercentWidth);
+    form.setText(h::line40, "");
     if (computed) form.setAmount(h::line41, 0);
     return form.amount(h::line41);
   }
-  const int16_t placed = DayNumber(form.text(h::placedInService, kDateWidth));
-  if (placed >= DayNumber(kFirstRecoveryDate) && !form.overridden(h::line40))
-    form.setText(h::line40, PercentageFor(placed), kPercentWidth);
+  const int16_t placed = DayNumber(form.text(h::placedInService));
+  if (placed >= DayNumber(fig::kFirstRecoveryDate) && !form.overridden(h::line40))
+    form.setText(h::line40, PercentageFor(placed));
   const Amount building = form.computeAmount(h::line38, notBelowZero(form.amount(h::line36) - form.amount(h::line37)));
   const Amount basis = form.computeAmount(h::line39, ApplyRate(building, business));
-  std::string percentage(form.text(h::line40, kPercentWidth));
-  RightJustify(percentage.data(), kPercentWidth);
-  form.setText(h::line40, percentage, kPercentWidth);
+  std::string percentage(form.text(h::line40));
+  RightJustify(percentage.data(), h::line40.width);
+  form.setText(h::line40, percentage);
   const double rate = std::strtod(percentage.c_str(), nullptr);
   if (computed) form.setAmount(h::line41, RoundToDollars(TruncateToInt32(double(basis) * rate / 100.0)));
   return form.amount(h::line41);
 }
 
 // The home's depreciation shown on the depreciation detail copy of line 41.
-void ShowDepreciation(FormLines& form, int k) {
+void ShowDepreciation(const h::Values& form, int k) {
   const int detail = form.link(h::line41) & kCopyBits;
   if ((form.link(h::line41) & kOverrideMark) || detail == 0) return;
   const forms::Model& m = forms::model();
@@ -113,9 +105,9 @@ void ShowDepreciation(FormLines& form, int k) {
   setCopyAmount(s::deprDetailBasis, sequence, form.amount(h::line39));
   setCopyAmount(s::deprDetailDepr, sequence, form.amount(h::line41));
   uint8_t* date = forms::model().summaryArea + s::deprDetailDate + s::deprDetailDateSize * (sequence - 1);
-  const std::string_view placed = form.text(h::placedInService, kDateWidth);
-  for (int i = 0; i < kDateWidth; ++i) date[i] = uint8_t(placed[size_t(i)]);
-  date[kDateWidth] = 0;
+  const std::string_view placed = form.text(h::placedInService);
+  std::copy(placed.begin(), placed.end(), date);
+  date[placed.size()] = 0;
   if (const FormRoutine display = routineOf(forms::deprDetail::kFormNumber)) {
     makeCopyCurrent(detail);
     display(sequence);
@@ -130,7 +122,7 @@ void Form8829(int k) {
   // A copy beyond the result arrays would write into the next array.
   if (k < 1 || k > s::f8829Line35Count) return;
   forms::swapValueBlock(h::kFormNumber);
-  FormLines form(h::kFormNumber);
+  h::Values form;
 
   // 1-3. The business percentage.
   const Rate business = PartOne(form);

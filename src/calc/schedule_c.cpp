@@ -1,14 +1,16 @@
 // Schedule C: the profit of one business, with the depreciation of the Form
 // 4562 copies and the home-office expenses of the Form 8829 attached to it;
 // its tentative profit, net profit and owner code are kept per copy.
-#include <algorithm>
-
+#include "calc/figures_1991.h"
 #include "calc/form_routines.h"
-#include "calc/main_form_lines.h"
 #include "calc/per_copy_results.h"
 #include "calc/recalculation.h"
-#include "form_fields.h"
+#include "calc/statement_rows.h"
+#include "fields/f4562.h"
+#include "fields/f8829.h"
+#include "fields/schC.h"
 #include "forms/copies.h"
+#include "forms/form_values.h"
 #include "forms/model.h"
 #include "forms/value_blocks.h"
 #include "summary_area.h"
@@ -19,8 +21,6 @@ namespace {
 namespace c = forms::schC;
 namespace s = summary;
 
-constexpr Rate kMealsReduction = 2000;  // 20 % of meals and entertainment
-constexpr int kDescriptionWidth = 20;
 
 const uint8_t* results(int entry) { return forms::model().summaryArea + entry; }
 
@@ -35,7 +35,7 @@ bool attachedTo(int form, int k) {
 }
 
 // Part III.
-Amount CostOfGoodsSold(FormLines& sched) {
+Amount CostOfGoodsSold(c::Values& sched) {
   const Amount line38 = sched.computeAmount(c::line38, sched.amount(c::line33) + sched.amount(c::line34) +
                                                            sched.amount(c::line35) + sched.amount(c::line36) +
                                                            sched.amount(c::line37));
@@ -44,32 +44,26 @@ Amount CostOfGoodsSold(FormLines& sched) {
 }
 
 // Part I: line 7.
-Amount GrossIncome(FormLines& sched) {
+Amount GrossIncome(c::Values& sched) {
   const Amount line3 = sched.computeAmount(c::line3, sched.amount(c::line1) - sched.amount(c::line2));
   const Amount line4 = CostOfGoodsSold(sched);
   const Amount line5 = sched.computeAmount(c::line5, line3 - line4);
   return sched.computeAmount(c::line7, line5 + sched.amount(c::line6));
 }
 
-constexpr int kOtherDescriptions[] = {c::otherDesc1, c::otherDesc2, c::otherDesc3,
-                                      c::otherDesc4, c::otherDesc5, c::otherDesc6};
-constexpr int kOtherAmounts[] = {c::other1, c::other2, c::other3, c::other4, c::other5, c::other6};
+constexpr ExpenseRow<c::kFormNumber> kOtherExpenses[] = {
+    {c::otherDesc1, c::other1}, {c::otherDesc2, c::other2}, {c::otherDesc3, c::other3},
+    {c::otherDesc4, c::other4}, {c::otherDesc5, c::other5}, {c::otherDesc6, c::other6},
+};
+static_assert(c::otherDesc1.width >= int(kSeeStatement.size()), "the statement marker fits its slot");
 
-// Part V: line 27. A statement behind the first amount replaces the rows.
-Amount OtherExpenses(FormLines& sched) {
-  if (sched.link(c::other1) != 0) {
-    for (int row = 0; row < 6; ++row) {
-      sched.setText(kOtherDescriptions[row], row == 0 ? "See Statement" : "", kDescriptionWidth);
-      if (row > 0) sched.setAmount(kOtherAmounts[row], 0);
-    }
-  }
-  Amount total = 0;
-  for (int line : kOtherAmounts) total += sched.amount(line);
-  return sched.computeAmount(c::line27, total);
+// Part V: line 27.
+Amount OtherExpenses(c::Values& sched) {
+  return sched.computeAmount(c::line27, ExpenseRowsTotal(sched, kOtherExpenses));
 }
 
 // Line 13: the attached Form 4562 copies, whatever the line held.
-Amount Depreciation(FormLines& sched, int k) {
+Amount Depreciation(c::Values& sched, int k) {
   const Amount total = SumAttachedResults(forms::f4562::kFormNumber, c::kFormNumber, k, results(s::f4562Total));
   if (attachedTo(forms::f4562::kFormNumber, k)) {
     sched.setAmount(c::line13, total);
@@ -79,15 +73,15 @@ Amount Depreciation(FormLines& sched, int k) {
 }
 
 // Part II: line 28.
-Amount TotalExpenses(FormLines& sched, int k) {
+Amount TotalExpenses(c::Values& sched, int k) {
   const Amount line13 = Depreciation(sched, k);
-  const Amount line24c = sched.computeAmount(c::line24c, ApplyRate(sched.amount(c::line24b), kMealsReduction));
+  const Amount line24c = sched.computeAmount(c::line24c, ApplyRate(sched.amount(c::line24b), figures::kMealsReduction));
   const Amount line24d = sched.computeAmount(c::line24d, sched.amount(c::line24b) - line24c);
   const Amount line27 = OtherExpenses(sched);
   Amount total = line13 + line24d + line27;
-  for (int line : {c::line8, c::line9, c::line10, c::line11, c::line12, c::line14, c::line15, c::line16a,
-                   c::line16b, c::line17, c::line18, c::line19, c::line20a, c::line20b, c::line21, c::line22,
-                   c::line23, c::line24a, c::line25, c::line26})
+  for (const auto line : {c::line8, c::line9, c::line10, c::line11, c::line12, c::line14, c::line15, c::line16a,
+                          c::line16b, c::line17, c::line18, c::line19, c::line20a, c::line20b, c::line21, c::line22,
+                          c::line23, c::line24a, c::line25, c::line26})
     total += sched.amount(line);
   return sched.computeAmount(c::line28, total);
 }
@@ -109,7 +103,7 @@ void RunHomeOfficeForms(int k) {
 }
 
 // Line 30: the allowable expenses of the Form 8829 attached to this copy.
-Amount HomeOffice(FormLines& sched, int k) {
+Amount HomeOffice(c::Values& sched, int k) {
   if (attachedTo(forms::f8829::kFormNumber, k)) RunHomeOfficeForms(k);
   const Amount allowable = SumAttachedResults(forms::f8829::kFormNumber, c::kFormNumber, k, results(s::f8829Line35));
   if (attachedTo(forms::f8829::kFormNumber, k)) {
@@ -121,7 +115,7 @@ Amount HomeOffice(FormLines& sched, int k) {
 
 // The SE code when one is entered, else the owner's: a spouse's business is
 // '2', any other the taxpayer's.
-char OwnerCode(const FormLines& sched) {
+char OwnerCode(const c::Values& sched) {
   const char code = sched.mark(c::seCode);
   if (code >= '1' && code <= '4') return code;
   return sched.mark(c::owner) == '2' ? '2' : '1';
@@ -133,7 +127,7 @@ void ScheduleC(int k) {
   // A copy beyond the result arrays would write into the next array.
   if (k < 1 || k > s::schCNetProfitCount) return;
   forms::swapValueBlock(c::kFormNumber);
-  FormLines sched(c::kFormNumber);
+  c::Values sched;
   const Amount line7 = GrossIncome(sched);
   const Amount line28 = TotalExpenses(sched, k);
   const Amount line29 = sched.computeAmount(c::line29, line7 - line28);

@@ -1,11 +1,12 @@
 // Schedule F: the farm profit or loss of Form 1040 line 19, by the cash or
 // the accrual method, with the depreciation of the attached Forms 4562.
-#include <algorithm>
-
 #include "calc/form_routines.h"
-#include "calc/main_form_lines.h"
-#include "form_fields.h"
+#include "calc/statement_rows.h"
+#include "fields/f1040.h"
+#include "fields/f4562.h"
+#include "fields/schF.h"
 #include "forms/copies.h"
+#include "forms/form_values.h"
 #include "forms/model.h"
 #include "forms/value_blocks.h"
 #include "summary_area.h"
@@ -18,14 +19,12 @@ namespace f = forms::f1040;
 namespace s = summary;
 
 constexpr char kAccrualMethod = '2';
-constexpr int kDescriptionWidth = 15;
 
-// A taxable amount is at most the amount it is part of.
-Amount limitTo(FormLines& sched, int taxable, int whole) {
-  const Amount limited = std::min(sched.amount(taxable), sched.amount(whole));
-  sched.setAmount(taxable, limited);
-  return limited;
-}
+constexpr ExpenseRow<sf::kFormNumber> kOtherExpenses[] = {
+    {sf::line35aDesc, sf::line35a}, {sf::line35bDesc, sf::line35b}, {sf::line35cDesc, sf::line35c},
+    {sf::line35dDesc, sf::line35d}, {sf::line35eDesc, sf::line35e},
+};
+static_assert(sf::line35aDesc.width >= int(kSeeStatement.size()), "the statement marker fits its slot");
 
 int sequenceOfFirstCopy() { return forms::model().copies[forms::nthCopy(sf::kFormNumber, 1)].sequence; }
 
@@ -39,21 +38,21 @@ bool depreciationAttached(int sequence) {
 }
 
 // Part I, cash method: line 11.
-Amount CashIncome(FormLines& sched) {
+Amount CashIncome(sf::Values& sched) {
   const Amount line3 = sched.computeAmount(sf::line3, sched.amount(sf::line1) - sched.amount(sf::line2));
-  const Amount line5b = limitTo(sched, sf::line5b, sf::line5a);
-  const Amount line6b = limitTo(sched, sf::line6b, sf::line6a);
-  const Amount line7c = limitTo(sched, sf::line7c, sf::line7b);
-  const Amount line8b = limitTo(sched, sf::line8b, sf::line8a);
+  const Amount line5b = LimitTo(sched, sf::line5b, sf::line5a);
+  const Amount line6b = LimitTo(sched, sf::line6b, sf::line6a);
+  const Amount line7c = LimitTo(sched, sf::line7c, sf::line7b);
+  const Amount line8b = LimitTo(sched, sf::line8b, sf::line8a);
   return line3 + sched.amount(sf::line4) + line5b + line6b + sched.amount(sf::line7a) + line7c + line8b +
          sched.amount(sf::line8d) + sched.amount(sf::line9) + sched.amount(sf::line10);
 }
 
 // Part III, accrual method: line 52.
-Amount AccrualIncome(FormLines& sched) {
-  const Amount line40b = limitTo(sched, sf::line40b, sf::line40a);
-  const Amount line41b = limitTo(sched, sf::line41b, sf::line41a);
-  const Amount line42c = limitTo(sched, sf::line42c, sf::line42b);
+Amount AccrualIncome(sf::Values& sched) {
+  const Amount line40b = LimitTo(sched, sf::line40b, sf::line40a);
+  const Amount line41b = LimitTo(sched, sf::line41b, sf::line41a);
+  const Amount line42c = LimitTo(sched, sf::line42c, sf::line42b);
   const Amount line46 = sched.computeAmount(
       sf::line46, sched.amount(sf::line39) + line40b + line41b + sched.amount(sf::line42a) + line42c +
                       sched.amount(sf::line43) + sched.amount(sf::line44) + sched.amount(sf::line45));
@@ -62,25 +61,8 @@ Amount AccrualIncome(FormLines& sched) {
   return sched.computeAmount(sf::line52, line46 - line51);
 }
 
-constexpr int kOtherDescriptions[] = {sf::line35aDesc, sf::line35bDesc, sf::line35cDesc, sf::line35dDesc,
-                                      sf::line35eDesc};
-constexpr int kOtherAmounts[] = {sf::line35a, sf::line35b, sf::line35c, sf::line35d, sf::line35e};
-
-// Line 35. A statement behind the first amount replaces the rows.
-Amount OtherExpenses(FormLines& sched) {
-  if (sched.link(sf::line35a) != 0) {
-    for (int row = 0; row < 5; ++row) {
-      sched.setText(kOtherDescriptions[row], row == 0 ? "See Statement" : "", kDescriptionWidth);
-      if (row > 0) sched.setAmount(kOtherAmounts[row], 0);
-    }
-  }
-  Amount total = 0;
-  for (int line : kOtherAmounts) total += sched.amount(line);
-  return sched.computeAmount(sf::line35Total, total);
-}
-
 // Line 13: the attached Form 4562 copies, whatever the line held.
-Amount Depreciation(FormLines& sched) {
+Amount Depreciation(sf::Values& sched) {
   const int sequence = sequenceOfFirstCopy();
   const Amount total = SumAttachedResults(forms::f4562::kFormNumber, sf::kFormNumber, sequence,
                                           forms::model().summaryArea + s::f4562Total);
@@ -91,13 +73,13 @@ Amount Depreciation(FormLines& sched) {
   return sched.computeAmount(sf::line13, total);
 }
 
-// Part II: line 36.
-Amount TotalExpenses(FormLines& sched) {
-  Amount total = Depreciation(sched) + OtherExpenses(sched);
-  for (int line : {sf::line12, sf::line14, sf::line15, sf::line16, sf::line17, sf::line18, sf::line19,
-                   sf::line20, sf::line21, sf::line22, sf::line23a, sf::line23b, sf::line24, sf::line25,
-                   sf::line26a, sf::line26b, sf::line27, sf::line28, sf::line29, sf::line30, sf::line31,
-                   sf::line32, sf::line33, sf::line34})
+// Part II: line 36, with the other expenses of line 35.
+Amount TotalExpenses(sf::Values& sched) {
+  Amount total = Depreciation(sched) + sched.computeAmount(sf::line35Total, ExpenseRowsTotal(sched, kOtherExpenses));
+  for (const auto line : {sf::line12, sf::line14, sf::line15, sf::line16, sf::line17, sf::line18, sf::line19,
+                          sf::line20, sf::line21, sf::line22, sf::line23a, sf::line23b, sf::line24, sf::line25,
+                          sf::line26a, sf::line26b, sf::line27, sf::line28, sf::line29, sf::line30, sf::line31,
+                          sf::line32, sf::line33, sf::line34})
     total += sched.amount(line);
   return sched.computeAmount(sf::line36, total);
 }
@@ -106,7 +88,7 @@ Amount TotalExpenses(FormLines& sched) {
 
 void ScheduleF(int) {
   forms::swapValueBlock(sf::kFormNumber);
-  FormLines sched(sf::kFormNumber);
+  sf::Values sched;
   const Amount cash = CashIncome(sched);
   const Amount accrual = AccrualIncome(sched);
   const Amount line11 =
@@ -115,7 +97,7 @@ void ScheduleF(int) {
   const Amount line37 = sched.computeAmount(sf::line37, line11 - line36);
   const Amount loss = sched.computeAmount(sf::lossLine, line37 < 0 ? line37 : 0);
   const Amount toForm1040 = sched.computeAmount(sf::line1040, loss != 0 ? loss : line37);
-  FormLines(f::kFormNumber).setAmount(f::line19, toForm1040);
+  f::Values().setAmount(f::line19, toForm1040);
 }
 
 }  // namespace calc

@@ -4,12 +4,16 @@
 #include <cstring>
 #include <string_view>
 
+#include "calc/figures_1991.h"
 #include "calc/form_routines.h"
-#include "calc/main_form_lines.h"
 #include "calc/main_form_totals.h"
 #include "calc/per_copy_results.h"
-#include "form_fields.h"
+#include "fields/f1040.h"
+#include "fields/f4137.h"
+#include "fields/schSE.h"
+#include "fields/w2.h"
 #include "forms/copies.h"
+#include "forms/form_values.h"
 #include "forms/model.h"
 #include "forms/value_blocks.h"
 #include "summary_area.h"
@@ -21,18 +25,7 @@ namespace se = forms::schSE;
 namespace f = forms::f1040;
 namespace s = summary;
 
-constexpr Amount kSocialSecurityBase = 5340000;  // $53,400
-constexpr Amount kMedicareBase = 12500000;       // $125,000
-constexpr Rate kNetEarningsFactor = 9235;        // 92.35 %
-constexpr Rate kCombinedRate = 1530;             // 15.3 %
-constexpr Rate kSocialSecurityRate = 1240;       // 12.4 %
-constexpr Rate kMedicareRate = 290;              // 2.9 %
-constexpr Amount kMaximumShortTax = 1024660;     // $10,246.60
-constexpr Amount kTaxAtWageBase = 817020;        // $8,170.20
-constexpr Amount kFilingThreshold = 40000;       // $400
-constexpr Amount kChurchThreshold = 10000;       // $100
-constexpr Amount kOptionalLimit = 160000;        // $1,600
-constexpr int kDescriptionWidth = 20;
+namespace fig = figures;
 
 char otherPerson(char owner) { return owner == '1' ? '2' : '1'; }
 
@@ -43,9 +36,9 @@ bool otherCopyOwnedBy(int person, int k) {
   return false;
 }
 
-char settleOwner(FormLines& form, int k) {
+char settleOwner(se::Values& form, int k) {
   const MainFormTotals& t = mainFormTotals();
-  const FormLines main(f::kFormNumber);
+  const f::Values main;
   char owner = form.mark(se::owner);
   if (t.selfEmployment[kTaxpayer] > 0 && !otherCopyOwnedBy(kTaxpayer, k) && main.mark(f::f4361You) != 'Y')
     owner = '1';
@@ -60,21 +53,22 @@ char settleOwner(FormLines& form, int k) {
 void setDescription(int k, std::string_view text) {
   const int copy = forms::nthCopy(se::kFormNumber, k);
   if (copy <= 0 || copy >= forms::kMaxCopies) return;
-  char* d = forms::model().copies[copy].description;
-  std::memset(d, ' ', kDescriptionWidth);
-  std::memcpy(d, text.data(), std::min<size_t>(text.size(), kDescriptionWidth));
+  auto& d = forms::model().copies[copy].description;
+  std::memset(d, ' ', sizeof d);
+  std::memcpy(d, text.data(), std::min(text.size(), sizeof d));
 }
 
-constexpr int kShortLines[] = {se::shortLine1, se::shortLine2, se::shortLine3, se::shortLine4, se::shortLine5};
-constexpr int kLongLines[] = {se::line1,  se::line2,  se::line3,  se::line4a, se::farmOptional, se::nonfarmOptional,
-                              se::farmOptionalAllowed, se::nonfarmOptionalAllowed, se::line4b, se::line4c,
-                              se::line5a, se::line5b, se::line6,  se::line7,  se::line8a, se::line8b, se::line8c,
-                              se::line9,  se::line10, se::line11, se::line12a, se::line12b, se::line12c,
-                              se::line13, se::line14, se::line15};
+constexpr forms::AmountField<se::kFormNumber> kShortLines[] = {se::shortLine1, se::shortLine2, se::shortLine3,
+                                                               se::shortLine4, se::shortLine5};
+constexpr forms::AmountField<se::kFormNumber> kLongLines[] = {
+    se::line1,  se::line2,  se::line3,  se::line4a, se::farmOptional, se::nonfarmOptional, se::farmOptionalAllowed,
+    se::nonfarmOptionalAllowed, se::line4b, se::line4c, se::line5a, se::line5b, se::line6, se::line7, se::line8a,
+    se::line8b, se::line8c, se::line9, se::line10, se::line11, se::line12a, se::line12b, se::line12c, se::line13,
+    se::line14, se::line15};
 
 template <size_t N>
-void clearLines(FormLines& form, const int (&fields)[N]) {
-  for (int field : fields) form.setAmount(field, 0);
+void clearLines(se::Values& form, const forms::AmountField<se::kFormNumber> (&lines)[N]) {
+  for (const auto line : lines) form.setAmount(line, 0);
 }
 
 // The owner's W-2 amounts and Form 4137 tips.
@@ -109,26 +103,27 @@ OwnerProfit ownerProfit(char owner) {
           t.businessProfit[person == kTaxpayer ? 0 : 1] + t.partnershipEarnings[person]};
 }
 
-Amount netEarnings(Amount combined) { return combined > 0 ? ApplyRate(combined, kNetEarningsFactor) : 0; }
+Amount netEarnings(Amount combined) { return combined > 0 ? ApplyRate(combined, fig::kNetEarningsFactor) : 0; }
 
-Amount ShortSchedule(FormLines& form, const OwnerProfit& profit) {
+Amount ShortSchedule(se::Values& form, const OwnerProfit& profit) {
   const Amount line1 = form.computeAmount(se::shortLine1, profit.farm);
   const Amount line2 = form.computeAmount(se::shortLine2, profit.business);
   const Amount line3 = form.computeAmount(se::shortLine3, line1 + line2);
   const Amount line4 = form.computeAmount(se::shortLine4, netEarnings(line3));
   Amount tax = 0;
-  if (line4 < kFilingThreshold)
+  if (line4 < fig::kSelfEmploymentThreshold)
     tax = 0;
-  else if (line4 < kSocialSecurityBase)
-    tax = ApplyRate(line4, kCombinedRate);
-  else if (line4 < kMedicareBase)
-    tax = kTaxAtWageBase + ApplyRate(line4 - kSocialSecurityBase, kMedicareRate);
+  else if (line4 < fig::kSocialSecurityBase)
+    tax = ApplyRate(line4, fig::kSelfEmploymentRate);
+  else if (line4 < fig::kMedicareBase)
+    tax = fig::kSelfEmploymentTaxAtWageBase +
+          ApplyRate(line4 - fig::kSocialSecurityBase, fig::kSelfEmploymentMedicareRate);
   else
-    tax = kMaximumShortTax;
+    tax = fig::kMaximumShortScheduleTax;
   return form.computeAmount(se::shortLine5, RoundToDollars(tax));
 }
 
-Amount LongSchedule(FormLines& form, const OwnerProfit& profit, const OwnerWages& wages) {
+Amount LongSchedule(se::Values& form, const OwnerProfit& profit, const OwnerWages& wages) {
   if (form.mark(se::churchEmployee) != 'X') {
     form.computeAmount(se::line1, profit.farm);
     form.computeAmount(se::line2, profit.business);
@@ -139,36 +134,38 @@ Amount LongSchedule(FormLines& form, const OwnerProfit& profit, const OwnerWages
   // Optional methods: together at most $1,600.
   Amount farmOptional = 0, nonfarmOptional = 0;
   if (form.mark(se::optionalMethod) == 'Y') {
-    farmOptional = std::min(form.amount(se::farmOptional), kOptionalLimit);
-    nonfarmOptional = std::min(form.amount(se::nonfarmOptional), kOptionalLimit - farmOptional);
+    farmOptional = std::min(form.amount(se::farmOptional), fig::kOptionalMethodsLimit);
+    nonfarmOptional = std::min(form.amount(se::nonfarmOptional), fig::kOptionalMethodsLimit - farmOptional);
   }
   farmOptional = form.computeAmount(se::farmOptionalAllowed, farmOptional);
   nonfarmOptional = form.computeAmount(se::nonfarmOptionalAllowed, nonfarmOptional);
   const Amount line4b = form.computeAmount(se::line4b, farmOptional + nonfarmOptional);
   Amount line4c = line4a + line4b;
-  if (line4c < kFilingThreshold) line4c = 0;
+  if (line4c < fig::kSelfEmploymentThreshold) line4c = 0;
   line4c = form.computeAmount(se::line4c, line4c);
 
-  Amount line5b = RoundToDollars(ApplyRate(form.amount(se::line5a), kNetEarningsFactor));
-  if (line5b < kChurchThreshold) line5b = 0;
+  Amount line5b = RoundToDollars(ApplyRate(form.amount(se::line5a), fig::kNetEarningsFactor));
+  if (line5b < fig::kChurchEmployeeThreshold) line5b = 0;
   line5b = form.computeAmount(se::line5b, line5b);
   const Amount line6 = form.computeAmount(se::line6, line4c + line5b);
 
   // Social security part.
-  const Amount line7 = form.computeAmount(se::line7, kSocialSecurityBase);
+  const Amount line7 = form.computeAmount(se::line7, fig::kSocialSecurityBase);
   const Amount line8a = form.computeAmount(se::line8a, wages.socialSecurity);
   const Amount line8b = form.computeAmount(se::line8b, wages.tipsSocialSecurity);
   form.computeAmount(se::line8c, line8a + line8b);
   const Amount line9 = form.computeAmount(se::line9, std::max<Amount>(line7 - line8b - line8a, 0));
-  const Amount line10 = form.computeAmount(se::line10, ApplyRate(std::min(line6, line9), kSocialSecurityRate));
+  const Amount line10 =
+      form.computeAmount(se::line10, ApplyRate(std::min(line6, line9), fig::kSelfEmploymentSocialSecurityRate));
 
   // Medicare part.
-  const Amount line11 = form.computeAmount(se::line11, kMedicareBase);
+  const Amount line11 = form.computeAmount(se::line11, fig::kMedicareBase);
   const Amount line12a = form.computeAmount(se::line12a, wages.medicare);
   const Amount line12b = form.computeAmount(se::line12b, wages.tipsMedicare);
   form.computeAmount(se::line12c, line12a + line12b);
   const Amount line13 = form.computeAmount(se::line13, std::max<Amount>(line11 - line12b - line12a, 0));
-  const Amount line14 = form.computeAmount(se::line14, ApplyRate(std::min(line6, line13), kMedicareRate));
+  const Amount line14 =
+      form.computeAmount(se::line14, ApplyRate(std::min(line6, line13), fig::kSelfEmploymentMedicareRate));
 
   return form.computeAmount(se::line15, line10 + line14);
 }
@@ -177,9 +174,9 @@ Amount LongSchedule(FormLines& form, const OwnerProfit& profit, const OwnerWages
 
 void ScheduleSE(int k) {
   forms::swapValueBlock(se::kFormNumber);
-  FormLines form(se::kFormNumber);
+  se::Values form;
   const char owner = settleOwner(form, k);
-  const FormLines main(f::kFormNumber);
+  const f::Values main;
   const char exemption = main.mark(personOf(owner) == kTaxpayer ? f::f4361You : f::f4361Spouse);
 
   Amount tax = 0;
@@ -191,7 +188,7 @@ void ScheduleSE(int k) {
     const OwnerWages wages = ownerWages(owner);
     const OwnerProfit profit = ownerProfit(owner);
     const bool anyWages = wages.socialSecurity > 0 || wages.medicare > 0;
-    if (anyWages && profit.farm + profit.business + wages.socialSecurity + wages.medicare > kSocialSecurityBase)
+    if (anyWages && profit.farm + profit.business + wages.socialSecurity + wages.medicare > fig::kSocialSecurityBase)
       form.setMark(se::longSchedule, 'Y');
     if (form.mark(se::longSchedule) == 'Y') {
       clearLines(form, kShortLines);

@@ -12,16 +12,15 @@ namespace e = forms::f2106;
 namespace a = forms::schA;
 namespace f = forms::f1040;
 namespace s = summary;
-using calc::FormLines;
 
 class Form2106Test : public RoutineTest {
  protected:
   int form = 0, schedule = 0;
-  static FormLines expenses() { return FormLines(e::kFormNumber); }
+  static e::Values expenses() { return {}; }
 
   void SetUp() override {
     RoutineTest::SetUp();
-    main().setMark(f::filingStatus, '1');
+    form1040().setMark(f::filingStatus, '1');
     addW2({.wages = 4000000});
     schedule = addCopy(a::kFormNumber);
     form = addCopy(e::kFormNumber);
@@ -52,9 +51,9 @@ TEST_F(Form2106Test, StandardMileageAndMealsAtEightyPercentReachScheduleA) {
   EXPECT_EQ(expenses().amount(e::line11), 340000);
   EXPECT_EQ(calc::copyAmount(s::f2106Allowable, 1), 340000);
   edit(schedule);
-  const FormLines sched(a::kFormNumber);
+  const a::Values sched;
   EXPECT_EQ(sched.amount(a::line19), 340000);
-  EXPECT_EQ(sched.text(a::line19Note, 20), "See Form 2106       ");
+  EXPECT_EQ(sched.text(a::line19Note), "See Form 2106       ");
   // $3,400 less 2 % of $40,000.
   EXPECT_EQ(sched.amount(a::line24), 340000 - 80000);
 }
@@ -70,10 +69,10 @@ TEST_F(Form2106Test, ReimbursementsAboveTheExpensesAreWages) {
   EXPECT_EQ(expenses().amount(e::line10), 0);
   EXPECT_EQ(expenses().amount(e::excessReimbursed), 50000 + 20000);
   EXPECT_EQ(expenses().amount(e::line11), 0);
-  EXPECT_EQ(main().amount(f::otherWages), 70000);
-  EXPECT_EQ(main().amount(f::line7), 4000000 + 70000);
+  EXPECT_EQ(form1040().amount(f::otherWages), 70000);
+  EXPECT_EQ(form1040().amount(f::line7), 4000000 + 70000);
   edit(schedule);
-  EXPECT_EQ(FormLines(a::kFormNumber).amount(a::line19), 0);
+  EXPECT_EQ(a::Values().amount(a::line19), 0);
 }
 
 TEST_F(Form2106Test, ActualExpensesByTheBusinessUseOfTheVehicle) {

@@ -10,19 +10,18 @@ namespace {
 
 namespace p = forms::f2210;
 namespace f = forms::f1040;
-using calc::FormLines;
 
 class Form2210Test : public RoutineTest {
  protected:
   int form = 0;
-  static FormLines penaltyForm() { return FormLines(p::kFormNumber); }
+  static p::Values penaltyForm() { return {}; }
 
   // Tax after credits $10,000 (also the total tax), $4,000 withheld, no
   // estimated payments; the 1990 tax decides the required annual payment.
   void start(calc::Amount tax1990) {
-    main().setAmount(f::line46, 1000000);
-    main().setAmount(f::line53, 1000000);
-    main().setAmount(f::line54, 400000);
+    form1040().setAmount(f::line46, 1000000);
+    form1040().setAmount(f::line53, 1000000);
+    form1040().setAmount(f::line54, 400000);
     form = addCopy(p::kFormNumber);
     edit(form);
     penaltyForm().setAmount(p::line10, tax1990);
@@ -31,8 +30,8 @@ class Form2210Test : public RoutineTest {
     edit(form);
     calc::Form2210(1);
   }
-  static void setDate(int field, const char* date) { penaltyForm().setText(field, date, 8); }
-  static std::string date(int field) { return std::string(penaltyForm().text(field, 8)); }
+  static void setDate(forms::TextField<p::kFormNumber> line, const char* date) { penaltyForm().setText(line, date); }
+  static std::string date(forms::TextField<p::kFormNumber> line) { return std::string(penaltyForm().text(line)); }
 };
 
 TEST_F(Form2210Test, RegularMethodMatchesEachUnderpaymentWithTheLaterPayment) {
@@ -45,7 +44,9 @@ TEST_F(Form2210Test, RegularMethodMatchesEachUnderpaymentWithTheLaterPayment) {
   EXPECT_EQ(penaltyForm().amount(p::amountOwed), 600000);
   EXPECT_EQ(date(p::payDate5), "04-15-92");
   const struct {
-    int datePaid, days91, days92, penalty91, penalty92;
+    forms::TextField<p::kFormNumber> datePaid;
+    forms::CountField<p::kFormNumber> days91, days92;
+    forms::AmountField<p::kFormNumber> penalty91, penalty92;
     const char* paid;
     int16_t in1991, in1992;
     calc::Amount at10, at9;
@@ -70,10 +71,10 @@ TEST_F(Form2210Test, RegularMethodMatchesEachUnderpaymentWithTheLaterPayment) {
     EXPECT_EQ(penaltyForm().amount(c.penalty92), c.at9);
     total += c.at10 + c.at9;
   }
-  for (int under : {p::underpaymenta, p::underpaymentb, p::underpaymentc, p::underpaymentd})
+  for (const auto under : {p::underpaymenta, p::underpaymentb, p::underpaymentc, p::underpaymentd})
     EXPECT_EQ(penaltyForm().amount(under), 100000);
   EXPECT_EQ(penaltyForm().amount(p::penalty), total);
-  EXPECT_EQ(main().amount(f::line65), total);
+  EXPECT_EQ(form1040().amount(f::line65), total);
   EXPECT_EQ(penaltyForm().amount(p::line15), 0);  // the short method's lines are cleared
 }
 
@@ -88,11 +89,11 @@ TEST_F(Form2210Test, EstimatedPaymentsCarryAnOverpaymentAndDatePaidUnderpayments
     SetUp();
     rounding(option);
     start(800000);
-    main().setAmount(f::line54, 0);
-    main().setAmount(f::estPay1, 300000);
-    main().setAmount(f::estPay2, 100000);
-    main().setAmount(f::estPay3, 100000);
-    main().setAmount(f::estPay4, 300000);
+    form1040().setAmount(f::line54, 0);
+    form1040().setAmount(f::estPay1, 300000);
+    form1040().setAmount(f::estPay2, 100000);
+    form1040().setAmount(f::estPay3, 100000);
+    form1040().setAmount(f::estPay4, 300000);
     setDate(p::payDate1, "04-15-91");
     setDate(p::payDate2, "06-17-91");
     setDate(p::payDate3, "09-16-91");
@@ -110,7 +111,7 @@ TEST_F(Form2210Test, EstimatedPaymentsCarryAnOverpaymentAndDatePaidUnderpayments
     EXPECT_EQ(penaltyForm().amount(p::underpaymentd), 0);
     const calc::Amount expected = option == 'Y' ? 2900 : 2904;
     EXPECT_EQ(penaltyForm().amount(p::penalty91c), expected);
-    EXPECT_EQ(main().amount(f::line65), expected);
+    EXPECT_EQ(form1040().amount(f::line65), expected);
   }
 }
 
@@ -118,8 +119,8 @@ TEST_F(Form2210Test, NeverPaidRunsToTheEndOfThePenaltyPeriod) {
   // Nothing withheld or paid, total tax $0 on line 53 so nothing is owed
   // with the return: every installment stays unpaid until 04-15-92.
   start(800000);
-  main().setAmount(f::line54, 0);
-  main().setAmount(f::line53, 0);
+  form1040().setAmount(f::line54, 0);
+  form1040().setAmount(f::line53, 0);
   compute();
   EXPECT_EQ(date(p::datePaida), "04-15-92");
   EXPECT_EQ(penaltyForm().count(p::days91a), 260);
@@ -134,9 +135,9 @@ TEST_F(Form2210Test, ALargeUnderpaymentDoesNotWrap) {
   // 1991 is 2,340,000,000 cent-days, past the 32-bit range;
   // 90,000 x 260 / 365 x 10 % = $6,410.95.
   start(100000000);
-  main().setAmount(f::line46, 40000000);
-  main().setAmount(f::line53, 0);
-  main().setAmount(f::line54, 0);
+  form1040().setAmount(f::line46, 40000000);
+  form1040().setAmount(f::line53, 0);
+  form1040().setAmount(f::line54, 0);
   compute();
   EXPECT_EQ(penaltyForm().amount(p::underpaymenta), 9000000);
   EXPECT_EQ(penaltyForm().amount(p::penalty91a), 641095);
@@ -158,7 +159,7 @@ TEST_F(Form2210Test, ShortMethodByTheDateTheUnderpaymentWasPaid) {
     TearDown();
     SetUp();
     start(812345);
-    main().setAmount(f::estPay2, 100000);
+    form1040().setAmount(f::estPay2, 100000);
     penaltyForm().setMark(p::shortMethod, 'Y');
     setDate(p::payDate5, c.paid);
     compute();
@@ -168,7 +169,7 @@ TEST_F(Form2210Test, ShortMethodByTheDateTheUnderpaymentWasPaid) {
     EXPECT_EQ(penaltyForm().count(p::shortDays), c.days);
     EXPECT_EQ(penaltyForm().amount(p::line17), c.line17);
     EXPECT_EQ(penaltyForm().amount(p::line18), 19961 - c.line17);
-    EXPECT_EQ(main().amount(f::line65), 19961 - c.line17);
+    EXPECT_EQ(form1040().amount(f::line65), 19961 - c.line17);
     EXPECT_EQ(penaltyForm().amount(p::underpaymenta), 0);  // the regular method's lines are cleared
   }
 }
@@ -187,13 +188,13 @@ TEST_F(Form2210Test, NoPenaltyBelowFiveHundredDollarsOrWithAWaiver) {
     TearDown();
     SetUp();
     start(800000);
-    main().setAmount(f::line54, c.withheld);
-    main().setAmount(f::line65, 12345);
+    form1040().setAmount(f::line54, c.withheld);
+    form1040().setAmount(f::line65, 12345);
     penaltyForm().setMark(p::boxA, c.boxA);
     penaltyForm().setMark(p::boxD, 'X');
     compute();
-    EXPECT_EQ(main().amount(f::line65), 0);
-    EXPECT_EQ(main().text(f::line65Code, 3), c.code);
+    EXPECT_EQ(form1040().amount(f::line65), 0);
+    EXPECT_EQ(form1040().text(f::line65Code), c.code);
     EXPECT_EQ(penaltyForm().amount(p::requireda), 0);
     EXPECT_EQ(penaltyForm().amount(p::penalty91a), 0);
     EXPECT_EQ(penaltyForm().amount(p::line16), 0);
@@ -202,7 +203,7 @@ TEST_F(Form2210Test, NoPenaltyBelowFiveHundredDollarsOrWithAWaiver) {
 
 TEST_F(Form2210Test, OverriddenDaysAreKeptAndUsed) {
   start(800000);
-  overrideLine(p::kFormNumber, p::requireda, 150000);  // as if typed
+  overrideLine(p::requireda, 150000);  // as if typed
   compute();
   // $1,500 required less $1,000 withheld: $500 short; the fourth
   // installment takes the rest of the $8,000.
@@ -216,17 +217,17 @@ TEST_F(Form2210Test, OverriddenDaysAreKeptAndUsed) {
 TEST_F(Form2210Test, ThePenaltyIsAddedToTheAmountOwedOnForm1040) {
   addW2({.wages = 4000000});
   calc::RecalculateChain(0);
-  const calc::Amount owedWithout = main().amount(f::line64);
+  const calc::Amount owedWithout = form1040().amount(f::line64);
   ASSERT_GT(owedWithout, 50000);
   form = addCopy(p::kFormNumber);
   edit(form);
   penaltyForm().setAmount(p::line10, 100000000);
   penaltyForm().setMark(p::boxD, 'X');
   calc::RecalculateChain(form);
-  const calc::Amount penalty = main().amount(f::line65);
+  const calc::Amount penalty = form1040().amount(f::line65);
   EXPECT_GT(penalty, 0);
-  EXPECT_EQ(main().amount(f::line64), owedWithout + penalty);
-  EXPECT_EQ(main().text(f::line65Code, 3), " D ");
+  EXPECT_EQ(form1040().amount(f::line64), owedWithout + penalty);
+  EXPECT_EQ(form1040().text(f::line65Code), " D ");
 }
 
 }  // namespace

@@ -10,11 +10,10 @@ namespace t = forms::f4137;
 namespace se = forms::schSE;
 namespace f = forms::f1040;
 namespace s = summary;
-using calc::FormLines;
 
 class Form4137Test : public RoutineTest {
  protected:
-  static FormLines tips() { return FormLines(t::kFormNumber); }
+  static t::Values tips() { return {}; }
 
   // A Form 4137 copy of the owner: tips received, those under $20 a month.
   static int addTips(char owner, calc::Amount received, calc::Amount small) {
@@ -28,10 +27,10 @@ class Form4137Test : public RoutineTest {
 };
 
 TEST_F(Form4137Test, UnreportedTipsTaxedUpToTheRoomUnderEachBase) {
-  main().setMark(f::filingStatus, '1');
-  main().setText(f::firstName, "ANN", 20);
-  main().setText(f::lastName, "BELL", 20);
-  main().setText(f::city, "SPRINGFIELD", 20);
+  form1040().setMark(f::filingStatus, '1');
+  form1040().setText(f::firstName, "ANN");
+  form1040().setText(f::lastName, "BELL");
+  form1040().setText(f::city, "SPRINGFIELD");
   addW2({.wages = 5000000, .socialSecurityWages = 5000000, .medicareWages = 5000000, .tipsReported = 100000});
   const int copy = addTips('1', 600000, 20000);
   calc::RecalculateChain(copy);
@@ -47,20 +46,20 @@ TEST_F(Form4137Test, UnreportedTipsTaxedUpToTheRoomUnderEachBase) {
   EXPECT_EQ(tips().amount(t::line14), 580000);
   EXPECT_EQ(tips().amount(t::line15), 8410);
   EXPECT_EQ(tips().amount(t::line16), 21080 + 8410);
-  EXPECT_EQ(tips().text(t::name, 30), "ANN BELL                      ");
-  EXPECT_EQ(tips().text(t::city, 20), "SPRINGFIELD         ");
+  EXPECT_EQ(tips().text(t::name), "ANN BELL                      ");
+  EXPECT_EQ(tips().text(t::city), "SPRINGFIELD         ");
   EXPECT_EQ(calc::copyAmount(s::f4137TipsSs, 1), 340000);
   EXPECT_EQ(calc::copyAmount(s::f4137TipsMedicare, 1), 580000);
   // Form 1040: the unreported tips join line 7, the tax is line 50.
-  EXPECT_EQ(main().amount(f::tips), 480000);
-  EXPECT_EQ(main().amount(f::line7), 5000000 + 480000);
-  EXPECT_EQ(main().amount(f::line50), 21080 + 8410);
+  EXPECT_EQ(form1040().amount(f::tips), 480000);
+  EXPECT_EQ(form1040().amount(f::line7), 5000000 + 480000);
+  EXPECT_EQ(form1040().amount(f::line50), 21080 + 8410);
 }
 
 TEST_F(Form4137Test, WagesAboveTheBaseLeaveOnlyMedicareAndTheSpouseNameUsesTheTaxpayersLastName) {
-  main().setMark(f::filingStatus, '2');
-  main().setText(f::lastName, "BELL", 20);
-  main().setText(f::spouseFirstName, "TOM", 20);
+  form1040().setMark(f::filingStatus, '2');
+  form1040().setText(f::lastName, "BELL");
+  form1040().setText(f::spouseFirstName, "TOM");
   addW2({.owner = '2', .wages = 6000000, .socialSecurityWages = 6000000, .medicareWages = 6000000});
   const int copy = addTips('2', 200000, 0);
   calc::RecalculateChain(copy);
@@ -69,16 +68,16 @@ TEST_F(Form4137Test, WagesAboveTheBaseLeaveOnlyMedicareAndTheSpouseNameUsesTheTa
   EXPECT_EQ(tips().amount(t::line8), 0);
   EXPECT_EQ(tips().amount(t::line10), 0);
   EXPECT_EQ(tips().amount(t::line15), 2900);  // 1.45 % of $2,000
-  EXPECT_EQ(tips().text(t::name, 30), "TOM BELL                      ");
-  EXPECT_EQ(main().amount(f::line50), 2900);
+  EXPECT_EQ(tips().text(t::name), "TOM BELL                      ");
+  EXPECT_EQ(form1040().amount(f::line50), 2900);
 }
 
 TEST_F(Form4137Test, OverriddenReportedTipsAndNoTaxBlankTheNameBlock) {
-  main().setMark(f::filingStatus, '1');
-  main().setText(f::firstName, "ANN", 20);
+  form1040().setMark(f::filingStatus, '1');
+  form1040().setText(f::firstName, "ANN");
   addW2({.wages = 1000000, .socialSecurityWages = 1000000, .medicareWages = 1000000, .tipsReported = 10000});
   const int copy = addTips('1', 300000, 0);
-  overrideLine(t::kFormNumber, t::line2, 300000);  // all tips were reported after all
+  overrideLine(t::line2, 300000);  // all tips were reported after all
   tips().setAmount(t::line4, 300000);              // and excluded
   calc::RecalculateChain(copy);
   edit(copy);
@@ -86,21 +85,21 @@ TEST_F(Form4137Test, OverriddenReportedTipsAndNoTaxBlankTheNameBlock) {
   EXPECT_EQ(tips().amount(t::line2), 300000);
   EXPECT_EQ(tips().amount(t::line3), 0);
   EXPECT_EQ(tips().amount(t::line16), 0);
-  EXPECT_EQ(tips().text(t::name, 30), std::string(30, ' '));
+  EXPECT_EQ(tips().text(t::name), std::string(30, ' '));
   EXPECT_EQ(tips().amount(t::ssTips), 0);
-  EXPECT_EQ(main().amount(f::line50), 0);
+  EXPECT_EQ(form1040().amount(f::line50), 0);
 }
 
 TEST_F(Form4137Test, TipsFillTheLongScheduleSE) {
-  main().setMark(f::filingStatus, '1');
-  main().setAmount(f::line12, 2000000);
+  form1040().setMark(f::filingStatus, '1');
+  form1040().setAmount(f::line12, 2000000);
   addW2({.wages = 5000000, .socialSecurityWages = 5000000, .medicareWages = 5000000});
   addTips('1', 200000, 0);
   calc::RecalculateChain(0);
   edit(forms::nthCopy(se::kFormNumber, 1));
 
   // Tips $2,000 fill line 8b; room $53,400 - $50,000 - $2,000 = $1,400.
-  const FormLines schedule(se::kFormNumber);
+  const se::Values schedule;
   EXPECT_EQ(schedule.amount(se::line8b), 200000);
   EXPECT_EQ(schedule.amount(se::line9), 140000);
   EXPECT_EQ(schedule.amount(se::line10), 17360);  // 12.4 % of $1,400

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "calc/form_routines.h"
+#include "calc/property_sheet_columns.h"
 #include "routine_fixture.h"
 
 namespace calctest {
@@ -11,15 +12,14 @@ namespace d = forms::schD;
 namespace f = forms::f1040;
 namespace s = summary;
 using calc::Amount;
-using calc::FormLines;
 
 class Form4797Test : public RoutineTest {
  protected:
   int form4797 = 0, schedule = 0;
-  static FormLines form() { return FormLines(p::kFormNumber); }
+  static p::Values form() { return {}; }
 
   void start() {
-    main().setMark(f::filingStatus, '1');
+    form1040().setMark(f::filingStatus, '1');
     schedule = addCopy(d::kFormNumber);
     form4797 = addCopy(p::kFormNumber);
     edit(form4797);
@@ -48,7 +48,7 @@ TEST_F(Form4797Test, Section1231GainToScheduleDOrdinaryGainToLine15) {
   form().setAmount(p::gainI(0), 800000);
   form().setAmount(p::lossI(1), 200000);
   form().setAmount(p::line8, 100000);
-  form().setText(p::descII(0), "Truck", 14);
+  form().setText(p::descII(0), "Truck");
   form().setAmount(p::gainII(0), 50000);
   // Installment sales: $300 long-term into Part I, $700 short-term onto the
   // first free Part II row.
@@ -60,17 +60,17 @@ TEST_F(Form4797Test, Section1231GainToScheduleDOrdinaryGainToLine15) {
   EXPECT_EQ(form().amount(p::line3), 30000);
   EXPECT_EQ(form().amount(p::line7), 630000);
   EXPECT_EQ(form().amount(p::line9), 530000);
-  EXPECT_EQ(form().text(p::descII(1), 14), "From Form 6252");
+  EXPECT_EQ(form().text(p::descII(1)), "From Form 6252");
   EXPECT_EQ(form().amount(p::gainII(1)), 70000);
-  EXPECT_NE(form().text(p::descII(2), 14), "From Form 6252");
+  EXPECT_NE(form().text(p::descII(2)), "From Form 6252");
   EXPECT_EQ(form().amount(p::gainII(2)), 0);
   // Part II: $500 + $700 + the $1,000 recaptured = $2,200.
   EXPECT_EQ(form().amount(p::line12), 100000);
   EXPECT_EQ(form().amount(p::line18), 220000);
-  EXPECT_EQ(main().amount(f::line15), 220000);
+  EXPECT_EQ(form1040().amount(f::line15), 220000);
   edit(schedule);
-  EXPECT_EQ(FormLines(d::kFormNumber).amount(d::line14), 530000);
-  EXPECT_EQ(main().amount(f::line13), 530000);
+  EXPECT_EQ(d::Values().amount(d::line14), 530000);
+  EXPECT_EQ(form1040().amount(f::line13), 530000);
 }
 
 TEST_F(Form4797Test, Section1231LossIsOrdinary) {
@@ -80,17 +80,17 @@ TEST_F(Form4797Test, Section1231LossIsOrdinary) {
   EXPECT_EQ(form().amount(p::line7), -400000);
   EXPECT_EQ(form().amount(p::line9), 0);
   EXPECT_EQ(form().amount(p::line11), 400000);
-  EXPECT_EQ(main().amount(f::line15), -400000);
+  EXPECT_EQ(form1040().amount(f::line15), -400000);
 }
 
 TEST_F(Form4797Test, AnOverriddenOrdinaryTotalIsKept) {
   start();
   form().setAmount(p::gainII(0), 50000);
-  overrideLine(p::kFormNumber, p::line18, 90000);
+  overrideLine(p::line18, 90000);
   recalculate();
   EXPECT_EQ(form().amount(p::line17h), 50000);
   EXPECT_EQ(form().amount(p::line18), 90000);
-  EXPECT_EQ(main().amount(f::line15), 90000);
+  EXPECT_EQ(form1040().amount(f::line15), 90000);
 }
 
 }  // namespace
@@ -104,7 +104,7 @@ namespace q = forms::f4797Prop;
 class Form4797PropertySheetTest : public Form4797Test {
  protected:
   int sheet = 0;
-  static FormLines props() { return FormLines(q::kFormNumber); }
+  static q::Values props() { return {}; }
   void addSheet() {
     sheet = addCopy(q::kFormNumber);
     forms::model().copies[sheet].parentForm = uint8_t(p::kFormNumber);
@@ -117,13 +117,14 @@ class Form4797PropertySheetTest : public Form4797Test {
     Amount price, cost, depreciation;
   };
   static void sale(int column, const Sale& s) {
-    props().setText(q::descA + column, "Property", 11);
-    props().setText(q::acquiredA + column, s.acquired, 8);
-    props().setText(q::soldA + column, s.sold, 8);
-    props().setMark(q::kindA + column, s.kind);
-    props().setAmount(q::line20A + column, s.price);
-    props().setAmount(q::line21A + column, s.cost);
-    props().setAmount(q::line22A + column, s.depreciation);
+    const calc::property_sheet::Column& c = calc::property_sheet::kColumns[column];
+    props().setText(c.description, "Property");
+    props().setText(c.acquired, s.acquired);
+    props().setText(c.sold, s.sold);
+    props().setMark(c.section, s.kind);
+    props().setAmount(c.line20, s.price);
+    props().setAmount(c.line21, s.cost);
+    props().setAmount(c.line22, s.depreciation);
   }
 };
 
@@ -168,8 +169,8 @@ TEST_F(Form4797PropertySheetTest, RecaptureIsOrdinaryTheRestSection1231) {
   EXPECT_EQ(form().amount(p::line5), 4000000);
   EXPECT_EQ(form().amount(p::line13), 1400000);
   EXPECT_EQ(form().amount(p::line9), 4000000);
-  EXPECT_EQ(main().amount(f::line15), 1400000);
-  EXPECT_EQ(main().amount(f::line13), 4000000);
+  EXPECT_EQ(form1040().amount(f::line15), 1400000);
+  EXPECT_EQ(form1040().amount(f::line13), 4000000);
 }
 
 TEST_F(Form4797PropertySheetTest, LettersContinueAcrossSheets) {

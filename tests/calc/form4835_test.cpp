@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "calc/form_routines.h"
@@ -10,12 +11,11 @@ namespace {
 
 namespace r = forms::f4835;
 namespace s = summary;
-using calc::FormLines;
 
 class Form4835Test : public RoutineTest {
  protected:
   int form = 0;
-  static FormLines rental() { return FormLines(r::kFormNumber); }
+  r::Values rental;
 
   void start() {
     form = addCopy(r::kFormNumber);
@@ -42,76 +42,76 @@ class Form4835Test : public RoutineTest {
 
 TEST_F(Form4835Test, RentalIncomeLessExpensesForScheduleE) {
   start();
-  rental().setAmount(r::line1, 2000000);   // production income $20,000
-  rental().setAmount(r::line2a, 100000);
-  rental().setAmount(r::line2b, 150000);   // above 2a: $1,000 kept
-  rental().setAmount(r::line3a, 300000);
-  rental().setAmount(r::line3b, 300000);
-  rental().setAmount(r::line4a, 40000);
-  rental().setAmount(r::line4b, 60000);
-  rental().setAmount(r::line4c, 70000);    // above 4b: $600 kept
-  rental().setAmount(r::line5a, 50000);
-  rental().setAmount(r::line5b, 50000);
-  rental().setAmount(r::line5d, 10000);
-  rental().setAmount(r::line6, 20000);
-  rental().setAmount(r::line14, 400000);   // feed $4,000
-  rental().setAmount(r::line27, 150000);   // taxes $1,500
-  rental().setAmount(r::otherAmt1, 25000);
-  rental().setAmount(r::otherAmt2, 5000);
+  rental.setAmount(r::line1, 2000000);   // production income $20,000
+  rental.setAmount(r::line2a, 100000);
+  rental.setAmount(r::line2b, 150000);   // above 2a: $1,000 kept
+  rental.setAmount(r::line3a, 300000);
+  rental.setAmount(r::line3b, 300000);
+  rental.setAmount(r::line4a, 40000);
+  rental.setAmount(r::line4b, 60000);
+  rental.setAmount(r::line4c, 70000);    // above 4b: $600 kept
+  rental.setAmount(r::line5a, 50000);
+  rental.setAmount(r::line5b, 50000);
+  rental.setAmount(r::line5d, 10000);
+  rental.setAmount(r::line6, 20000);
+  rental.setAmount(r::line14, 400000);   // feed $4,000
+  rental.setAmount(r::line27, 150000);   // taxes $1,500
+  rental.setAmount(r::otherAmt1, 25000);
+  rental.setAmount(r::otherAmt2, 5000);
   attachDepreciation(200000);              // $2,000
   recalculate();
 
-  EXPECT_EQ(rental().amount(r::line2b), 100000);
-  EXPECT_EQ(rental().amount(r::line4c), 60000);
+  EXPECT_EQ(rental.amount(r::line2b), 100000);
+  EXPECT_EQ(rental.amount(r::line4c), 60000);
   // $20,000 + $1,000 + $3,000 + $400 + $600 + $500 + $100 + $200.
-  EXPECT_EQ(rental().amount(r::line7), 2580000);
-  EXPECT_EQ(rental().amount(r::line12), 200000);
-  EXPECT_EQ(std::string(rental().text(r::line12Note, 14)), "See Form 4562 ");
+  EXPECT_EQ(rental.amount(r::line7), 2580000);
+  EXPECT_EQ(rental.amount(r::line12), 200000);
+  EXPECT_EQ(rental.text(r::line12Note), "See Form 4562 ");
   // $4,000 + $1,500 + $2,000 + $300.
-  EXPECT_EQ(rental().amount(r::line32), 780000);
-  EXPECT_EQ(rental().amount(r::line33), 1800000);
-  EXPECT_EQ(rental().amount(r::line34), 0);
+  EXPECT_EQ(rental.amount(r::line32), 780000);
+  EXPECT_EQ(rental.amount(r::line33), 1800000);
+  EXPECT_EQ(rental.amount(r::line34), 0);
   EXPECT_EQ(scheduleEResult(), 1800000);
 }
 
 TEST_F(Form4835Test, LossAndOverriddenLinesForScheduleE) {
   const struct {
-    int overridden;  // 0 for none
+    std::optional<forms::AmountField<r::kFormNumber>> overridden;
     calc::Amount typed, net, loss, result;
   } cases[] = {
-      {0, 0, -200000, -200000, -200000},               // $2,000 loss
+      {{}, 0, -200000, -200000, -200000},              // $2,000 loss
       {r::line34, -50000, -200000, -50000, -50000},    // deductible loss typed: $500
       {r::line33, 70000, 70000, 0, 70000},             // net typed as a $700 profit
       {r::line12, 100000, -300000, -300000, -300000},  // no Form 4562: $1,000 typed
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(testing::Message() << "line " << c.overridden << " typed " << c.typed);
+    SCOPED_TRACE(testing::Message() << "line " << (c.overridden ? c.overridden->index : -1) << " typed " << c.typed);
     fresh();
     start();
-    rental().setAmount(r::line1, 300000);   // $3,000
-    rental().setAmount(r::line23, 500000);  // repairs $5,000
-    if (c.overridden != 0) overrideLine(r::kFormNumber, c.overridden, c.typed);
+    rental.setAmount(r::line1, 300000);   // $3,000
+    rental.setAmount(r::line23, 500000);  // repairs $5,000
+    if (c.overridden) overrideLine(*c.overridden, c.typed);
     recalculate();
-    EXPECT_EQ(rental().amount(r::line33), c.net);
-    EXPECT_EQ(rental().amount(r::line34), c.loss);
+    EXPECT_EQ(rental.amount(r::line33), c.net);
+    EXPECT_EQ(rental.amount(r::line34), c.loss);
     EXPECT_EQ(scheduleEResult(), c.result);
   }
 }
 
 TEST_F(Form4835Test, OtherExpensesWithAStatementShowSeeStatement) {
   start();
-  rental().setAmount(r::line1, 1000000);
-  rental().setText(r::otherDesc1, "Fencing", 12);
-  rental().setText(r::otherDesc3, "Tools", 12);
-  rental().setAmount(r::otherAmt1, 60000);  // the statement's total
-  rental().setAmount(r::otherAmt3, 4000);
-  forms::catalogEntry(r::kFormNumber).lineLinks[r::otherAmt1] = 0x04;
+  rental.setAmount(r::line1, 1000000);
+  rental.setText(r::otherDesc1, "Fencing");
+  rental.setText(r::otherDesc3, "Tools");
+  rental.setAmount(r::otherAmt1, 60000);  // the statement's total
+  rental.setAmount(r::otherAmt3, 4000);
+  forms::catalogEntry(r::kFormNumber).lineLinks[r::otherAmt1.index] = 0x04;
   recalculate();
-  // The description holds 12 characters: the marker is cut to fit.
-  EXPECT_EQ(std::string(rental().text(r::otherDesc1, 12)), std::string("See Statement").substr(0, 12));
-  EXPECT_EQ(std::string(rental().text(r::otherDesc3, 12)), std::string(12, ' '));
-  EXPECT_EQ(rental().amount(r::otherAmt3), 0);
-  EXPECT_EQ(rental().amount(r::line32), 60000);
+  // The whole marker, not cut to the slot.
+  EXPECT_EQ(rental.text(r::otherDesc1), "See Statement");
+  EXPECT_EQ(rental.text(r::otherDesc3), std::string(size_t(r::otherDesc3.width), ' '));
+  EXPECT_EQ(rental.amount(r::otherAmt3), 0);
+  EXPECT_EQ(rental.amount(r::line32), 60000);
   EXPECT_EQ(scheduleEResult(), 1000000 - 60000);
 }
 

@@ -11,11 +11,10 @@ namespace d = forms::schD;
 namespace f = forms::f1040;
 namespace s = summary;
 using calc::Amount;
-using calc::FormLines;
 
 class Form6252Test : public RoutineTest {
  protected:
-  static FormLines form() { return FormLines(g::kFormNumber); }
+  static g::Values form() { return {}; }
   void fresh() {
     TearDown();
     SetUp();
@@ -52,12 +51,12 @@ TEST_F(Form6252Test, InstallmentIncomeReachesScheduleDByHoldingPeriod) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     fresh();
-    main().setMark(f::filingStatus, '1');
+    form1040().setMark(f::filingStatus, '1');
     const int schedule = addCopy(d::kFormNumber);
     const int sale = addCopy(g::kFormNumber);
     edit(sale);
-    form().setText(g::dateAcquired, c.acquired, 8);
-    form().setText(g::dateSold, c.sold, 8);
+    form().setText(g::dateAcquired, c.acquired);
+    form().setText(g::dateSold, c.sold);
     form().setMark(g::business, c.business);
     form().setMark(g::yearOfSale, 'Y');
     form().setAmount(g::line1, 10000000);
@@ -75,23 +74,23 @@ TEST_F(Form6252Test, InstallmentIncomeReachesScheduleDByHoldingPeriod) {
     EXPECT_EQ(calc::copyMark(s::f6252Holding, 1), c.holding);
     EXPECT_EQ(calc::copyMark(s::f6252Business, 1), c.business);
     edit(schedule);
-    EXPECT_EQ(FormLines(d::kFormNumber).amount(d::line4), c.shortTermLine);
-    EXPECT_EQ(FormLines(d::kFormNumber).amount(d::line11), c.longTermLine);
+    EXPECT_EQ(d::Values().amount(d::line4), c.shortTermLine);
+    EXPECT_EQ(d::Values().amount(d::line11), c.longTermLine);
     const Amount viaForm4797 = c.business == 'Y' ? c.gain : 0;
-    EXPECT_EQ(FormLines(d::kFormNumber).amount(d::line14), viaForm4797);
-    EXPECT_EQ(main().amount(f::line13), c.shortTermLine + c.longTermLine + viaForm4797);
+    EXPECT_EQ(d::Values().amount(d::line14), viaForm4797);
+    EXPECT_EQ(form1040().amount(f::line13), c.shortTermLine + c.longTermLine + viaForm4797);
   }
 }
 
 TEST_F(Form6252Test, AnEarlierYearsSaleKeepsItsEnteredPercentage) {
-  main().setMark(f::filingStatus, '1');
+  form1040().setMark(f::filingStatus, '1');
   const int sale = addCopy(g::kFormNumber);
   edit(sale);
-  form().setText(g::dateAcquired, "03-15-80", 8);
-  form().setText(g::dateSold, "06-01-89", 8);
+  form().setText(g::dateAcquired, "03-15-80");
+  form().setText(g::dateSold, "06-01-89");
   form().setAmount(g::line1, 10000000);
   form().setAmount(g::line4, 4000000);
-  overrideLine(g::kFormNumber, g::line15, 5500);
+  overrideLine(g::line15, 5500);
   form().setAmount(g::line17, 1000000);
   calc::RecalculateChain(sale);
   edit(sale);
@@ -113,7 +112,7 @@ namespace {
 namespace q = forms::f4797Prop;
 
 TEST_F(Form6252Test, ThePropertyLetterBringsTheForm4797Property) {
-  main().setMark(f::filingStatus, '1');
+  form1040().setMark(f::filingStatus, '1');
   addCopy(forms::f4797::kFormNumber);
   const int first = addCopy(q::kFormNumber);
   const int second = addCopy(q::kFormNumber);
@@ -125,10 +124,10 @@ TEST_F(Form6252Test, ThePropertyLetterBringsTheForm4797Property) {
   // $10,000 mortgage assumed; cost and expense of sale $45,000, $15,000
   // depreciation.
   edit(second);
-  FormLines sheet(q::kFormNumber);
-  sheet.setText(q::descB, "Van", 11);
-  sheet.setText(q::acquiredB, "02-01-87", 8);
-  sheet.setText(q::soldB, "07-01-91", 8);
+  q::Values sheet;
+  sheet.setText(q::descB, "Van");
+  sheet.setText(q::acquiredB, "02-01-87");
+  sheet.setText(q::soldB, "07-01-91");
   sheet.setAmount(q::line20B, 5000000);
   sheet.setAmount(q::mortgagesB, 1000000);
   sheet.setAmount(q::line21B, 4500000);
@@ -136,14 +135,14 @@ TEST_F(Form6252Test, ThePropertyLetterBringsTheForm4797Property) {
   edit(first);
   const int sale = addCopy(g::kFormNumber);
   edit(sale);
-  form().setText(g::propertyLetter, "F", 2);
+  form().setText(g::propertyLetter, "F");
   form().setMark(g::yearOfSale, 'Y');
   form().setAmount(g::line7, 99999);  // the basis already holds the expenses
   calc::RecalculateChain(sale);
   edit(sale);
 
-  EXPECT_EQ(form().text(g::description, 3), "Van");
-  EXPECT_EQ(form().text(g::dateSold, 8), "07-01-91");
+  EXPECT_EQ(form().text(g::description).substr(0, 3), "Van");
+  EXPECT_EQ(form().text(g::dateSold), "07-01-91");
   EXPECT_EQ(form().amount(g::line1), 5000000);
   EXPECT_EQ(form().amount(g::line2), 1000000);
   EXPECT_EQ(form().amount(g::line7), 0);

@@ -11,12 +11,11 @@ namespace {
 namespace h = forms::f8829;
 namespace c = forms::schC;
 namespace s = summary;
-using calc::FormLines;
 
 class Form8829Test : public RoutineTest {
  protected:
   int business = 0, home = 0;
-  static FormLines homeForm() { return FormLines(h::kFormNumber); }
+  static h::Values homeForm() { return {}; }
 
   // A Schedule C copy with a Form 8829 attached to it.
   void start() {
@@ -36,7 +35,7 @@ class Form8829Test : public RoutineTest {
   // $1,000 of operating expenses carried from 1990; a $100,000 home on $20,000
   // of land.
   static void enterHome(const char* placedInService) {
-    FormLines form = homeForm();
+    h::Values form;
     form.setAmount(h::line1, 300);
     form.setAmount(h::line2, 1500);
     form.setMark(h::dayCare, 'N');
@@ -48,16 +47,16 @@ class Form8829Test : public RoutineTest {
     form.setAmount(h::line24, 100000);
     form.setAmount(h::line36, 10000000);
     form.setAmount(h::line37, 2000000);
-    form.setText(h::placedInService, placedInService, 8);
+    form.setText(h::placedInService, placedInService);
   }
-  static std::string percentage() { return std::string(homeForm().text(h::line40, 6)); }
+  static std::string percentage() { return std::string(homeForm().text(h::line40)); }
 };
 
 TEST_F(Form8829Test, TentativeProfitLimitsTheDeductionAndTheRestIsCarriedOver) {
   start();
   enterHome("06-15-91");
   compute(300000);  // $3,000 of tentative profit
-  FormLines form = homeForm();
+  h::Values form;
   EXPECT_EQ(form.amount(h::line3), 2000);  // 20 %
   EXPECT_EQ(form.amount(h::line6), 10000);
   EXPECT_EQ(form.amount(h::line7), 2000);
@@ -86,7 +85,7 @@ TEST_F(Form8829Test, NoTentativeProfitAllowsOnlyInterestAndTaxes) {
   start();
   enterHome("06-15-91");
   compute(0);
-  FormLines form = homeForm();
+  h::Values form;
   EXPECT_EQ(form.amount(h::line15), 0);
   EXPECT_EQ(form.amount(h::line26), 0);
   EXPECT_EQ(form.amount(h::line35), 150000);
@@ -113,7 +112,7 @@ TEST_F(Form8829Test, DepreciationPercentageByTheMonthPlacedInService) {
     SetUp();
     start();
     enterHome(k.placed);
-    homeForm().setText(h::line40, k.entered, 6);
+    homeForm().setText(h::line40, k.entered);
     compute(10000000);
     EXPECT_EQ(percentage(), k.shown);
     EXPECT_EQ(homeForm().amount(h::line41), k.depreciation);
@@ -123,7 +122,7 @@ TEST_F(Form8829Test, DepreciationPercentageByTheMonthPlacedInService) {
 
 TEST_F(Form8829Test, AreaCappedAtTheWholeHomeAndDayCareHours) {
   start();
-  FormLines form = homeForm();
+  h::Values form;
   form.setAmount(h::line1, 2000);
   form.setAmount(h::line2, 1500);
   form.setMark(h::dayCare, 'Y');
@@ -141,7 +140,7 @@ TEST_F(Form8829Test, OverriddenCasualtyPortionIsKept) {
   start();
   enterHome("06-15-91");
   homeForm().setAmount(h::line9a, 40000);
-  overrideLine(h::kFormNumber, h::line34, 10000);
+  overrideLine(h::line34, 10000);
   compute(10000000);
   // $1,900 of interest, taxes and the casualty loss, $1,000 of operating
   // expenses, $275.20 of depreciation, less the $100 typed as casualty portion.
@@ -154,7 +153,7 @@ TEST_F(Form8829Test, DepreciationDetailCopyReceivesTheHomesFigures) {
   start();
   enterHome("06-15-91");
   const int detail = addCopy(forms::deprDetail::kFormNumber);
-  forms::catalogEntry(h::kFormNumber).lineLinks[h::line41] = uint8_t(detail);
+  forms::catalogEntry(h::kFormNumber).lineLinks[h::line41.index] = uint8_t(detail);
   compute(10000000);
   const int k = forms::model().copies[detail].sequence;
   EXPECT_EQ(calc::copyAmount(s::deprDetailBasis, k), 1600000);
@@ -170,12 +169,12 @@ TEST_F(Form8829Test, ScheduleCTakesTheAllowableExpensesAsItsHomeOfficeLine) {
   start();
   enterHome("06-15-91");
   edit(business);
-  FormLines(c::kFormNumber).setAmount(c::line1, 300000);
+  c::Values().setAmount(c::line1, 300000);
   calc::RecalculateChain(business);
   edit(business);
-  EXPECT_EQ(FormLines(c::kFormNumber).amount(c::line29), 300000);
-  EXPECT_EQ(FormLines(c::kFormNumber).amount(c::line30), 300000);
-  EXPECT_EQ(FormLines(c::kFormNumber).amount(c::line31), 0);
+  EXPECT_EQ(c::Values().amount(c::line29), 300000);
+  EXPECT_EQ(c::Values().amount(c::line30), 300000);
+  EXPECT_EQ(c::Values().amount(c::line31), 0);
   EXPECT_EQ(calc::copyAmount(s::schCNetProfit, 1), 0);
 }
 

@@ -12,11 +12,10 @@ namespace {
 namespace c = forms::schC;
 namespace f = forms::f1040;
 namespace s = summary;
-using calc::FormLines;
 
 class ScheduleCTest : public RoutineTest {
  protected:
-  static FormLines sched() { return FormLines(c::kFormNumber); }
+  static c::Values sched() { return {}; }
 
   // A Schedule C copy of the main form, current for entry.
   static int addBusinessCopy() {
@@ -67,7 +66,7 @@ TEST_F(ScheduleCTest, ProfitFromReceiptsCostOfGoodsExpensesDepreciationAndHomeOf
   // Form 8829 with $1,200 of direct mortgage interest allows $1,200.
   const int home = attach(forms::f8829::kFormNumber, k, s::f8829Line35, 120000);
   edit(home);
-  FormLines(forms::f8829::kFormNumber).setAmount(forms::f8829::line10a, 120000);
+  forms::f8829::Values().setAmount(forms::f8829::line10a, 120000);
   attach(forms::f4562::kFormNumber, k + 1, s::f4562Total, 990000);  // another business's
   recalculate(copy);
 
@@ -94,7 +93,7 @@ TEST_F(ScheduleCTest, ProfitFromReceiptsCostOfGoodsExpensesDepreciationAndHomeOf
   EXPECT_EQ(calc::copyMark(s::schCOwner, k), '1');
 
   // Form 1040 line 12 and the taxpayer's self-employment earnings.
-  EXPECT_EQ(main().amount(f::line12), 2980000);
+  EXPECT_EQ(form1040().amount(f::line12), 2980000);
   EXPECT_EQ(calc::mainFormTotals().selfEmployment[calc::kTaxpayer], 2980000);
   EXPECT_EQ(calc::mainFormTotals().selfEmployment[calc::kSpouse], 0);
 }
@@ -103,15 +102,15 @@ TEST_F(ScheduleCTest, OverriddenLinesAreKeptAndUsed) {
   const int copy = addBusinessCopy();
   sched().setAmount(c::line1, 1000000);   // $10,000
   sched().setAmount(c::line24b, 100000);  // meals $1,000
-  overrideLine(c::kFormNumber, c::line24c, 0);
-  overrideLine(c::kFormNumber, c::line13, 30000);  // no Form 4562: typed $300
+  overrideLine(c::line24c, 0);
+  overrideLine(c::line13, 30000);  // no Form 4562: typed $300
   recalculate(copy);
   EXPECT_EQ(sched().amount(c::line24c), 0);
   EXPECT_EQ(sched().amount(c::line24d), 100000);
   EXPECT_EQ(sched().amount(c::line13), 30000);
   // $10,000 - $1,000 - $300.
   EXPECT_EQ(sched().amount(c::line31), 870000);
-  EXPECT_EQ(main().amount(f::line12), 870000);
+  EXPECT_EQ(form1040().amount(f::line12), 870000);
 }
 
 TEST_F(ScheduleCTest, AttachedDepreciationReplacesTheLine) {
@@ -121,7 +120,7 @@ TEST_F(ScheduleCTest, AttachedDepreciationReplacesTheLine) {
   attach(forms::f4562::kFormNumber, k, s::f4562Total, 40000);
   attach(forms::f4562::kFormNumber, k, s::f4562Total, 10000);
   // The attachment marks the line with the supporting copy.
-  forms::catalogEntry(c::kFormNumber).lineLinks[c::line13] = 0x02;
+  forms::catalogEntry(c::kFormNumber).lineLinks[c::line13.index] = 0x02;
   sched().setAmount(c::line13, 999900);
   recalculate(copy);
   EXPECT_EQ(sched().amount(c::line13), 50000);
@@ -131,14 +130,14 @@ TEST_F(ScheduleCTest, AttachedDepreciationReplacesTheLine) {
 TEST_F(ScheduleCTest, OtherExpensesWithAStatementShowSeeStatement) {
   const int copy = addBusinessCopy();
   sched().setAmount(c::line1, 1000000);
-  sched().setText(c::otherDesc1, "Dues", 20);
-  sched().setText(c::otherDesc2, "Postage", 20);
+  sched().setText(c::otherDesc1, "Dues");
+  sched().setText(c::otherDesc2, "Postage");
   sched().setAmount(c::other1, 45000);  // the statement's total
   sched().setAmount(c::other2, 12000);
-  forms::catalogEntry(c::kFormNumber).lineLinks[c::other1] = 0x03;
+  forms::catalogEntry(c::kFormNumber).lineLinks[c::other1.index] = 0x03;
   recalculate(copy);
-  EXPECT_EQ(std::string(sched().text(c::otherDesc1, 20)), "See Statement       ");
-  EXPECT_EQ(std::string(sched().text(c::otherDesc2, 20)), std::string(20, ' '));
+  EXPECT_EQ(std::string(sched().text(c::otherDesc1)), "See Statement       ");
+  EXPECT_EQ(std::string(sched().text(c::otherDesc2)), std::string(20, ' '));
   EXPECT_EQ(sched().amount(c::other2), 0);
   EXPECT_EQ(sched().amount(c::line27), 45000);
   EXPECT_EQ(sched().amount(c::line31), 1000000 - 45000);
@@ -170,14 +169,14 @@ TEST_F(ScheduleCTest, TwoBusinessesByOwnerOnLine12AndSelfEmploymentEarnings) {
   sched().setMark(c::owner, '2');
   sched().setAmount(c::line1, 800000);   // $8,000
   sched().setAmount(c::line26, 300000);  // wages $3,000
-  main().setMark(f::filingStatus, '2');
+  form1040().setMark(f::filingStatus, '2');
   recalculate(yours);
   recalculate(spouses);
 
   EXPECT_EQ(calc::copyAmount(s::schCNetProfit, sequenceOf(yours)), 2000000);
   EXPECT_EQ(calc::copyAmount(s::schCNetProfit, sequenceOf(spouses)), 500000);
   EXPECT_EQ(calc::copyMark(s::schCOwner, sequenceOf(spouses)), '2');
-  EXPECT_EQ(main().amount(f::line12), 2500000);
+  EXPECT_EQ(form1040().amount(f::line12), 2500000);
   EXPECT_EQ(calc::mainFormTotals().selfEmployment[calc::kTaxpayer], 2000000);
   EXPECT_EQ(calc::mainFormTotals().selfEmployment[calc::kSpouse], 500000);
   // Each person's Schedule SE is attached; $20,000 x 92.35 % x 15.3 % =

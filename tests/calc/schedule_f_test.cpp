@@ -12,12 +12,11 @@ namespace {
 namespace sf = forms::schF;
 namespace f = forms::f1040;
 namespace s = summary;
-using calc::FormLines;
 
 class ScheduleFTest : public RoutineTest {
  protected:
   int schedule = 0;
-  static FormLines sched() { return FormLines(sf::kFormNumber); }
+  static sf::Values sched() { return {}; }
 
   void start() {
     schedule = addCopy(sf::kFormNumber);
@@ -43,7 +42,7 @@ class ScheduleFTest : public RoutineTest {
 
 TEST_F(ScheduleFTest, CashMethodProfitWithLimitedTaxableAmountsGoesToLine19AndTheOwner) {
   start();
-  main().setMark(f::filingStatus, '2');
+  form1040().setMark(f::filingStatus, '2');
   sched().setMark(sf::owner, '2');
   sched().setAmount(sf::line1, 1000000);  // resale livestock $10,000
   sched().setAmount(sf::line2, 600000);   // its basis $6,000
@@ -78,7 +77,7 @@ TEST_F(ScheduleFTest, CashMethodProfitWithLimitedTaxableAmountsGoesToLine19AndTh
   EXPECT_EQ(sched().amount(sf::line36), 940000);
   EXPECT_EQ(sched().amount(sf::line37), 3100000);
   EXPECT_EQ(sched().amount(sf::lossLine), 0);
-  EXPECT_EQ(main().amount(f::line19), 3100000);
+  EXPECT_EQ(form1040().amount(f::line19), 3100000);
   // The spouse's farm: the spouse's self-employment earnings.
   EXPECT_EQ(calc::mainFormTotals().selfEmployment[calc::kSpouse], 3100000);
   EXPECT_EQ(calc::mainFormTotals().selfEmployment[calc::kTaxpayer], 0);
@@ -106,7 +105,7 @@ TEST_F(ScheduleFTest, AccrualMethodGrossIncomeFromPartThree) {
   EXPECT_EQ(sched().amount(sf::line52), 5000000);
   EXPECT_EQ(sched().amount(sf::line11), 5000000);
   EXPECT_EQ(sched().amount(sf::line37), 4000000);
-  EXPECT_EQ(main().amount(f::line19), 4000000);
+  EXPECT_EQ(form1040().amount(f::line19), 4000000);
   EXPECT_EQ(calc::mainFormTotals().selfEmployment[calc::kTaxpayer], 4000000);
 }
 
@@ -128,11 +127,11 @@ TEST_F(ScheduleFTest, LossLineAndItsOverrideDecideLine19) {
     sched().setMark(sf::owner, '1');
     sched().setAmount(sf::line4, c.income);
     sched().setAmount(sf::line27, c.expenses);
-    if (c.overrideLoss) overrideLine(sf::kFormNumber, sf::lossLine, c.typedLoss);
+    if (c.overrideLoss) overrideLine(sf::lossLine, c.typedLoss);
     recalculate();
     EXPECT_EQ(sched().amount(sf::line37), c.net);
     EXPECT_EQ(sched().amount(sf::lossLine), c.loss);
-    EXPECT_EQ(main().amount(f::line19), c.line19);
+    EXPECT_EQ(form1040().amount(f::line19), c.line19);
   }
 }
 
@@ -140,27 +139,27 @@ TEST_F(ScheduleFTest, OverriddenNetProfitIsKept) {
   start();
   sched().setMark(sf::owner, '1');
   sched().setAmount(sf::line4, 1000000);
-  overrideLine(sf::kFormNumber, sf::line37, 250000);
+  overrideLine(sf::line37, 250000);
   recalculate();
   EXPECT_EQ(sched().amount(sf::line36), 0);
   EXPECT_EQ(sched().amount(sf::line37), 250000);
-  EXPECT_EQ(main().amount(f::line19), 250000);
+  EXPECT_EQ(form1040().amount(f::line19), 250000);
 }
 
 TEST_F(ScheduleFTest, OtherExpensesWithAStatementShowSeeStatement) {
   start();
   sched().setAmount(sf::line4, 1000000);
-  sched().setText(sf::line35aDesc, "Fencing", 15);
-  sched().setText(sf::line35bDesc, "Tools", 15);
+  sched().setText(sf::line35aDesc, "Fencing");
+  sched().setText(sf::line35bDesc, "Tools");
   sched().setAmount(sf::line35a, 70000);  // the statement's total
   sched().setAmount(sf::line35b, 5000);
-  forms::catalogEntry(sf::kFormNumber).lineLinks[sf::line35a] = 0x03;
+  forms::catalogEntry(sf::kFormNumber).lineLinks[sf::line35a.index] = 0x03;
   recalculate();
-  EXPECT_EQ(std::string(sched().text(sf::line35aDesc, 15)), "See Statement  ");
-  EXPECT_EQ(std::string(sched().text(sf::line35bDesc, 15)), std::string(15, ' '));
+  EXPECT_EQ(std::string(sched().text(sf::line35aDesc)), "See Statement  ");
+  EXPECT_EQ(std::string(sched().text(sf::line35bDesc)), std::string(15, ' '));
   EXPECT_EQ(sched().amount(sf::line35b), 0);
   EXPECT_EQ(sched().amount(sf::line36), 70000);
-  EXPECT_EQ(main().amount(f::line19), 1000000 - 70000);
+  EXPECT_EQ(form1040().amount(f::line19), 1000000 - 70000);
 }
 
 }  // namespace

@@ -11,11 +11,10 @@ namespace {
 namespace se = forms::schSE;
 namespace f = forms::f1040;
 namespace s = summary;
-using calc::FormLines;
 
 class ScheduleSETest : public RoutineTest {
  protected:
-  static FormLines schedule() { return FormLines(se::kFormNumber); }
+  static se::Values schedule() { return {}; }
   static std::string description(int copy) {
     return std::string(forms::model().copies[copy].description, 20);
   }
@@ -23,8 +22,8 @@ class ScheduleSETest : public RoutineTest {
 
 TEST_F(ScheduleSETest, BusinessProfitAttachesTheShortScheduleAndFeedsLines47And25) {
   rounding('Y');
-  main().setMark(f::filingStatus, '1');
-  main().setAmount(f::line12, 2000000);  // $20,000 of profit, no Schedule C: the taxpayer's
+  form1040().setMark(f::filingStatus, '1');
+  form1040().setAmount(f::line12, 2000000);  // $20,000 of profit, no Schedule C: the taxpayer's
   calc::RecalculateChain(0);
 
   ASSERT_EQ(forms::catalogEntry(se::kFormNumber).copiesInUse, 1);
@@ -37,8 +36,8 @@ TEST_F(ScheduleSETest, BusinessProfitAttachesTheShortScheduleAndFeedsLines47And2
   EXPECT_EQ(schedule().amount(se::shortLine5), 282600);
   EXPECT_EQ(description(copy), "Your SE             ");
   EXPECT_EQ(calc::copyAmount(s::schSETax, 1), 282600);
-  EXPECT_EQ(main().amount(f::line47), 282600);
-  EXPECT_EQ(main().amount(f::line25), 141300);  // one-half of it
+  EXPECT_EQ(form1040().amount(f::line47), 282600);
+  EXPECT_EQ(form1040().amount(f::line25), 141300);  // one-half of it
 }
 
 TEST_F(ScheduleSETest, ShortScheduleTaxByNetEarnings) {
@@ -54,22 +53,22 @@ TEST_F(ScheduleSETest, ShortScheduleTaxByNetEarnings) {
       {12500000, 1024660},               // the maximum from $125,000
       {20000000, 1024660},
   };
-  main().setAmount(f::line12, 1000000);
+  form1040().setAmount(f::line12, 1000000);
   const int copy = addCopy(se::kFormNumber);
   for (const auto& c : cases) {
     edit(copy);
-    overrideLine(se::kFormNumber, se::shortLine4, c.line4);
+    overrideLine(se::shortLine4, c.line4);
     calc::RecalculateChain(copy);
     edit(copy);
     EXPECT_EQ(schedule().amount(se::shortLine4), c.line4);
     EXPECT_EQ(schedule().amount(se::shortLine5), c.tax) << c.line4;
-    EXPECT_EQ(main().amount(f::line47), c.tax) << c.line4;
+    EXPECT_EQ(form1040().amount(f::line47), c.tax) << c.line4;
   }
 }
 
 TEST_F(ScheduleSETest, WagesAboveTheSocialSecurityBaseLeaveOnlyTheMedicarePart) {
-  main().setMark(f::filingStatus, '1');
-  main().setAmount(f::line12, 2000000);
+  form1040().setMark(f::filingStatus, '1');
+  form1040().setAmount(f::line12, 2000000);
   addW2({.wages = 6000000, .socialSecurityWages = 6000000, .medicareWages = 6000000});
   calc::RecalculateChain(0);
   edit(forms::nthCopy(se::kFormNumber, 1));
@@ -86,12 +85,12 @@ TEST_F(ScheduleSETest, WagesAboveTheSocialSecurityBaseLeaveOnlyTheMedicarePart) 
   EXPECT_EQ(schedule().amount(se::line13), 12500000 - 6000000);
   EXPECT_EQ(schedule().amount(se::line14), 53563);
   EXPECT_EQ(schedule().amount(se::line15), 53563);
-  EXPECT_EQ(main().amount(f::line47), 53563);
+  EXPECT_EQ(form1040().amount(f::line47), 53563);
 }
 
 TEST_F(ScheduleSETest, LongScheduleSplitsTheBaseBetweenWagesAndEarnings) {
-  main().setMark(f::filingStatus, '1');
-  main().setAmount(f::line12, 4000000);  // net earnings $36,940
+  form1040().setMark(f::filingStatus, '1');
+  form1040().setAmount(f::line12, 4000000);  // net earnings $36,940
   addW2({.wages = 3000000, .socialSecurityWages = 3000000, .medicareWages = 3000000});
   calc::RecalculateChain(0);
   edit(forms::nthCopy(se::kFormNumber, 1));
@@ -101,12 +100,12 @@ TEST_F(ScheduleSETest, LongScheduleSplitsTheBaseBetweenWagesAndEarnings) {
   EXPECT_EQ(schedule().amount(se::line9), 2340000);
   EXPECT_EQ(schedule().amount(se::line10), 290160);
   EXPECT_EQ(schedule().amount(se::line14), 107126);
-  EXPECT_EQ(main().amount(f::line47), 290160 + 107126);
+  EXPECT_EQ(form1040().amount(f::line47), 290160 + 107126);
 }
 
 TEST_F(ScheduleSETest, OptionalMethodsTogetherAtMostSixteenHundredDollars) {
-  main().setMark(f::filingStatus, '1');
-  main().setAmount(f::line12, 100000);
+  form1040().setMark(f::filingStatus, '1');
+  form1040().setAmount(f::line12, 100000);
   const int copy = addCopy(se::kFormNumber);
   edit(copy);
   schedule().setMark(se::longSchedule, 'Y');
@@ -123,9 +122,9 @@ TEST_F(ScheduleSETest, OptionalMethodsTogetherAtMostSixteenHundredDollars) {
 }
 
 TEST_F(ScheduleSETest, ExemptByForm4361ClearsTheCopyAndItStays) {
-  main().setMark(f::filingStatus, '1');
-  main().setMark(f::f4361You, 'Y');
-  main().setAmount(f::line12, 2000000);
+  form1040().setMark(f::filingStatus, '1');
+  form1040().setMark(f::f4361You, 'Y');
+  form1040().setAmount(f::line12, 2000000);
   const int copy = addCopy(se::kFormNumber);
   edit(copy);
   schedule().setMark(se::owner, '1');
@@ -136,13 +135,13 @@ TEST_F(ScheduleSETest, ExemptByForm4361ClearsTheCopyAndItStays) {
   EXPECT_EQ(forms::catalogEntry(se::kFormNumber).copiesInUse, 1);
   EXPECT_EQ(schedule().amount(se::shortLine1), 0);
   EXPECT_EQ(schedule().amount(se::shortLine5), 0);
-  EXPECT_EQ(main().amount(f::line47), 0);
-  EXPECT_EQ(main().text(f::line47Note, 12), "Exempt F4361");
+  EXPECT_EQ(form1040().amount(f::line47), 0);
+  EXPECT_EQ(form1040().text(f::line47Note), "Exempt F4361");
 }
 
 TEST_F(ScheduleSETest, TwoCopiesBelongToTheTwoPersons) {
   rounding('Y');
-  main().setMark(f::filingStatus, '2');
+  form1040().setMark(f::filingStatus, '2');
   addBusiness('1', 2000000);
   addBusiness('2', 1000000);
   calc::RecalculateChain(0);
@@ -154,7 +153,7 @@ TEST_F(ScheduleSETest, TwoCopiesBelongToTheTwoPersons) {
   const int you = calc::copyMark(s::schSEOwner, 1) == '1' ? 1 : 2;
   EXPECT_EQ(calc::copyAmount(s::schSETax, you), 282600);
   EXPECT_EQ(calc::copyAmount(s::schSETax, 3 - you), 141300);
-  EXPECT_EQ(main().amount(f::line47), 282600 + 141300);
+  EXPECT_EQ(form1040().amount(f::line47), 282600 + 141300);
   EXPECT_EQ(description(you == 1 ? first : second), "Your SE             ");
   EXPECT_EQ(description(you == 1 ? second : first), "Spouse's SE         ");
 }
