@@ -160,7 +160,7 @@ void Form1040(int) {
   if (present(forms::schF::kFormNumber)) {
     RunSupportingForm(forms::schF::kFormNumber);
     const char owner = forms::schF::Values().mark(forms::schF::owner);
-    t.farmProfit[owner == '1' ? kTaxpayer : kSpouse] = form.amount(f::line19);
+    t.farmProfit[personOf(owner)] = form.amount(f::line19);
   } else {
     t.farmProfit[kTaxpayer] = form.amount(f::line19);
   }

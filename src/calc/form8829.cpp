@@ -28,7 +28,6 @@ namespace s = summary;
 
 namespace fig = figures;
 
-constexpr uint8_t kOverrideMark = 0x80;
 constexpr uint8_t kCopyBits = 0x7f;
 
 // The summary keeps the date placed in service as the form holds it.
@@ -73,7 +72,7 @@ Rate PartOne(h::Values& form) {
 
 // Part III: the depreciation of the business part of the home (line 41).
 Amount Depreciation(h::Values& form, Rate business) {
-  const bool computed = (form.link(h::line41) & kOverrideMark) == 0;
+  const bool computed = !form.typedOver(h::line41);
   if (form.amount(h::line36) == 0) {
     form.setAmount(h::line38, 0);
     form.setAmount(h::line39, 0);
@@ -97,7 +96,7 @@ Amount Depreciation(h::Values& form, Rate business) {
 // The home's depreciation shown on the depreciation detail copy of line 41.
 void ShowDepreciation(const h::Values& form, int k) {
   const int detail = form.link(h::line41) & kCopyBits;
-  if ((form.link(h::line41) & kOverrideMark) || detail == 0) return;
+  if (form.typedOver(h::line41) || detail == 0) return;
   const forms::Model& m = forms::model();
   if (detail > m.lastCopyIndex || m.copies[detail].form != forms::deprDetail::kFormNumber) return;
   const int sequence = m.copies[detail].sequence;

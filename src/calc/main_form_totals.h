@@ -26,9 +26,9 @@ struct MainFormTotals {
 
 MainFormTotals& mainFormTotals();
 
-// Index of a person by an owner code: '1' the taxpayer, anything else the
-// spouse.
-inline int personOf(char owner) { return owner == '1' ? kTaxpayer : kSpouse; }
+// Index of a person by an owner code: '2' the spouse; '1', and an owner
+// never typed, the taxpayer.
+inline int personOf(char owner) { return owner == '2' ? kSpouse : kTaxpayer; }
 
 // Whether a copy of a per-person form belongs to each person, by the
 // owner marks of its per-copy results.

@@ -162,5 +162,15 @@ TEST_F(ScheduleFTest, OtherExpensesWithAStatementShowSeeStatement) {
   EXPECT_EQ(form1040().amount(f::line19), 1000000 - 70000);
 }
 
+TEST_F(ScheduleFTest, ABlankOwnerIsTheTaxpayersFarm) {
+  start();
+  form1040().setMark(f::filingStatus, '2');
+  sched().setAmount(sf::line4, 1000000);  // produce $10,000; the owner left blank
+  recalculate();
+  EXPECT_EQ(form1040().amount(f::line19), 1000000);
+  EXPECT_EQ(calc::mainFormTotals().selfEmployment[calc::kTaxpayer], 1000000);
+  EXPECT_EQ(calc::mainFormTotals().selfEmployment[calc::kSpouse], 0);
+}
+
 }  // namespace
 }  // namespace calctest
