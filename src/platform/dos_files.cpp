@@ -69,14 +69,10 @@ bool refused() {
 }
 
 // A file that would grow past the process's size limit makes the write
-// short, as a full disk does, instead of ending the program.
-void ignoreFileSizeSignal() {
-  static const bool ignored = [] {
-    std::signal(SIGXFSZ, SIG_IGN);
-    return true;
-  }();
-  (void)ignored;
-}
+// short, as a full disk does, instead of ending the program. Set whenever
+// a file is opened for writing, so that no other setting of the signal
+// outlasts it.
+void ignoreFileSizeSignal() { std::signal(SIGXFSZ, SIG_IGN); }
 
 bool sameInode(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
 
@@ -100,12 +96,14 @@ Handle open(const std::string& dosPath, Access access) {
   struct stat st;
   if (::stat(host->c_str(), &st) != 0 || S_ISDIR(st.st_mode)) return -1;
   const int flags = access == Access::Read ? O_RDONLY : access == Access::Write ? O_WRONLY : O_RDWR;
+  if (access != Access::Read) ignoreFileSizeSignal();
   return adopt(::open(host->c_str(), flags | O_CLOEXEC));
 }
 
 Handle create(const std::string& dosPath) {
   auto host = hostPath(dosPath);
   if (!host || refused()) return -1;
+  ignoreFileSizeSignal();
   return adopt(::open(host->c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
 }
 
@@ -127,7 +125,6 @@ int read(Handle h, void* buffer, int count) {
 int write(Handle h, const void* buffer, int count) {
   const int fd = descriptor(h);
   if (fd < 0 || count < 0) return -1;
-  ignoreFileSizeSignal();
   int total = 0;
   const auto* in = static_cast<const char*>(buffer);
   if (refused()) {
@@ -240,6 +237,7 @@ Handle openLocked(const std::string& dosPath, LockResult& result) {
   if (!host) return -1;
   // Another run may delete or replace the file between the open and the
   // lock: the lock counts only while the name still leads to the locked file.
+  ignoreFileSizeSignal();
   for (int attempt = 0; attempt < 8; ++attempt) {
     if (refused()) return -1;
     const int fd = ::open(host->c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
