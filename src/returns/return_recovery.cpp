@@ -1,5 +1,6 @@
 #include "returns/return_recovery.h"
 
+#include <algorithm>
 #include <set>
 
 #include "common/record_reader.h"
@@ -83,6 +84,7 @@ std::vector<UnfinishedSave> findUnfinishedSaves(const std::string& directory) {
     else if (dos::exists(returnFilePath(directory, name, kBackup)))
       found.push_back({name, kBackup});
   }
+  std::sort(found.begin(), found.end(), [](const UnfinishedSave& a, const UnfinishedSave& b) { return a.name < b.name; });
   return found;
 }
 

@@ -15,6 +15,7 @@ constexpr int kMessageUnfinishedSave = 47;   // "Tax return's last save did not 
 struct UnfinishedSave {
   std::string name;     // without extension
   std::string source;   // ".$$$" or ".BAK"
+  bool operator==(const UnfinishedSave&) const = default;
 };
 
 // The unfinished saves of a directory, by name.

@@ -48,6 +48,12 @@ int saveReturn(const std::string& directory, const std::string& name, const std:
   const int form = forms::model().currentLayout;
   const int copy = form > 0 ? forms::catalogEntry(form).activeCopy : 0;
 
+  // A return that lost a copy's values is refused before anything is asked
+  // or touched.
+  if (forms::copyValuesLost()) {
+    ui::showMessage(kMessageLoadError);
+    return 0;
+  }
   dos::clearCriticalError();
   const dos::Handle existing = dos::open(path, dos::Access::ReadWrite);
   bool wantBackup = false;

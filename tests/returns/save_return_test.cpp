@@ -89,6 +89,7 @@ TEST_F(SaveReturn, AnExistingFileIsBackedUpReplacedOrKeptAsChosen) {
 TEST_F(SaveReturn, AShortWriteKeepsTheOldFile) {
   for (platform::KeyCode key : {'1', '2'}) {
     writeFile("SMITH.R91", kOld);
+    writeFile("SMITH.BAK", "older backup");
     keys = {key};
     {
       const FileSizeLimit limit(2000);
@@ -96,10 +97,10 @@ TEST_F(SaveReturn, AShortWriteKeepsTheOldFile) {
     }
     EXPECT_EQ(shownMessage(), 5);
     EXPECT_FALSE(fileExists("SMITH.$$$"));
-    // With a backup asked for, the old file comes back from it; otherwise
-    // it was never touched.
+    // The old file keeps its name throughout, and a backup is only made
+    // once the new file is whole.
     EXPECT_EQ(readFile("SMITH.R91"), kOld) << key;
-    EXPECT_FALSE(fileExists("SMITH.BAK")) << key;
+    EXPECT_EQ(readFile("SMITH.BAK"), "older backup") << key;
   }
 }
 
