@@ -1,7 +1,6 @@
 // Saving under a name: the new file goes through <name>.$$$, an old file is
 // kept as <name>.BAK only when asked, and a failed save leaves the old file.
 #include <gtest/gtest.h>
-#include <signal.h>
 #include <sys/resource.h>
 
 #include <functional>
@@ -24,11 +23,11 @@ constexpr int kScheduleC = 5;
 constexpr int kMissingForm = 12;
 const std::string kOld = "old contents of the return file";
 
-// Files may grow only to `bytes` while it lives: writing past it is short.
+// Files may grow only to `bytes` while it lives: writing past it is short
+// (the file services keep the size-limit signal from ending the program).
 class FileSizeLimit {
  public:
   explicit FileSizeLimit(rlim_t bytes) {
-    signal(SIGXFSZ, SIG_IGN);
     getrlimit(RLIMIT_FSIZE, &saved_);
     rlimit limit = saved_;
     limit.rlim_cur = bytes;
