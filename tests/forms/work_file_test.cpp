@@ -1,6 +1,7 @@
 #include "work_file_fixture.h"
 
 #include "common/little_endian.h"
+#include "forms/delete_forms.h"
 #include "forms/value_blocks.h"
 #include "platform/run_identity.h"
 
@@ -226,6 +227,33 @@ TEST_F(WorkFileTest, ASlotThatIsNotTheCopysIsNeverRead) {
     EXPECT_TRUE(forms::copyValuesLost());
     catalogEntry(kMultiForm).activeCopy = uint8_t(b);
   }
+}
+
+// A deletion closes up the sequence numbers: the later copies' slots,
+// pushed under the old numbers, are still theirs.
+TEST_F(WorkFileTest, CopiesRenumberedByADeletionKeepTheirSlots) {
+  const int a = addCopy(kMultiForm), b = addCopy(kMultiForm), c = addCopy(kMultiForm);
+  openFirstCopy(kMultiForm, a);
+  fill(kMultiForm, 111);
+  ASSERT_EQ(activateCopy(kMultiForm, b), 1);
+  fill(kMultiForm, 112);
+  const Bytes bValues = fieldValues(kMultiForm);
+  ASSERT_EQ(activateCopy(kMultiForm, c), 1);
+  fill(kMultiForm, 113);
+  const Bytes cValues = fieldValues(kMultiForm);
+  ASSERT_EQ(activateCopy(kMultiForm, a), 1);
+
+  forms::deleteCopy(a);
+  forms::packCopies();
+  ASSERT_EQ(model().copies[b - 1].sequence, 1);
+  ASSERT_EQ(model().copies[c - 1].sequence, 2);
+  for (const auto& [copy, values] : {std::pair{b - 1, bValues}, std::pair{c - 1, cValues}, std::pair{b - 1, bValues}}) {
+    ASSERT_EQ(makeFormCurrent(kMultiForm), 1);
+    EXPECT_EQ(activateCopy(kMultiForm, copy), 1) << copy;
+    EXPECT_EQ(fieldValues(kMultiForm), values) << copy;
+  }
+  EXPECT_EQ(messageLine(), "");
+  EXPECT_FALSE(forms::copyValuesLost());
 }
 
 TEST_F(WorkFileTest, ATornFirstPushLeavesTheCopyWithoutASlot) {
