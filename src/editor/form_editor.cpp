@@ -86,13 +86,13 @@ struct Editor {
     return names(copy);
   }
 
-  // The copy's layout and values current again.
+  // The copy's layout and values current again; false when the copy is
+  // gone or the work file cannot give its values back.
   bool reload() {
     if (!findCopy()) return false;
     if (!forms::makeFormCurrent(form)) return false;
     forms::selectFormStorage(form);
-    forms::activateCopy(form, copy);
-    return true;
+    return forms::activateCopy(form, copy) == 1;
   }
 
   bool paint() {
@@ -281,7 +281,9 @@ int editCopy(int copy) {
   if (!forms::makeFormCurrent(e.form)) return 0;
   forms::selectFormStorage(e.form);
   if (m.catalog[e.form].activeCopy == 0 && !isMainForm(e.form)) forms::clearFormValues(e.form);
-  forms::activateCopy(e.form, copy);
+  // A copy whose values the work file cannot give back is not shown with
+  // another copy's values in its place (message 19 has been shown).
+  if (!forms::activateCopy(e.form, copy)) return 0;
   if (e.form >= kFirstWorksheetView && e.form <= kLastWorksheetView) forms::bindForm(e.form);
   else prepareFormEntry(e.form, copy);
   e.goToPage(1);

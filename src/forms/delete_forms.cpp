@@ -112,6 +112,7 @@ void unchainCopy(int copy) {
         if (child.form != 0 && child.parentForm == form && child.parentSequence == gc.sequence) --child.parentSequence;
       }
       --gc.sequence;
+      copyRenumbered(gc);
     }
     if (gc.nextCopy == g) break;
     g = gc.nextCopy;

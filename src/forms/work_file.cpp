@@ -1,10 +1,15 @@
 #include "forms/work_file.h"
 
 #include <cstdint>
+#include <cstring>
+#include <map>
+#include <vector>
 
+#include "common/little_endian.h"
 #include "forms/form_storage.h"
 #include "forms/model.h"
 #include "forms/value_blocks.h"
+#include "platform/run_identity.h"
 #include "ui/messages.h"
 
 namespace forms {
@@ -16,8 +21,36 @@ constexpr int kMessageInvalidWorkDrive = 1;
 constexpr int kMessageNotEnoughWorkSpace = 3;
 constexpr int kMessageWorkDriveNotReady = 7;
 constexpr int kMessageWorkFileError = 19;
+constexpr int kMessageWorkFileInUse = 38;
 constexpr uint32_t kSpaceForNewReturn = 20000;
 constexpr uint32_t kSpaceOtherwise = 12000;
+constexpr uint8_t kMagic[4] = {'W', 'F', '9', '1'};
+
+// What this run last wrote into the slot at one place.
+struct Slot {
+  uint8_t form = 0;
+  uint8_t sequence = 0;         // the copy's sequence number now
+  uint8_t pushedSequence = 0;   // and when it was pushed (a deletion may renumber it)
+  uint16_t length = 0;          // value block and line links, without the head
+  uint32_t stamp = 0;
+};
+
+struct WorkFileState {
+  std::string heldPath;        // where the held handle was locked
+  uint32_t returnNumber = 0;   // counts the resets of this run
+  int32_t end = 0;             // end of the last slot
+  uint32_t lastStamp = 0;
+  std::map<int32_t, Slot> slots;
+  bool lost = false;
+  // Per form type: the variables do not hold the active copy's values (a
+  // push or fetch failed). Such values are never pushed into a slot.
+  bool unknown[kCatalogSize] = {};
+};
+
+WorkFileState& state() {
+  static WorkFileState s;
+  return s;
+}
 
 bool reopenedMode() {
   const int* mode = workFileSettings().mode;
@@ -27,6 +60,11 @@ bool reopenedMode() {
 bool havePath() {
   const std::string* path = workFileSettings().path;
   return path && !path->empty();
+}
+
+dos::Handle heldHandle() {
+  const int* handle = workFileSettings().handle;
+  return handle ? *handle : -1;
 }
 
 // The work drive is the drive letter of the work directory; a path without
@@ -41,48 +79,147 @@ bool workDriveHasRoom(char purpose) {
   return dos::diskSpace(workDrive(), space) && workSpaceSuffices(space, purpose);
 }
 
-// The handle for one access. In reopened mode the file is opened now, and
-// created only when missing: truncating an existing file would lose every
-// slot in it.
-dos::Handle beginAccess() {
-  WorkFileSettings& s = workFileSettings();
-  if (!s.handle) return -1;
-  if (!reopenedMode()) return *s.handle;
-  if (!havePath()) return -1;
-  *s.handle = dos::exists(*s.path) ? dos::open(*s.path, dos::Access::ReadWrite) : dos::create(*s.path);
-  return *s.handle;
+void showCreateFailure(dos::LockResult lock) {
+  ui::showMessage(lock == dos::LockResult::Busy ? kMessageWorkFileInUse
+                  : dos::lastCriticalError()    ? kMessageWorkDriveNotReady
+                                                : kMessageInvalidWorkDrive);
 }
 
-void endAccess() {
-  WorkFileSettings& s = workFileSettings();
-  if (!reopenedMode() || !s.handle || *s.handle < 0) return;
-  dos::close(*s.handle);
-  *s.handle = -1;
+void encodeFileHeader(uint8_t (&out)[kWorkFileHeaderBytes]) {
+  const uint64_t run = platform::runIdentity();
+  std::memcpy(out, kMagic, sizeof kMagic);
+  common::storeU32(out + 4, state().returnNumber);
+  common::storeU32(out + 8, uint32_t(run));
+  common::storeU32(out + 12, uint32_t(run >> 32));
+}
+
+void encodeSlotHead(uint8_t* out, const Slot& slot, int32_t at) {
+  out[0] = slot.form;
+  out[1] = slot.pushedSequence;
+  common::storeU16(out + 2, slot.length);
+  common::storeI32(out + 4, at);
+  common::storeU32(out + 8, slot.stamp);
+  common::storeU32(out + 12, state().returnNumber);
+}
+
+// The file behind the handle is this run's file of this return, with every
+// slot written so far still inside it.
+bool fileIsOurs(dos::Handle h) {
+  uint8_t expected[kWorkFileHeaderBytes], found[kWorkFileHeaderBytes];
+  encodeFileHeader(expected);
+  return dos::seek(h, 0, dos::Origin::Start) == 0 && dos::read(h, found, kWorkFileHeaderBytes) == kWorkFileHeaderBytes &&
+         std::memcmp(expected, found, sizeof expected) == 0 && dos::seek(h, 0, dos::Origin::End) >= state().end;
+}
+
+void endAccess(dos::Handle h) {
+  if (h >= 0 && h != heldHandle()) dos::close(h);
+}
+
+// The handle for one access. In reopened mode the file is opened now by
+// its name, and never created: a missing file has lost every slot.
+dos::Handle beginAccess() {
+  dos::Handle h = heldHandle();
+  if (h < 0) return -1;
+  if (reopenedMode()) {
+    if (!havePath()) return -1;
+    h = dos::open(*workFileSettings().path, dos::Access::ReadWrite);
+    if (h < 0) return -1;
+  }
+  if (!fileIsOurs(h)) {
+    endAccess(h);
+    return -1;
+  }
+  return h;
 }
 
 int lineLinkCount(int form) { return uint8_t(model().catalog[form].lastField + 1); }
 
 bool validCopy(int copy) { return copy >= 0 && copy < kMaxCopies; }
 
-bool writeAll(dos::Handle h, const uint8_t* bytes, int count) {
-  return count == 0 || (bytes && dos::write(h, bytes, count) == count);
-}
+// Length of the current layout's slot contents: value block, then links.
+int contentLength(int form) { return selection().valueSize + lineLinkCount(form); }
 
-bool readAll(dos::Handle h, uint8_t* bytes, int count) {
-  return count == 0 || (bytes && dos::read(h, bytes, count) == count);
-}
-
-// Writes the current values of the copy's form type into its slot.
+// Writes the current values of the copy's form type into its slot, head and
+// contents in one write.
 bool pushValues(dos::Handle h, common::FormCopy& copy) {
+  WorkFileState& st = state();
   const StorageSelection& s = selection();
+  const int links = lineLinkCount(copy.form);
+  const int length = contentLength(copy.form);
+  if (length > 0xFFFF || (s.valueSize > 0 && !s.valueBlock)) return false;
   const bool newSlot = copy.workOffset < 0;
-  const long at = newSlot ? dos::seek(h, 0, dos::Origin::End) : dos::seek(h, copy.workOffset, dos::Origin::Start);
-  if (at < 0 || at > INT32_MAX) return false;
-  if (!writeAll(h, s.valueBlock, s.valueSize) || !writeAll(h, s.lineLinks, lineLinkCount(copy.form)))
+  const int32_t at = newSlot ? st.end : copy.workOffset;
+  if (!newSlot) {
+    const auto known = st.slots.find(at);
+    if (known == st.slots.end() || known->second.form != copy.form || known->second.sequence != copy.sequence ||
+        known->second.length != length)
+      return false;
+  }
+  const Slot slot{copy.form, copy.sequence, copy.sequence, uint16_t(length), st.lastStamp + 1};
+  std::vector<uint8_t> bytes(size_t(kSlotHeadBytes + length));
+  encodeSlotHead(bytes.data(), slot, at);
+  if (s.valueSize > 0) std::memcpy(bytes.data() + kSlotHeadBytes, s.valueBlock, s.valueSize);
+  std::memcpy(bytes.data() + kSlotHeadBytes + s.valueSize, s.lineLinks, size_t(links));
+  const int size = int(bytes.size());
+  if (dos::seek(h, at, dos::Origin::Start) != at || dos::write(h, bytes.data(), size) != size) return false;
+  // Only a complete slot is recorded.
+  st.lastStamp = slot.stamp;
+  st.slots[at] = slot;
+  if (newSlot) {
+    copy.workOffset = at;
+    st.end = at + size;
+  }
+  return true;
+}
+
+// Reads the copy's slot whole and checks its head against what this run
+// wrote there before anything reaches the variables.
+bool fetchValues(dos::Handle h, const common::FormCopy& copy) {
+  const auto known = state().slots.find(copy.workOffset);
+  if (known == state().slots.end() || known->second.form != copy.form || known->second.sequence != copy.sequence)
     return false;
-  // Only a complete slot is recorded: a torn one at the end of the file
-  // would let a later slot be read as part of it.
-  if (newSlot) copy.workOffset = int32_t(at);
+  const StorageSelection& s = selection();
+  const int length = contentLength(copy.form);
+  if (known->second.length != length || (s.valueSize > 0 && !s.valueBlock)) return false;
+  std::vector<uint8_t> bytes(size_t(kSlotHeadBytes + length));
+  const int size = int(bytes.size());
+  if (dos::seek(h, copy.workOffset, dos::Origin::Start) != copy.workOffset || dos::read(h, bytes.data(), size) != size)
+    return false;
+  uint8_t expected[kSlotHeadBytes];
+  encodeSlotHead(expected, known->second, copy.workOffset);
+  if (std::memcmp(bytes.data(), expected, sizeof expected) != 0) return false;
+  if (s.valueSize > 0) std::memcpy(s.valueBlock, bytes.data() + kSlotHeadBytes, s.valueSize);
+  std::memcpy(s.lineLinks, bytes.data() + kSlotHeadBytes + s.valueSize, size_t(lineLinkCount(copy.form)));
+  return true;
+}
+
+int failure() {
+  state().lost = true;
+  ui::showMessage(kMessageWorkFileError);
+  return 0;
+}
+
+// Lets go of the held file, deleting it while the path still names it.
+void releaseHeld() {
+  WorkFileSettings& s = workFileSettings();
+  WorkFileState& st = state();
+  const dos::Handle held = heldHandle();
+  if (held >= 0) {
+    if (!st.heldPath.empty() && dos::isOpenFile(held, st.heldPath)) dos::remove(st.heldPath);
+    dos::close(held);
+  }
+  if (s.handle) *s.handle = -1;
+  st.heldPath.clear();
+}
+
+bool copyContents(dos::Handle from, dos::Handle to, int32_t length) {
+  if (dos::seek(from, 0, dos::Origin::Start) != 0 || dos::seek(to, 0, dos::Origin::Start) != 0) return false;
+  uint8_t buffer[4096];
+  for (int32_t done = 0; done < length;) {
+    const int want = length - done < int32_t(sizeof buffer) ? int(length - done) : int(sizeof buffer);
+    if (dos::read(from, buffer, want) != want || dos::write(to, buffer, want) != want) return false;
+    done += want;
+  }
   return true;
 }
 
@@ -99,83 +236,147 @@ bool workSpaceSuffices(const dos::DiskSpace& space, char purpose) {
   return space.freeBytes() >= workSpaceNeeded(purpose);
 }
 
+bool copyValuesLost() { return state().lost; }
+
+void copyRenumbered(const common::FormCopy& copy) {
+  const auto known = state().slots.find(copy.workOffset);
+  if (known != state().slots.end() && known->second.form == copy.form) known->second.sequence = copy.sequence;
+}
+
 int saveCopyValues(int copy) {
-  bool ok = false;
-  if (validCopy(copy)) {
-    common::FormCopy& c = model().copies[copy];
-    const dos::Handle h = beginAccess();
-    ok = h >= 0 && (!reopenedMode() || workDriveHasRoom('1')) && makeFormCurrent(c.form) && pushValues(h, c);
-    endAccess();
+  if (!validCopy(copy)) {
+    ui::showMessage(kMessageWorkFileError);
+    return 0;
   }
-  if (!ok) ui::showMessage(kMessageWorkFileError);
-  return ok ? 1 : 0;
+  common::FormCopy& c = model().copies[copy];
+  if (state().unknown[c.form]) return failure();
+  const dos::Handle h = beginAccess();
+  const bool ok =
+      h >= 0 && (!reopenedMode() || workDriveHasRoom('1')) && makeFormCurrent(c.form) && pushValues(h, c);
+  endAccess(h);
+  return ok ? 1 : failure();
 }
 
 int loadCopyValues(int copy) {
-  bool ok = false;
-  if (validCopy(copy)) {
-    const common::FormCopy& c = model().copies[copy];
-    const dos::Handle h = beginAccess();
-    ok = h >= 0 && c.workOffset >= 0 && dos::seek(h, c.workOffset, dos::Origin::Start) == c.workOffset &&
-         makeFormCurrent(c.form);
-    if (ok) {
-      const StorageSelection& s = selection();
-      // A short read leaves part of another copy's values in place.
-      ok = readAll(h, s.valueBlock, s.valueSize) && readAll(h, s.lineLinks, lineLinkCount(c.form));
-    }
-    endAccess();
+  if (!validCopy(copy)) {
+    ui::showMessage(kMessageWorkFileError);
+    return 0;
   }
-  if (!ok) ui::showMessage(kMessageWorkFileError);
-  return ok ? 1 : 0;
+  const common::FormCopy& c = model().copies[copy];
+  const dos::Handle h = c.workOffset >= 0 ? beginAccess() : -1;
+  const bool ok = h >= 0 && makeFormCurrent(c.form) && fetchValues(h, c);
+  endAccess(h);
+  return ok ? 1 : failure();
 }
 
 int activateCopy(int form, int copy) {
   if (form < 0 || form >= kCatalogSize || !validCopy(copy)) return 0;
   FormCatalogEntry& entry = model().catalog[form];
+  bool& unknown = state().unknown[form];
   const int active = entry.activeCopy;
-  int result = 1;
-  if (entry.copyLimit >= 2 && active != 0 && active != copy) {
-    // A failed push is not hidden by a successful fetch: the pushed-out
-    // copy's values are lost and the caller must stop.
-    const int saved = saveCopyValues(active);
-    int fetched = 1;
-    if (model().copies[copy].workOffset >= 0) {
-      fetched = loadCopyValues(copy);
-    } else if (makeFormCurrent(form)) {
-      // Clearing goes through the current layout's descriptors, so only
-      // this form's layout may be current.
-      clearFormValues(form);
-    }
-    result = saved && fetched ? 1 : 0;
-  }
   entry.activeCopy = uint8_t(copy);
-  return result;
+  if (entry.copyLimit < 2 || active == 0) return 1;
+  if (active == copy) return unknown ? failure() : 1;
+  // Nothing replaces the active copy's values before they are safe in the
+  // work file; values that are not the active copy's are never pushed.
+  if (!unknown && !saveCopyValues(active)) {
+    unknown = true;
+    return 0;
+  }
+  if (model().copies[copy].workOffset >= 0) {
+    unknown = !loadCopyValues(copy);
+  } else if (!unknown && makeFormCurrent(form)) {
+    // A copy never pushed out starts empty. Clearing goes through the
+    // current layout's descriptors, so only this form's layout may be
+    // current.
+    clearFormValues(form);
+  } else {
+    // A copy without a slot once values were lost may be one whose values
+    // were in the variables: it cannot be told from a new one.
+    failure();
+    unknown = true;
+  }
+  return unknown ? 0 : 1;
 }
 
 int resetWorkFile(char purpose) {
   WorkFileSettings& s = workFileSettings();
-  if (s.handle && *s.handle >= 0) {
-    dos::close(*s.handle);
-    *s.handle = -1;
-  }
-  // The previous return's slots are of no use to the next one, in either
-  // mode: a reopened-mode file would otherwise grow on the diskette from
-  // return to return.
-  if (havePath() && dos::exists(*s.path)) dos::remove(*s.path);
+  WorkFileState& st = state();
+  st.slots.clear();
+  st.end = 0;
+  st.lost = false;
+  for (bool& unknown : st.unknown) unknown = false;
+  ++st.returnNumber;
   dos::clearCriticalError();
-  if (reopenedMode()) return 1;
-
-  const dos::Handle h = havePath() && s.handle ? dos::create(*s.path) : -1;
-  if (h < 0) {
-    ui::showMessage(dos::lastCriticalError() ? kMessageWorkDriveNotReady : kMessageInvalidWorkDrive);
+  if (!havePath() || !s.handle) {
+    ui::showMessage(kMessageInvalidWorkDrive);
     return 0;
   }
-  *s.handle = h;
-  if (!workDriveHasRoom(purpose)) {
+  // The file held for the previous return is used again, unless the path
+  // no longer leads to it (moved, deleted or replaced meanwhile).
+  if (heldHandle() >= 0 && !(st.heldPath == *s.path && dos::isOpenFile(heldHandle(), *s.path))) releaseHeld();
+  if (heldHandle() < 0) {
+    dos::LockResult lock = dos::LockResult::Failed;
+    const dos::Handle h = dos::openLocked(*s.path, lock);
+    if (h < 0) {
+      showCreateFailure(lock);
+      return 0;
+    }
+    *s.handle = h;
+    st.heldPath = *s.path;
+  }
+  // The previous return's slots are of no use to the next one.
+  uint8_t header[kWorkFileHeaderBytes];
+  encodeFileHeader(header);
+  const dos::Handle h = heldHandle();
+  if (!dos::setSize(h, 0) || dos::seek(h, 0, dos::Origin::Start) != 0 ||
+      dos::write(h, header, kWorkFileHeaderBytes) != kWorkFileHeaderBytes) {
+    st.lost = true;
+    ui::showMessage(kMessageNotEnoughWorkSpace);
+    return 0;
+  }
+  st.end = kWorkFileHeaderBytes;
+  // In reopened mode each push checks the room it needs.
+  if (!reopenedMode() && !workDriveHasRoom(purpose)) {
     ui::showMessage(kMessageNotEnoughWorkSpace);
     return 0;
   }
   return 1;
+}
+
+int moveWorkFile(const std::string& newPath) {
+  WorkFileSettings& s = workFileSettings();
+  WorkFileState& st = state();
+  const dos::Handle held = heldHandle();
+  if (held < 0) return 1;
+  if (dos::isOpenFile(held, newPath)) {
+    st.heldPath = newPath;
+    return 1;
+  }
+  dos::clearCriticalError();
+  dos::LockResult lock = dos::LockResult::Failed;
+  const dos::Handle moved = dos::openLocked(newPath, lock);
+  if (moved < 0) {
+    showCreateFailure(lock);
+    return 0;
+  }
+  if (!dos::setSize(moved, 0) || !copyContents(held, moved, st.end)) {
+    dos::remove(newPath);
+    dos::close(moved);
+    ui::showMessage(kMessageWorkFileError);
+    return 0;
+  }
+  releaseHeld();
+  *s.handle = moved;
+  st.heldPath = newPath;
+  return 1;
+}
+
+void discardWorkFile() {
+  releaseHeld();
+  WorkFileState& st = state();
+  st.slots.clear();
+  st.end = 0;
 }
 
 }  // namespace forms

@@ -8,7 +8,7 @@ struct ProgramState {
   char startDrive = 'C';          // drive current at start (after moving to the program's own)
   std::string currentDirectory;   // "C:\DIR", as found at start
   std::string workFilePath;       // workDir + "\TEMP!.S91"
-  int workFileHandle = -1;
+  int workFileHandle = -1;        // this run's locked work file, -1 when none
   std::string returnName;         // 8 characters, blank when none
   std::string returnDescription;  // 25 characters
   bool returnDirectoryStale = true;

@@ -8,6 +8,7 @@
 #include "editor/fill_in_screen.h"
 #include "forms/form_storage.h"
 #include "forms/model.h"
+#include "forms/work_file.h"
 #include "frame/menu_contexts.h"
 #include "frame/options_file.h"
 #include "frame/program_options.h"
@@ -33,9 +34,6 @@ constexpr int kPageDirectories = 3;
 constexpr int kPageColours = 4;
 constexpr int kPagePreparer = 5;
 constexpr uint8_t kHighestColour = 15;
-constexpr int kMessageBadWorkDrive = 1;
-constexpr int kMessageWorkDriveNotReady = 7;
-constexpr int kMessageWorkFileError = 19;
 
 forms::FieldDescriptor& screenField(int index) { return forms::model().screenTables.fields[index]; }
 
@@ -64,30 +62,6 @@ bool sameText(const char* a, const char* b) {
   for (; *a && *b; ++a, ++b)
     if (std::toupper(static_cast<unsigned char>(*a)) != std::toupper(static_cast<unsigned char>(*b))) return false;
   return *a == *b;
-}
-
-// Two DOS paths of the same host file: a copy onto itself would empty it.
-bool sameFile(const std::string& a, const std::string& b) {
-  const auto hostA = platform::dos::hostPath(a);
-  const auto hostB = platform::dos::hostPath(b);
-  return hostA && hostB ? *hostA == *hostB : sameText(a.c_str(), b.c_str());
-}
-
-// Copies the whole of `from` (from its start) into `to`: false on any
-// failing read or write.
-bool copyContents(platform::dos::Handle from, platform::dos::Handle to) {
-  if (platform::dos::seek(from, 0, platform::dos::Origin::Start) < 0) return false;
-  char buffer[4096];
-  for (;;) {
-    const int got = platform::dos::read(from, buffer, int(sizeof buffer));
-    if (got < 0) return false;
-    if (got == 0) return true;
-    if (platform::dos::write(to, buffer, got) != got) return false;
-  }
-}
-
-void showCreateFailure() {
-  ui::showMessage(platform::dos::lastCriticalError() ? kMessageWorkDriveNotReady : kMessageBadWorkDrive);
 }
 
 // The colour number its two characters give: digits count, blanks and '_'
@@ -133,42 +107,10 @@ void runFillInFrame(int page) {
 
 
 int moveWorkFile() {
-  ProgramState& s = state();
   const std::string newPath = buildWorkFilePath(options().workDir);
-  const std::string oldPath = s.workFilePath;
-  if (oldPath.empty() || sameFile(oldPath, newPath)) {
-    s.workFilePath = newPath;
-    return 1;
-  }
-  const bool open = s.workFileHandle >= 0;
-  // A work file reopened for each access is closed between them, yet holds
-  // the values of the inactive copies just the same.
-  if (!open && !platform::dos::exists(oldPath)) {
-    s.workFilePath = newPath;
-    return 1;
-  }
-  platform::dos::clearCriticalError();
-  const platform::dos::Handle moved = platform::dos::create(newPath);
-  if (moved < 0) {
-    showCreateFailure();
-    return 0;
-  }
-  const platform::dos::Handle old = open ? s.workFileHandle : platform::dos::open(oldPath, platform::dos::Access::Read);
-  if (old < 0 || !copyContents(old, moved)) {
-    if (!open && old >= 0) platform::dos::close(old);
-    platform::dos::close(moved);
-    platform::dos::remove(newPath);
-    ui::showMessage(kMessageWorkFileError);
-    return 0;
-  }
-  platform::dos::close(old);
-  platform::dos::remove(oldPath);
-  if (open) {
-    s.workFileHandle = moved;
-  } else {
-    platform::dos::close(moved);
-  }
-  s.workFilePath = newPath;
+  // The work file of an open return goes along, with its lock.
+  if (!forms::moveWorkFile(newPath)) return 0;
+  state().workFilePath = newPath;
   return 1;
 }
 
@@ -191,19 +133,8 @@ void editDirectories() {
   }
   state().returnDirectoryStale = true;
   if (!sameText(o.workDir, previousWorkDir.c_str())) moveWorkFile();
+  // The work file stays held in either mode; only its use changes.
   o.workFileMode = workFileMode(o);
-
-  ProgramState& s = state();
-  const bool wasOpen = s.workFileHandle >= 0;
-  if (wasOpen) {
-    platform::dos::close(s.workFileHandle);
-    s.workFileHandle = -1;
-  }
-  if (o.workFileMode == 2 && wasOpen) {
-    s.workFileHandle = platform::dos::exists(s.workFilePath)
-                           ? platform::dos::open(s.workFilePath, platform::dos::Access::ReadWrite)
-                           : platform::dos::create(s.workFilePath);
-  }
 }
 
 void editColours() {

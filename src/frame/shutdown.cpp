@@ -1,8 +1,7 @@
 #include "frame/shutdown.h"
 
+#include "forms/work_file.h"
 #include "frame/options_file.h"
-#include "frame/program_state.h"
-#include "platform/dos_files.h"
 #include "ui/attributes.h"
 #include "ui/screen.h"
 
@@ -31,12 +30,9 @@ void shutDown() {
   ui::setCurrentAttribute(ui::attributes().attrText);
   ui::clearArea(1, 1, 25, 80);
   writeOptions();
-  ProgramState& s = state();
-  if (s.workFileHandle >= 0) {
-    platform::dos::close(s.workFileHandle);
-    s.workFileHandle = -1;
-  }
-  if (!s.workFilePath.empty()) platform::dos::remove(s.workFilePath);
+  // Only this run's own work file goes: another run may be using the same
+  // work directory.
+  forms::discardWorkFile();
 }
 
 void showFarewell() {

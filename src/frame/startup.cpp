@@ -19,6 +19,7 @@
 #include "platform/session.h"
 #include "print/printer_driver.h"
 #include "returns/directory_settings.h"
+#include "returns/return_recovery.h"
 #include "ui/attributes.h"
 #include "ui/screen.h"
 #include "ui/screen_library.h"
@@ -103,6 +104,8 @@ void startUp() {
   setEditorCommands();
   returns::directorySettings() = {options().returnsDir, options().priorYearDir, &options().directorySort,
                                   &options().directoryOption, &state().returnDirectoryStale};
+  // A return that a stopped run left without its .R91 is offered at once.
+  if (returns::offerRecovery(returns::dataDirectory())) state().returnDirectoryStale = true;
 }
 
 }  // namespace frame

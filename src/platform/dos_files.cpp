@@ -1,16 +1,20 @@
 // Handle-based file access over host files, with DOS meanings: handles are
 // small numbers, create truncates, rename never replaces an existing file,
-// delete removes files only.
+// delete removes files only. Every change to the disk passes the fault hook
+// of the tests first.
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <climits>
+#include <csignal>
 #include <cstdio>
 #include <vector>
 
 #include "platform/dos_files.h"
+#include "platform/file_faults.h"
 
 namespace platform::dos {
 namespace {
@@ -42,7 +46,49 @@ bool hostStat(const std::string& dosPath, struct stat& st) {
   return host && ::stat(host->c_str(), &st) == 0;
 }
 
+struct FaultState {
+  faults::Kind kind = faults::Kind::None;
+  int strikeAt = 0;
+  int changes = 0;
+  bool stopped = false;
+};
+
+FaultState& faultState() {
+  static FaultState state;
+  return state;
+}
+
+// Counts one change to the disk; true when the fault hook refuses it.
+bool refused() {
+  FaultState& f = faultState();
+  ++f.changes;
+  if (f.stopped) return true;
+  if (f.kind == faults::Kind::None || f.changes != f.strikeAt) return false;
+  if (f.kind == faults::Kind::StopAll) f.stopped = true;
+  return true;
+}
+
+// A file that would grow past the process's size limit makes the write
+// short, as a full disk does, instead of ending the program. Set whenever
+// a file is opened for writing, so that no other setting of the signal
+// outlasts it.
+void ignoreFileSizeSignal() { std::signal(SIGXFSZ, SIG_IGN); }
+
+bool sameInode(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+
+// Errors that only say the file system has nothing to flush this way.
+bool flushNotSupported(int error) { return error == EINVAL || error == ENOTSUP || error == EROFS; }
+
 }  // namespace
+
+namespace faults {
+
+void arm(Kind kind, int n) { faultState() = FaultState{kind, n, 0, false}; }
+void disarm() { faultState() = FaultState{}; }
+int changes() { return faultState().changes; }
+bool stopped() { return faultState().stopped; }
+
+}  // namespace faults
 
 Handle open(const std::string& dosPath, Access access) {
   auto host = hostPath(dosPath);
@@ -50,12 +96,14 @@ Handle open(const std::string& dosPath, Access access) {
   struct stat st;
   if (::stat(host->c_str(), &st) != 0 || S_ISDIR(st.st_mode)) return -1;
   const int flags = access == Access::Read ? O_RDONLY : access == Access::Write ? O_WRONLY : O_RDWR;
+  if (access != Access::Read) ignoreFileSizeSignal();
   return adopt(::open(host->c_str(), flags | O_CLOEXEC));
 }
 
 Handle create(const std::string& dosPath) {
   auto host = hostPath(dosPath);
-  if (!host) return -1;
+  if (!host || refused()) return -1;
+  ignoreFileSizeSignal();
   return adopt(::open(host->c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
 }
 
@@ -79,6 +127,13 @@ int write(Handle h, const void* buffer, int count) {
   if (fd < 0 || count < 0) return -1;
   int total = 0;
   const auto* in = static_cast<const char*>(buffer);
+  if (refused()) {
+    // A torn write: the first half reaches the file.
+    const bool stopped = faultState().stopped && faultState().changes != faultState().strikeAt;
+    if (stopped || count < 2) return -1;
+    const ssize_t n = ::write(fd, in, size_t(count / 2));
+    return n > 0 ? int(n) : -1;
+  }
   while (total < count) {
     const ssize_t n = ::write(fd, in + total, size_t(count - total));
     if (n < 0 && errno == EINTR) continue;
@@ -107,7 +162,7 @@ bool remove(const std::string& dosPath) {
   auto host = hostPath(dosPath);
   struct stat st;
   if (!host || ::lstat(host->c_str(), &st) != 0 || S_ISDIR(st.st_mode)) return false;
-  return ::unlink(host->c_str()) == 0;
+  return !refused() && ::unlink(host->c_str()) == 0;
 }
 
 bool rename(const std::string& from, const std::string& to) {
@@ -118,8 +173,95 @@ bool rename(const std::string& from, const std::string& to) {
   struct stat s, t;
   if (::lstat(source->c_str(), &s) != 0) return false;
   // Only a change of case of the same file may meet an existing name.
-  if (::lstat(target->c_str(), &t) == 0 && !(s.st_dev == t.st_dev && s.st_ino == t.st_ino)) return false;
-  return ::rename(source->c_str(), target->c_str()) == 0;
+  if (::lstat(target->c_str(), &t) == 0 && !sameInode(s, t)) return false;
+  return !refused() && ::rename(source->c_str(), target->c_str()) == 0;
+}
+
+bool flush(Handle h) {
+  const int fd = descriptor(h);
+  if (fd < 0 || refused()) return false;
+  while (::fsync(fd) != 0) {
+    if (errno == EINTR) continue;
+    return flushNotSupported(errno);
+  }
+  return true;
+}
+
+bool flushDirectoryOf(const std::string& dosPath) {
+  auto host = hostPath(dosPath);
+  if (!host || refused()) return false;
+  const size_t slash = host->find_last_of('/');
+  const std::string directory = slash == std::string::npos ? "." : slash == 0 ? "/" : host->substr(0, slash);
+  const int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return false;
+  bool ok = true;
+  while (::fsync(fd) != 0) {
+    if (errno == EINTR) continue;
+    ok = flushNotSupported(errno);
+    break;
+  }
+  ::close(fd);
+  return ok;
+}
+
+bool link(const std::string& from, const std::string& to) {
+  auto source = hostPath(from);
+  if (!source) return false;
+  auto target = hostPath(to);
+  if (!target) return false;
+  struct stat s;
+  if (::lstat(source->c_str(), &s) != 0 || !S_ISREG(s.st_mode)) return false;
+  return !refused() && ::link(source->c_str(), target->c_str()) == 0;
+}
+
+bool replace(const std::string& from, const std::string& to) {
+  auto source = hostPath(from);
+  if (!source) return false;
+  auto target = hostPath(to);
+  if (!target) return false;
+  struct stat s, t;
+  if (::lstat(source->c_str(), &s) != 0 || S_ISDIR(s.st_mode)) return false;
+  if (::lstat(target->c_str(), &t) == 0 && S_ISDIR(t.st_mode)) return false;
+  return !refused() && ::rename(source->c_str(), target->c_str()) == 0;
+}
+
+bool setSize(Handle h, long size) {
+  const int fd = descriptor(h);
+  if (fd < 0 || size < 0 || refused()) return false;
+  return ::ftruncate(fd, off_t(size)) == 0;
+}
+
+Handle openLocked(const std::string& dosPath, LockResult& result) {
+  result = LockResult::Failed;
+  auto host = hostPath(dosPath);
+  if (!host) return -1;
+  // Another run may delete or replace the file between the open and the
+  // lock: the lock counts only while the name still leads to the locked file.
+  ignoreFileSizeSignal();
+  for (int attempt = 0; attempt < 8; ++attempt) {
+    if (refused()) return -1;
+    const int fd = ::open(host->c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) return -1;
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+      const int error = errno;
+      ::close(fd);
+      if (error == EWOULDBLOCK) result = LockResult::Busy;
+      return -1;
+    }
+    struct stat held, named;
+    if (::fstat(fd, &held) == 0 && ::stat(host->c_str(), &named) == 0 && sameInode(held, named)) {
+      result = LockResult::Locked;
+      return adopt(fd);
+    }
+    ::close(fd);
+  }
+  return -1;
+}
+
+bool isOpenFile(Handle h, const std::string& dosPath) {
+  const int fd = descriptor(h);
+  struct stat held, named;
+  return fd >= 0 && ::fstat(fd, &held) == 0 && hostStat(dosPath, named) && sameInode(held, named);
 }
 
 bool exists(const std::string& dosPath) {

@@ -46,6 +46,29 @@ long seek(Handle h, long offset, Origin origin);  // new position, -1 on error
 bool close(Handle h);
 bool remove(const std::string& dosPath);
 bool rename(const std::string& from, const std::string& to);
+
+// What a safe replace of a file needs beyond DOS. flush writes the file's
+// data through to the disk; flushDirectoryOf does the same for the names
+// in the directory that holds the path (after a create, rename or link).
+// File systems that cannot flush a directory count as flushed.
+bool flush(Handle h);
+bool flushDirectoryOf(const std::string& dosPath);
+// A second name for an existing file; fails when `to` exists or the file
+// system has no such names.
+bool link(const std::string& from, const std::string& to);
+// Renames `from` to `to` and replaces an existing file `to` in one step:
+// at every instant `to` names the old file or the new one.
+bool replace(const std::string& from, const std::string& to);
+// Cuts (or extends) an open file to `size` bytes.
+bool setSize(Handle h, long size);
+
+// A file this run alone uses: opened for reading and writing (created when
+// missing, never truncated) and locked against every other run of a
+// program. The lock lasts until the handle is closed.
+enum class LockResult { Locked, Busy, Failed };
+Handle openLocked(const std::string& dosPath, LockResult& result);
+// True when the path names the very file the handle has open.
+bool isOpenFile(Handle h, const std::string& dosPath);
 bool exists(const std::string& dosPath);         // file or directory
 bool isDirectory(const std::string& dosPath);
 bool readWholeFile(const std::string& dosPath, std::vector<uint8_t>& bytes);

@@ -9,6 +9,7 @@
 #include "returns/directory_settings.h"
 #include "returns/return_directory.h"
 #include "returns/return_path.h"
+#include "returns/safe_replace.h"
 #include "ui/attributes.h"
 #include "ui/key_bar.h"
 #include "ui/key_context.h"
@@ -100,8 +101,8 @@ void restoreReturns() {
     if (markBuffer()[i] == ' ') continue;
     const std::string backup = returnFilePath(directory, list.entries[i].name, ".BAK");
     const std::string current = returnFilePath(directory, list.entries[i].name, ".R91");
-    dos::remove(current);
-    dos::rename(backup, current);
+    // One rename over the current file: no moment without a <name>.R91.
+    putInPlace(backup, current);
   }
 }
 

@@ -10,6 +10,7 @@
 #include "returns/directory_list.h"
 #include "returns/directory_settings.h"
 #include "returns/list_description.h"
+#include "returns/return_recovery.h"
 #include "screen_fields.h"
 #include "ui/attributes.h"
 #include "ui/completion_key.h"
@@ -84,6 +85,9 @@ class ListScreen {
       : directory_(directory), extension_(extension), mode_(mode) {}
 
   int run() {
+    // A return whose last save did not finish is offered before the list
+    // that would not show it.
+    if (extension_ == ".R91" && offerRecovery(directory_)) markDirectoryStale();
     for (;;) {
       const int count = readDirectory(directory_, extension_);
       if (count == 0) return kNothingListed;

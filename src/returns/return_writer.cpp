@@ -76,6 +76,12 @@ void writeTrailer(common::RecordWriter& out) {
 }  // namespace
 
 int writeReturnFile(const std::string& path, const std::string& description) {
+  // A copy whose values the work file lost cannot be written: the file
+  // would hold another copy's values or none, and look complete.
+  if (forms::copyValuesLost()) {
+    ui::showMessage(kMessageLoadError);
+    return 0;
+  }
   dos::clearCriticalError();
   const dos::Handle h = dos::create(path);
   if (h < 0) {
@@ -92,8 +98,9 @@ int writeReturnFile(const std::string& path, const std::string& description) {
     writeTrailer(out);
     if (out.failed()) failure = kMessageDiskFull;
   }
-  // A file the system could not finish writing out is as short as a
-  // short write.
+  // The file must be on the disk before it may take the return's name; one
+  // the system could not finish writing out is as short as a short write.
+  if (failure == 0 && !dos::flush(h)) failure = kMessageDiskFull;
   if (!dos::close(h) && failure == 0) failure = kMessageDiskFull;
   if (failure) {
     ui::showMessage(failure);

@@ -10,6 +10,7 @@
 #include "returns/return_messages.h"
 #include "returns/return_path.h"
 #include "returns/return_writer.h"
+#include "returns/safe_replace.h"
 #include "ui/menu_selector.h"
 #include "ui/messages.h"
 
@@ -47,34 +48,39 @@ int saveReturn(const std::string& directory, const std::string& name, const std:
   const int form = forms::model().currentLayout;
   const int copy = form > 0 ? forms::catalogEntry(form).activeCopy : 0;
 
+  // A return that lost a copy's values is refused before anything is asked
+  // or touched.
+  if (forms::copyValuesLost()) {
+    ui::showMessage(kMessageLoadError);
+    return 0;
+  }
   dos::clearCriticalError();
   const dos::Handle existing = dos::open(path, dos::Access::ReadWrite);
-  bool backedUp = false;
+  bool wantBackup = false;
   if (existing >= 0) {
     dos::close(existing);
     const Existing answer = askAboutExistingFile();
     if (answer == Existing::Keep) return 0;
-    if (answer == Existing::Backup) {
-      dos::remove(backup);
-      backedUp = dos::rename(path, backup);
-    }
+    wantBackup = answer == Existing::Backup;
   } else if (dos::lastCriticalError()) {
     ui::showMessage(kMessageDriveError);
     return 0;
   }
 
+  // The old file keeps its name until the new one is complete on the disk;
+  // the backup is only made once there is something to replace it with.
   int result = writeReturnFile(temporary, description);
+  if (result && wantBackup && !keepAsBackup(path, backup)) {
+    ui::showMessage(kMessageCannotWrite);
+    result = 0;
+  }
   if (result) {
-    dos::remove(path);
-    // Only a renamed file is saved: the new return must not vanish with
-    // the temporary file.
-    if (!dos::rename(temporary, path)) {
-      ui::showMessage(kMessageCannotWrite);
+    if (const int message = putInPlace(temporary, path)) {
+      ui::showMessage(message);
       result = 0;
     }
   }
   if (result) editor::returnSaved() = true;
-  if (!result && backedUp) dos::rename(backup, path);
   dos::remove(temporary);
   restoreCurrentCopy(form, copy);
   return result;

@@ -1,7 +1,7 @@
 // Saving the return under its name in the data directory without putting
-// the old file at risk: the new file is written as <name>.$$$ and takes the
-// name <name>.R91 only once it is complete; an old file can be kept as
-// <name>.BAK.
+// the old file at risk: the new file is written as <name>.$$$, flushed, and
+// renamed over <name>.R91 in one step, so that at every instant a complete
+// <name>.R91 exists; an old file can be kept as <name>.BAK.
 #pragma once
 #include <string>
 

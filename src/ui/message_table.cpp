@@ -41,7 +41,7 @@ const char* const MessageTable[kMessageCount] = {
     "2Date must be 01-01-91 or later",
     "2Date must be 01-01-92 or later",
     "1Can't open tax file",
-    "",
+    "1Temp work file in use by another program",
     "1Can't create tax file",
     "1Print file for form not found",
     "1Laser Forms Software not installed",
@@ -50,7 +50,7 @@ const char* const MessageTable[kMessageCount] = {
     "1Not enough memory to link to NELCO",
     "1NELCO Directronic not found or invalid path",
     "1Nelco Direct Entry not installed",
-    "",
+    "1Tax return's last save did not finish",
 };
 
 }  // namespace ui

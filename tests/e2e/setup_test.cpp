@@ -92,18 +92,29 @@ TEST(SetupDirectories, AMissingPathIsRefusedAndTheCursorStays) {
   EXPECT_EQ(optionsLine(dir, 'A'), "A" + e2e::dosPath(dir.path())) << "the prior-year directory is untouched";
 }
 
-TEST(SetupDirectories, AnExistingWorkFileMovesWithItsContents) {
+TEST(SetupDirectories, TheOpenReturnsWorkFileMovesWithItsContents) {
   ProgramDirectory dir;
   std::filesystem::create_directory(dir.file("WORK"));
-  const std::string contents("values of the inactive copies\0\x01\xff", 32);
-  dir.write("TEMP!.S91", contents);
-  // The script ends on the set-up menu: the program stops there without its
-  // shutdown, which would delete the work file.
-  const auto result = dir.run("41" + tabs(2) + e2e::dosPath(dir.file("WORK")) + "<ESC>");
+  // A new return, then the set-up menu from the form editor. The script
+  // ends there: the program stops without its shutdown, which would delete
+  // the work file.
+  const auto result = dir.run("11<A-S>1" + tabs(2) + e2e::dosPath(dir.file("WORK")) + "<ESC>");
   EXPECT_EQ(result.exitCode, 0);
   EXPECT_FALSE(dir.exists("TEMP!.S91"));
   ASSERT_TRUE(dir.exists("WORK/TEMP!.S91"));
-  EXPECT_EQ(dir.read("WORK/TEMP!.S91"), contents);
+  EXPECT_EQ(dir.read("WORK/TEMP!.S91").substr(0, 4), "WF91");
+}
+
+TEST(SetupDirectories, AWorkFileOfNoOpenReturnStaysWhereItIs) {
+  ProgramDirectory dir;
+  std::filesystem::create_directory(dir.file("WORK"));
+  // Perhaps another run's: this run has no return open and no claim on it.
+  const std::string contents("values of the inactive copies\0\x01\xff", 32);
+  dir.write("TEMP!.S91", contents);
+  const auto result = dir.run("41" + tabs(2) + e2e::dosPath(dir.file("WORK")) + "<ESC>");
+  EXPECT_EQ(result.exitCode, 0);
+  EXPECT_EQ(dir.read("TEMP!.S91"), contents);
+  EXPECT_FALSE(dir.exists("WORK/TEMP!.S91"));
 }
 
 TEST(SetupPreparer, DelInsAndBackspaceEditTheName) {

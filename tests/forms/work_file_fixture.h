@@ -16,6 +16,7 @@
 #include "forms/catalogue.h"
 #include "forms/form_pool.h"
 #include "forms/form_storage.h"
+#include "forms/kinds.h"
 #include "forms/model.h"
 #include "forms/work_file.h"
 #include "forms_support.h"
@@ -79,10 +80,24 @@ class WorkFileTest : public ::testing::Test {
     forms::workFileSettings() = {};
   }
 
-  // Switches to reopened mode with no work file on the disk.
+  // Switches to reopened mode with a new, empty work file.
   void reopen() {
     mode = forms::kWorkFileReopened;
     ASSERT_EQ(forms::resetWorkFile('1'), 1);
+  }
+
+  // A new return, as the return menu starts it: a new work file and no
+  // copies but the main one.
+  void startReturn() {
+    ASSERT_EQ(forms::resetWorkFile('1'), 1);
+    for (int form = 1; form <= 62; ++form) {
+      forms::FormCatalogEntry& e = forms::catalogEntry(form);
+      e.copiesInUse = e.firstCopy = e.lastCopy = e.activeCopy = 0;
+    }
+    forms::model().lastCopyIndex = 0;
+    forms::model().currentLayout = 0;
+    forms::model().workingAreaOccupant = 0;
+    ui::clearMessageLine();
   }
 
   // Appends a copy of `form` to the copy table and to its form's chain.
@@ -125,6 +140,19 @@ class WorkFileTest : public ::testing::Test {
     return current(form);
   }
 
+  // What the user sees of the form's variables: each field's value and
+  // the line links (the block's bytes outside the fields are nobody's).
+  static Bytes fieldValues(int form) {
+    forms::selectFormStorage(form);
+    Bytes b;
+    const forms::FieldDescriptor* f = forms::model().formTables.fields;
+    for (int i = 0; i <= kLastField; ++i)
+      b.insert(b.end(), f[i].storage, f[i].storage + forms::kindStorageSize(f[i].typeCode, f[i].width));
+    const uint8_t* links = forms::catalogEntry(form).lineLinks;
+    b.insert(b.end(), links, links + kLastField + 1);
+    return b;
+  }
+
   static void expectEmpty(int form) {
     ASSERT_EQ(forms::model().currentLayout, form);
     const forms::FieldDescriptor* f = forms::model().formTables.fields;
@@ -137,6 +165,10 @@ class WorkFileTest : public ::testing::Test {
   }
 
   std::filesystem::path hostFile() const { return drives.root('W') / "TEMP!.S91"; }
+  void writeHostFile(const Bytes& bytes) const {
+    std::ofstream(hostFile(), std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
+                                                       std::streamsize(bytes.size()));
+  }
   bool fileExists() const { return std::filesystem::exists(hostFile()); }
   Bytes fileBytes() const {
     std::ifstream in(hostFile(), std::ios::binary);

@@ -1,7 +1,6 @@
 // Saving under a name: the new file goes through <name>.$$$, an old file is
 // kept as <name>.BAK only when asked, and a failed save leaves the old file.
 #include <gtest/gtest.h>
-#include <signal.h>
 #include <sys/resource.h>
 
 #include <functional>
@@ -24,11 +23,11 @@ constexpr int kScheduleC = 5;
 constexpr int kMissingForm = 12;
 const std::string kOld = "old contents of the return file";
 
-// Files may grow only to `bytes` while it lives: writing past it is short.
+// Files may grow only to `bytes` while it lives: writing past it is short
+// (the file services keep the size-limit signal from ending the program).
 class FileSizeLimit {
  public:
   explicit FileSizeLimit(rlim_t bytes) {
-    signal(SIGXFSZ, SIG_IGN);
     getrlimit(RLIMIT_FSIZE, &saved_);
     rlimit limit = saved_;
     limit.rlim_cur = bytes;
@@ -89,6 +88,7 @@ TEST_F(SaveReturn, AnExistingFileIsBackedUpReplacedOrKeptAsChosen) {
 TEST_F(SaveReturn, AShortWriteKeepsTheOldFile) {
   for (platform::KeyCode key : {'1', '2'}) {
     writeFile("SMITH.R91", kOld);
+    writeFile("SMITH.BAK", "older backup");
     keys = {key};
     {
       const FileSizeLimit limit(2000);
@@ -96,10 +96,10 @@ TEST_F(SaveReturn, AShortWriteKeepsTheOldFile) {
     }
     EXPECT_EQ(shownMessage(), 5);
     EXPECT_FALSE(fileExists("SMITH.$$$"));
-    // With a backup asked for, the old file comes back from it; otherwise
-    // it was never touched.
+    // The old file keeps its name throughout, and a backup is only made
+    // once the new file is whole.
     EXPECT_EQ(readFile("SMITH.R91"), kOld) << key;
-    EXPECT_FALSE(fileExists("SMITH.BAK")) << key;
+    EXPECT_EQ(readFile("SMITH.BAK"), "older backup") << key;
   }
 }
 

@@ -45,11 +45,13 @@ TEST_F(MessagesTest, TableKeepsItsNumberingAndClasses) {
       {14, "2Printer not ready. Correct and press any key."},
       {29, "1Entry not permitted. Supporting form present."},
       {37, "1Can't open tax file"},
+      {38, "1Temp work file in use by another program"},
       {39, "1Can't create tax file"},
       {46, "1Nelco Direct Entry not installed"},
+      {47, "1Tax return's last save did not finish"},
   };
   for (const Entry& e : entries) EXPECT_STREQ(ui::MessageTable[e.number], e.text) << e.number;
-  for (int empty : {8, 38, 47}) EXPECT_STREQ(ui::MessageTable[empty], "") << empty;
+  for (int empty : {8}) EXPECT_STREQ(ui::MessageTable[empty], "") << empty;
   for (int k = 0; k < ui::kMessageCount; ++k) {
     const char* t = ui::MessageTable[k];
     if (!*t) continue;
@@ -61,7 +63,7 @@ TEST_F(MessagesTest, TableKeepsItsNumberingAndClasses) {
 TEST_F(MessagesTest, EmptyAndUnknownNumbersShowNothing) {
   ui::setCurrentAttribute(0x07);
   ui::putText(24, 3, "progress");
-  for (int n : {8, 38, 47, -1, 48, 1000}) ui::showMessage(n);
+  for (int n : {8, -1, 48, 1000}) ui::showMessage(n);
   EXPECT_EQ(beeps, 0);
   EXPECT_EQ(textAt(24, 3, 8), "progress");
   EXPECT_FALSE(ui::messageShown());
