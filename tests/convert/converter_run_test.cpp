@@ -53,7 +53,7 @@ RunResult runConverter(const TempDirectory& current, const std::string& keys, co
 
 std::string smithReturn() {
   ReturnBytes r;
-  r.header("RAZ-1.0 ", "SMITH RETURN").priorCopy(CopyFields{}).text(0, "JOHN", 15).amount(105, 1200);
+  r.header("RAZ-1.0 ", "SMITH RETURN").priorCopy(CopyFields{}).text(0, "JOHN", 15).text(105, "PRIZE", 15);
   CopyFields schedule;
   schedule.form = 2;
   schedule.parentForm = 1;
@@ -61,7 +61,7 @@ std::string smithReturn() {
   schedule.parentLine = schedule.parentLine2 = 136;
   schedule.nextCopy = 1;
   schedule.level = 1;
-  r.priorCopy(schedule).amount(9, 450);
+  r.priorCopy(schedule).text(9, "STATE TAX", 25);
   return r.block('S', testing_files::priorSummaryBlock()).bytes();
 }
 
