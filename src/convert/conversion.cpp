@@ -6,6 +6,7 @@
 #include "common/record_writer.h"
 #include "common/return_header.h"
 #include "convert/command_line.h"
+#include "convert/copy_fit.h"
 #include "convert/copy_table.h"
 #include "convert/field_conversion.h"
 #include "convert/prior_year_reader.h"
@@ -47,7 +48,8 @@ FileJob fileJob(const std::string& input, const std::string& directory, const st
 }
 
 ConversionOutcome convertRecords(dos::Handle input, dos::Handle output, char level, const ConversionTables& tables,
-                                 std::string& problem) {
+                                 ConversionReport& report) {
+  std::string& problem = report.problem;
   PriorYearReader reader(input);
   common::RecordWriter writer(output);
   Record record;
@@ -65,8 +67,12 @@ ConversionOutcome convertRecords(dos::Handle input, dos::Handle output, char lev
 
   std::vector<ConvertedCopy> copies;
   ReadStatus status;
-  while ((status = reader.next(record)) == ReadStatus::Ok)
-    if (record.type() == RecordType::Copy) copies.push_back(convertedCopyFrom(record, tables));
+  int ordinal = 0;
+  while ((status = reader.next(record)) == ReadStatus::Ok) {
+    if (record.type() != RecordType::Copy) continue;
+    copies.push_back(convertedCopyFrom(record, tables));
+    copies.back().priorOrdinal = ordinal++;
+  }
   if (status == ReadStatus::Damaged) {
     problem = reader.problem();
     return ConversionOutcome::Damaged;
@@ -74,6 +80,12 @@ ConversionOutcome convertRecords(dos::Handle input, dos::Handle output, char lev
 
   selectCopies(copies, level, tables);
   if (copies.empty()) return ConversionOutcome::NothingKept;
+  FitResult fit = fitCopies(copies, tables);
+  if (!fit.hasMainForm) {
+    problem = "its first form is no Form 1040 or 1040A";
+    return ConversionOutcome::Damaged;
+  }
+  report.notes = std::move(fit.notes);
 
   if (!reader.seekTo(copiesStart)) {
     problem = "cannot read the file again";
@@ -82,6 +94,7 @@ ConversionOutcome convertRecords(dos::Handle input, dos::Handle output, char lev
   FieldConverter fields(tables, level, copies);
   std::vector<Record> converted;
   bool inKeptCopy = false;
+  ordinal = 0;
   auto writeConverted = [&] {
     for (const Record& r : converted) writer.write(r);
     converted.clear();
@@ -90,7 +103,7 @@ ConversionOutcome convertRecords(dos::Handle input, dos::Handle output, char lev
     if (record.type() == RecordType::Copy) {
       if (inKeptCopy) fields.finishCopy(converted);
       writeConverted();
-      const int kept = findKeptCopy(copies, convertedCopyFrom(record, tables));
+      const int kept = findKeptCopy(copies, ordinal++);
       inKeptCopy = kept >= 0;
       if (!inKeptCopy) continue;
       copies[size_t(kept)].written = true;
@@ -109,6 +122,11 @@ ConversionOutcome convertRecords(dos::Handle input, dos::Handle output, char lev
   }
   if (inKeptCopy) fields.finishCopy(converted);
   writeConverted();
+  for (const ConvertedCopy& c : copies)
+    if (!c.written) {
+      problem = "the file changed while it was read";
+      return ConversionOutcome::Damaged;
+    }
 
   // The new return starts with empty return-wide results; the prior-year
   // client letters are not carried.
@@ -133,14 +151,18 @@ int convertReturnFile(const FileJob& job, char level, const Progress& progress, 
   }
   showProgress(job.output, progress, console);
 
-  std::string problem;
-  const ConversionOutcome outcome = convertRecords(input, output, level, tables, problem);
+  ConversionReport report;
+  const ConversionOutcome outcome = convertRecords(input, output, level, tables, report);
+  const std::string& problem = report.problem;
   dos::close(input);
   const bool closed = dos::close(output);
 
   if (outcome == ConversionOutcome::Converted && closed) {
     if (dos::exists(job.output)) dos::remove(job.output);
-    if (dos::rename(job.temporary, job.output)) return kConverted;
+    if (dos::rename(job.temporary, job.output)) {
+      for (const std::string& note : report.notes) console.line(note);
+      return kConverted;
+    }
     dos::remove(job.temporary);
     console.line("Cannot open 1991 tax return: " + job.output);
     return kOutputNotCreated;

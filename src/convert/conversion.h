@@ -2,6 +2,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "convert/console.h"
 #include "convert/form_table.h"
@@ -34,9 +35,14 @@ int convertReturnFile(const FileJob& job, char level, const Progress& progress, 
 // What the record-by-record conversion came to.
 enum class ConversionOutcome { Converted, NothingKept, Damaged, WriteFailed };
 
+struct ConversionReport {
+  std::string problem;              // why the prior-year file is damaged
+  std::vector<std::string> notes;   // copies this year's return cannot hold
+};
+
 // Reads the prior-year records from `input` (positioned at its start) and
 // writes the new return to `output`.
 ConversionOutcome convertRecords(platform::dos::Handle input, platform::dos::Handle output, char level,
-                                 const ConversionTables& tables, std::string& problem);
+                                 const ConversionTables& tables, ConversionReport& report);
 
 }  // namespace convert

@@ -21,7 +21,10 @@ namespace {
 
 constexpr int kSyntaxExit = 255;
 constexpr int kNoFileExit = 6;
-constexpr int kSessionExit = 2;
+// A run that cannot start (an unreadable key script, a screen file that
+// cannot be written) has a code of its own, the one the option checks leave
+// free: 2 would say the -A directory is missing.
+constexpr int kSessionExit = 5;
 constexpr int kKeyPollMs = 100;
 
 void waitForKey() {

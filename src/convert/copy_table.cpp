@@ -107,15 +107,9 @@ void compactCopies(std::vector<ConvertedCopy>& copies) {
   copies.swap(kept);
 }
 
-int findKeptCopy(const std::vector<ConvertedCopy>& copies, const ConvertedCopy& wanted) {
-  for (size_t i = 0; i < copies.size(); ++i) {
-    const ConvertedCopy& c = copies[i];
-    if (c.written || c.empty) continue;
-    if (c.copy.form == wanted.copy.form && c.priorSequence == wanted.priorSequence &&
-        c.copy.parentForm == wanted.copy.parentForm && c.priorParentSequence == wanted.priorParentSequence &&
-        c.copy.parentLine == wanted.copy.parentLine && c.copy.parentLine2 == wanted.copy.parentLine2)
-      return int(i);
-  }
+int findKeptCopy(const std::vector<ConvertedCopy>& copies, int ordinal) {
+  for (size_t i = 0; i < copies.size(); ++i)
+    if (!copies[i].written && !copies[i].empty && copies[i].priorOrdinal == ordinal) return int(i);
   return -1;
 }
 

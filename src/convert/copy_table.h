@@ -17,6 +17,7 @@ struct ConvertedCopy {
   common::FormCopy copy;            // prior-year form numbers, this year's parent lines
   uint8_t priorSequence = 0;        // as the prior-year file had them
   uint8_t priorParentSequence = 0;
+  int priorOrdinal = 0;             // its place among the file's copy records
   bool empty = false;               // dropped
   bool written = false;             // its copy record is in the new file
 };
@@ -30,9 +31,10 @@ void selectCopies(std::vector<ConvertedCopy>& copies, char level, const Conversi
 void dropCopy(std::vector<ConvertedCopy>& copies, size_t index);
 void compactCopies(std::vector<ConvertedCopy>& copies);
 
-// The kept copy, not yet written, that a prior-year copy record stands for;
-// -1 when it was dropped.
-int findKeptCopy(const std::vector<ConvertedCopy>& copies, const ConvertedCopy& wanted);
+// The kept copy, not yet written, that the file's `ordinal`-th copy record
+// (from 0) became; -1 when it was dropped. The second reading meets the copy
+// records in the same order, so two alike records never trade places.
+int findKeptCopy(const std::vector<ConvertedCopy>& copies, int ordinal);
 
 // The 38 bytes of a kept copy as this year's file holds them.
 void encodeKeptCopy(const ConvertedCopy& kept, const ConversionTables& tables,

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/little_endian.h"
+#include "convert/this_year_forms.h"
 
 namespace convert {
 
@@ -15,8 +16,10 @@ constexpr int kAmountBytes = 4;
 constexpr uint8_t kCutForm = 5;
 constexpr uint16_t kCutField = 4;
 constexpr int kCutRecordBytes = 35;
-// Kind codes from this one on hold 32-bit values.
-constexpr uint8_t kFirst32BitKind = 5;
+// Kind codes (the type code's low four bits) from this one on are cleared
+// on computed lines; the bits above them are emphasis and protection.
+constexpr uint8_t kFirstClearedKind = 5;
+constexpr uint8_t kKindBits = 0x0F;
 
 bool holdsAmount(const Record& record) { return common::fieldValueBytes(record) >= kAmountBytes; }
 
@@ -26,6 +29,24 @@ int32_t amountOf(const Record& record) {
 
 // Any two amounts of a file add without overflow: they wrap as 32-bit sums.
 int32_t wrappingSum(int32_t a, int32_t b) { return int32_t(uint32_t(a) + uint32_t(b)); }
+
+// Whether this year's field can take the record's value as the main
+// program's loader reads it: the same storage, and a number or a mark of
+// its full size (a text is cut to the field).
+bool fitsThisYearsField(const Record& record, uint8_t form, int field) {
+  if (field >= fieldCount(form)) return false;
+  const ThisYearField target = fieldOf(form, field);
+  const char saved = kindLetterOf(common::fieldType(record));
+  if (!sameStorage(saved, target.kind)) return false;
+  const int bytes = common::fieldValueBytes(record);
+  switch (target.kind) {
+    case 'A': return true;
+    case 'B':
+    case 'Y': return bytes >= 1;
+    case 'I': return bytes == 2;
+    default: return bytes == kAmountBytes;
+  }
+}
 
 }  // namespace
 
@@ -113,10 +134,12 @@ void FieldConverter::translate(Record record, std::vector<Record>& out) {
   if (row->level == '0' && level_ == '1') return;
   if (row->level > level_) return;
   if (row->level == '0' && link == 0) return;
-  if (row->level == '0' && (common::fieldType(record) & 0x7F) >= kFirst32BitKind) {
+  if (row->level == '0' && (common::fieldType(record) & kKindBits) >= kFirstClearedKind) {
     const int clear = std::min(common::fieldValueBytes(record), kAmountBytes);
     for (int i = 0; i < clear; ++i) common::fieldValue(record)[i] = 0;
   }
+
+  if (!fitsThisYearsField(record, tables_.newForm(form), row->newField)) return;
 
   common::setFieldIndex(record, row->newField);
   common::setFieldLink(record, link);

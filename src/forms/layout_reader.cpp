@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "forms/binding.h"
+#include "forms/layout_check.h"
 #include "forms/model.h"
 #include "platform/dos_files.h"
 #include "ui/messages.h"
@@ -61,11 +62,10 @@ int readRun(ByteSource& in, char* out, int room, bool& endOfStream) {
 // its line codes ever get.
 class LabelRoom {
  public:
-  explicit LabelRoom(FormCatalogEntry& e) : entry_(e) {
-    Model& m = model();
-    first_ = e.labelStore == nullptr;
-    if (first_) e.labelStore = m.labelStore + m.labelStoreEnd;
-    room_ = first_ ? kLabelStoreSize - m.labelStoreEnd : e.labelRoom;
+  explicit LabelRoom(LayoutTarget& t) : target_(t), entry_(t.entry) {
+    first_ = entry_.labelStore == nullptr;
+    if (first_) entry_.labelStore = t.labelStore + t.labelStoreEnd;
+    room_ = first_ ? t.labelStoreSize - t.labelStoreEnd : entry_.labelRoom;
   }
   const char* add(const char* code, int length) {
     if (used_ + length + 1 > room_) return nullptr;
@@ -78,9 +78,10 @@ class LabelRoom {
   void finish() {
     if (!first_) return;
     entry_.labelRoom = uint16_t(used_);
-    model().labelStoreEnd += used_;
+    target_.labelStoreEnd += used_;
   }
  private:
+  LayoutTarget& target_;
   FormCatalogEntry& entry_;
   bool first_ = false;
   int room_ = 0;
@@ -89,16 +90,19 @@ class LabelRoom {
 
 class StreamParser {
  public:
-  StreamParser(int form, ByteSource& in)
-      : in_(in),
-        entry_(catalogEntry(form)),
-        tables_(form == kScreenForm ? model().screenTables : model().formTables),
-        labels_(entry_) {}
+  StreamParser(LayoutTarget& target, ByteSource& in)
+      : in_(in), entry_(target.entry), tables_(target.tables), labels_(target) {}
 
-  void run() {
+  // Whether the stream was whole: ended by its end mark, every item complete
+  // and every text, field and line code in its table.
+  bool run() {
     while (!ended_) {
       const int b = in_.next();
-      if (b < 0 || b == kEndOfStream) break;
+      if (b == kEndOfStream) {
+        marked_ = true;
+        break;
+      }
+      if (b < 0) break;
       if (b == kPageMark)
         pageMark();
       else
@@ -108,6 +112,7 @@ class StreamParser {
     entry_.lastField = uint8_t(fields_ - 1);
     entry_.lastText = uint8_t(texts_ - 1);
     entry_.lastPage = uint8_t(lastPage_);
+    return marked_ && !ended_ && !dropped_;
   }
 
  private:
@@ -143,7 +148,10 @@ class StreamParser {
     const int room = tables_.stringsSize - stringsUsed_ - 1;   // keep a byte for the zero
     char* at = tables_.strings + stringsUsed_;
     const int length = readRun(in_, at, room > 0 ? room : 0, ended_);
-    if (texts_ >= kMaxTexts || room < 0) return;   // no room left: the text is dropped
+    if (texts_ >= kMaxTexts || room < 0) {   // no room left: the text is dropped
+      dropped_ = true;
+      return;
+    }
     at[length] = 0;
     stringsUsed_ += length + 1;
     uint8_t flags = row;
@@ -169,9 +177,15 @@ class StreamParser {
       supportForm = uint8_t(support);
       char code[kLabelStoreSize];
       const int length = readRun(in_, code, int(sizeof code), ended_);
-      if (length > 0 && fields_ < kMaxFields) lineCode = labels_.add(code, length);
+      if (length > 0 && fields_ < kMaxFields) {
+        lineCode = labels_.add(code, length);
+        if (!lineCode) dropped_ = true;
+      }
     }
-    if (fields_ >= kMaxFields) return;
+    if (fields_ >= kMaxFields) {
+      dropped_ = true;
+      return;
+    }
     FieldDescriptor& d = tables_.fields[fields_++];
     d.row = row;
     d.column = column;
@@ -193,13 +207,20 @@ class StreamParser {
   int page_ = 0;
   int lastPage_ = 0;
   bool ended_ = false;
+  bool marked_ = false;
+  bool dropped_ = false;
 };
 
 }  // namespace
 
-void parseLayoutStream(int form, ByteSource& source) {
-  if (form < 0 || form >= kCatalogSize) return;
-  StreamParser(form, source).run();
+bool parseLayoutInto(LayoutTarget& target, ByteSource& source) { return StreamParser(target, source).run(); }
+
+bool parseLayoutStream(int form, ByteSource& source) {
+  if (form < 0 || form >= kCatalogSize) return false;
+  Model& m = model();
+  LayoutTarget target{catalogEntry(form), form == kScreenForm ? m.screenTables : m.formTables, m.labelStore,
+                      m.labelStoreEnd, kLabelStoreSize};
+  return parseLayoutInto(target, source);
 }
 
 int readLayout(int form, const std::string& fileName) {
@@ -216,10 +237,16 @@ int readLayout(int form, const std::string& fileName) {
   ui::showProgress(kWorkingText);
   bindForm(form);
   FileSource source(h);
-  parseLayoutStream(form, source);
+  const bool whole = parseLayoutStream(form, source);
   confineStorage(form);
   dos::close(h);
   ui::clearMessageLine();
+  // Once the program has found its libraries sound, a layout read later
+  // must still be the one compiled for it.
+  if (model().librariesChecked && !(whole && layoutAsCompiled(form))) {
+    forgetLayout(form);
+    return 0;
+  }
   return 1;
 }
 

@@ -124,6 +124,9 @@ struct Model {
   int workingAreaOccupant = 0;  // form whose block is in workingArea (0 = none)
   char libraryLocation = ' ';   // 'B' once the library had to be read from B:
   char currentScreenLibrary[12] = "SCREEN1.S91";
+  // Start-up found the library and the screen-text files as compiled: every
+  // later layout read is held to the same.
+  bool librariesChecked = false;
   common::FormCopy copies[kMaxCopies] = {};
   int16_t lastCopyIndex = 0;
   FormPool pool;

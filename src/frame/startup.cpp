@@ -10,6 +10,7 @@
 #include "editor/line_entry.h"
 #include "forms/catalogue.h"
 #include "forms/form_pool.h"
+#include "forms/layout_check.h"
 #include "forms/work_file.h"
 #include "frame/fatal.h"
 #include "frame/new_return.h"
@@ -82,6 +83,8 @@ void startUp() {
   ui::setCursorHidden(true);
 
   if (!forms::loadCatalogue()) fatal(kMessageProgramDiskMissing);
+  // A damaged or cut library is no installed program either.
+  if (!forms::librariesAsCompiled()) fatal(kMessageProgramDiskMissing);
 
   forgetManualCodes();
 

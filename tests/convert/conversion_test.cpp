@@ -55,6 +55,14 @@ class Conversion : public ::testing::Test {
     return convert::convertReturnFile(job, level, convert::Progress{true, 0x0F}, tables, console);
   }
   std::string converted() const { return dir.read("SMITH.R91"); }
+  static std::string screenText() {
+    std::string text;
+    for (int i = 0; i < platform::kScreenRows * platform::kScreenColumns; ++i) {
+      if (i % platform::kScreenColumns == 0) text += '\n';
+      text += char(platform::screenMemory()[i].character);
+    }
+    return text;
+  }
 
   testing_files::TempDirectory dir;
   const convert::ConversionTables tables;
@@ -66,9 +74,9 @@ TEST_F(Conversion, LevelOneKeepsTheMainFormsPersonalData) {
       .text(0, "JOHN", 15)                    // level 1
       .amount(23, 700)                         // no row
       .amount(67, 5000, 5, 1)                  // level 0
-      .amount(105, 900)                        // level 2
-      .amount(124, 4400, 5, 0x80)              // level 1, overridden
-      .field(185, 1, 0, "Y")                   // level 1, moves to 188
+      .text(105, "PRIZE", 15)                  // level 2
+      .text(124, "123-45-6789", 11, 0, 0x80)   // level 1, overridden
+      .field(185, 2, 0, "Y")                   // level 1, moves to 188
       .priorCopy(supporting(42, 1, 1, 1, 61, 1, 1, "ACME"))
       .text(0, "ACME", 30)                     // form 42 fields are level 2
       .priorCopy(supporting(2, 1, 1, 1, 136, 2))
@@ -80,8 +88,8 @@ TEST_F(Conversion, LevelOneKeepsTheMainFormsPersonalData) {
   ReturnBytes expected = newReturn();
   expected.copy(mainCopy())
       .text(0, "JOHN", 15)
-      .amount(124, 4400, 5, 0)
-      .field(188, 1, 0, "Y")
+      .text(124, "123-45-6789", 11, 0, 0)
+      .field(188, 2, 0, "Y")
       .copy(supporting(42, 1, 1, 1, 61, 1, 1, "ACME"));
   EXPECT_EQ(converted(), endNew(expected));
   EXPECT_FALSE(dir.exists("SMITH.$$$"));
@@ -110,15 +118,16 @@ TEST_F(Conversion, LevelTwoMovesFieldsAndLinksToTheirNewLines) {
   ReturnBytes prior = priorReturn();
   prior.priorCopy(mainCopy())
       .amount(67, 12345, 5, 0x81)              // level 0 supported by copy 1: kept, amount cleared
-      .amount(71, 500, 5, 0)                   // level 0 without support: dropped
-      .field(88, 3, 0x02, std::string("\x07\x00", 2))  // level 0 `I` supported by copy 2: value kept
+      .amount(75, 500, 5, 0)                   // level 0 without support: dropped
+      .field(71, 1, 0x02, "X")                 // level 0 mark supported by copy 2: value kept
       .amount(156, 77, 0x45, 0x83)             // level 0, moves to 157, supported by copy 3
-      .amount(162, 3300)                       // level 2, moves to 165
+      .field(162, 1, 0, "X")                   // level 2, moves to 165
       .priorCopy(supporting(15, 1, 1, 1, 67, 1))
-      .priorCopy(supporting(5, 1, 1, 1, 88, 2))
+      .priorCopy(supporting(30, 1, 1, 1, 71, 2))
+      .priorCopy(supporting(18, 1, 1, 1, 156, 3))
+      .priorCopy(supporting(5, 1, 1, 1, 88, 4))
       .text(4, longName, 30)                   // cut to 27 characters, moves to 5
-      .amount(5, 600)                          // moves to 4
-      .priorCopy(supporting(18, 1, 1, 1, 156, 3));
+      .text(5, "12-3456789", 11);              // moves to 4
   endPrior(prior);
 
   ASSERT_EQ(convert(prior.bytes(), '2'), convert::kConverted);
@@ -126,14 +135,62 @@ TEST_F(Conversion, LevelTwoMovesFieldsAndLinksToTheirNewLines) {
   ReturnBytes expected = newReturn();
   expected.copy(mainCopy())
       .amount(67, 0, 5, 1)
-      .field(88, 3, 2, std::string("\x07\x00", 2))
+      .field(71, 1, 2, "X")
       .amount(157, 0, 0x45, 3)
-      .amount(165, 3300)
+      .field(165, 1, 0, "X")
       .copy(supporting(15, 1, 1, 1, 67, 1))
-      .copy(supporting(5, 1, 1, 1, 88, 2))
+      .copy(supporting(30, 1, 1, 1, 71, 2))
+      .copy(supporting(18, 1, 1, 1, 157, 3))
+      .copy(supporting(5, 1, 1, 1, 88, 4))
       .field(5, 0, 0, std::string(27, 'N') + std::string(1, '\0'))
-      .amount(4, 600)
-      .copy(supporting(18, 1, 1, 1, 157, 3));
+      .text(4, "12-3456789", 11);
+  EXPECT_EQ(converted(), endNew(expected));
+}
+
+// The kind is the type code's low four bits: a supported computed text that
+// is shown emphasised (bit 6) keeps its text.
+TEST_F(Conversion, ComputedTextKeepsItsTextWhateverItsEmphasis) {
+  ReturnBytes prior = priorReturn();
+  prior.priorCopy(mainCopy())
+      .priorCopy(supporting(41, 1, 1, 1, 101, 1))
+      .text(0, "PRIZE FROM THE STATE LOTTERY", 60, 0x40, 0x02)
+      .priorCopy(supporting(42, 1, 41, 1, 0, 2));
+  endPrior(prior);
+  ASSERT_EQ(convert(prior.bytes(), '2'), convert::kConverted);
+
+  ReturnBytes expected = newReturn();
+  expected.copy(mainCopy())
+      .copy(supporting(41, 1, 1, 1, 101, 1))
+      .text(0, "PRIZE FROM THE STATE LOTTERY", 60, 0x40, 2)
+      .copy(supporting(42, 1, 41, 1, 0, 2));
+  EXPECT_EQ(converted(), endNew(expected));
+}
+
+// A value goes only where this year's field stores the same kind of value,
+// at its full size: what the main program's loader would refuse, or take
+// as another kind, stays behind.
+TEST_F(Conversion, ValuesThisYearsFieldCannotHoldAreLeftBehind) {
+  ReturnBytes prior = priorReturn();
+  prior.priorCopy(mainCopy())
+      .text(0, "JOHN", 15)
+      .amount(1, 500)                          // a name field
+      .field(11, 3, 0, std::string("\x05\x00", 2))  // a text as a count
+      .field(185, 1, 0, "Y")                   // a yes/no box as a mark
+      .field(2, 0, 0, "")                      // a text of no bytes: its link alone
+      .priorCopy(supporting(48, 1, 0, 0, 0, 1, 2))
+      .field(12, 5, 0, std::string("\x01\x02", 2))  // an amount of two bytes
+      .amount(12, 90000, 6)                    // a percentage for an amount: both 32 bits
+      .amount(13, 7500, 5);                    // and an amount for a percentage
+  endPrior(prior);
+  ASSERT_EQ(convert(prior.bytes(), '2'), convert::kConverted);
+
+  ReturnBytes expected = newReturn();
+  expected.copy(mainCopy())
+      .text(0, "JOHN", 15)
+      .field(2, 0, 0, "")
+      .copy(supporting(48, 1, 0, 0, 0, 1, 2))
+      .amount(12, 90000, 6)
+      .amount(13, 7500, 5);
   EXPECT_EQ(converted(), endNew(expected));
 }
 
@@ -165,14 +222,14 @@ INSTANTIATE_TEST_SUITE_P(
     Forms, RunningSums,
     ::testing::Values(
         SumCase{"Form15Lines63And73", 15, {{63, 100}, {73, 50}}, {{63, 150}}},
-        SumCase{"Form15Lines77And87", 15, {{77, 7}, {80, 1}, {87, 8}}, {{80, 1}, {77, 15}}},
+        SumCase{"Form15Lines77And87", 15, {{77, 7}, {78, 1}, {87, 8}}, {{78, 1}, {77, 15}}},
         SumCase{"Form48Lines14And15", 48, {{14, 10}, {15, 5}}, {{14, 10}, {14, 15}}},
         SumCase{"Form48Lines17And19", 48, {{17, 3}, {19, 4}}, {{17, 7}}},
         SumCase{"Form30Lines24And26", 30, {{24, 40}, {26, 2}}, {{26, 42}}},
         // The first line alone still reaches the new line, which the
         // prior-year copy left empty.
-        SumCase{"Form15Line63Alone", 15, {{63, 100}, {74, 9}}, {{63, 100}, {74, 9}}},
-        SumCase{"Form15Line77Alone", 15, {{77, 7}, {80, 1}}, {{80, 1}, {77, 7}}},
+        SumCase{"Form15Line63Alone", 15, {{63, 100}, {78, 9}}, {{63, 100}, {78, 9}}},
+        SumCase{"Form15Line77Alone", 15, {{77, 7}, {78, 1}}, {{78, 1}, {77, 7}}},
         SumCase{"Form48Line14Alone", 48, {{14, 10}}, {{14, 10}}},
         SumCase{"Form48Line17Alone", 48, {{17, 3}}, {{17, 3}}},
         SumCase{"Form30Line24Alone", 30, {{24, 40}}, {{26, 40}}},
@@ -203,34 +260,94 @@ TEST_F(Conversion, RunningSumsStartOverWithEachCopy) {
 TEST_F(Conversion, DroppingTheMiddleCopyRenumbersTheOthersAndTheirChildren) {
   ReturnBytes prior = priorReturn();
   prior.priorCopy(mainCopy())
-      .amount(100, 9100, 5, 5)                               // supported by prior copy 5
-      .priorCopy(supporting(11, 1, 1, 1, 100, 3, 1, "FIRST"))
-      .text(0, "FIRST", 20)
-      .priorCopy(supporting(24, 1, 11, 1, 0, 4, 2))
-      .amount(1, 11)
-      .priorCopy(supporting(11, 2, 1, 1, 99, 5, 1, "SECOND"))  // a line the new layout lacks
-      .text(0, "SECOND", 20)
-      .priorCopy(supporting(24, 2, 11, 2, 0, 6, 2))           // goes with its parent
-      .amount(1, 22)
-      .priorCopy(supporting(11, 3, 1, 1, 100, 5, 1, "THIRD"))
-      .text(0, "THIRD", 20)
-      .priorCopy(supporting(24, 3, 11, 3, 1, 6, 2))
-      .amount(1, 33);
+      .amount(88, 9100, 5, 5)                                // supported by prior copy 5
+      .priorCopy(supporting(5, 1, 1, 1, 88, 3, 1, "FIRST"))
+      .text(1, "FIRST", 25)
+      .priorCopy(supporting(24, 1, 5, 1, 0, 4, 2))
+      .text(0, "ONE", 30)
+      .priorCopy(supporting(5, 2, 1, 1, 99, 5, 1, "SECOND"))  // a line the new layout lacks
+      .text(1, "SECOND", 25)
+      .priorCopy(supporting(24, 2, 5, 2, 0, 6, 2))            // goes with its parent
+      .text(0, "TWO", 30)
+      .priorCopy(supporting(5, 3, 1, 1, 88, 5, 1, "THIRD"))
+      .text(1, "THIRD", 25)
+      .priorCopy(supporting(24, 3, 5, 3, 1, 6, 2))
+      .text(0, "THREE", 30);
   endPrior(prior);
   ASSERT_EQ(convert(prior.bytes(), '2'), convert::kConverted);
 
   ReturnBytes expected = newReturn();
   expected.copy(mainCopy())
-      .amount(100, 0, 5, 1)
-      .copy(supporting(11, 1, 1, 1, 100, 3, 1, "FIRST"))
-      .text(0, "FIRST", 20)
-      .copy(supporting(24, 1, 11, 1, 0, 4, 2))
-      .amount(1, 11)
-      .copy(supporting(11, 2, 1, 1, 100, 3, 1, "THIRD"))
-      .text(0, "THIRD", 20)
-      .copy(supporting(24, 2, 11, 2, 1, 4, 2))
-      .amount(1, 33);
+      .amount(88, 0, 5, 1)
+      .copy(supporting(5, 1, 1, 1, 88, 3, 1, "FIRST"))
+      .text(1, "FIRST", 25)
+      .copy(supporting(24, 1, 5, 1, 0, 4, 2))
+      .text(0, "ONE", 30)
+      .copy(supporting(5, 2, 1, 1, 88, 3, 1, "THIRD"))
+      .text(1, "THIRD", 25)
+      .copy(supporting(24, 2, 5, 2, 1, 4, 2))
+      .text(0, "THREE", 30);
   EXPECT_EQ(converted(), endNew(expected));
+}
+
+// This year's return holds one Schedule F: the second copy stays behind
+// with the Form 4562 attached to it, and the screen says so.
+TEST_F(Conversion, CopiesBeyondThisYearsLimitAreLeftOutWithWhatHangsOnThem) {
+  ReturnBytes prior = priorReturn();
+  prior.priorCopy(mainCopy())
+      .priorCopy(supporting(11, 1, 1, 1, 100, 3, 1, "HOME FARM"))
+      .text(1, "CORN", 20)
+      .priorCopy(supporting(24, 1, 11, 1, 0, 4, 2))
+      .text(0, "TRACTOR", 30)
+      .priorCopy(supporting(11, 2, 1, 1, 100, 2, 1, "HILL FARM"))
+      .text(1, "WHEAT", 20)
+      .priorCopy(supporting(24, 2, 11, 2, 0, 4, 2))
+      .text(0, "COMBINE", 30);
+  endPrior(prior);
+  ASSERT_EQ(convert(prior.bytes(), '2'), convert::kConverted);
+
+  ReturnBytes expected = newReturn();
+  expected.copy(mainCopy())
+      .copy(supporting(11, 1, 1, 1, 100, 1, 1, "HOME FARM"))
+      .text(1, "CORN", 20)
+      .copy(supporting(24, 1, 11, 1, 0, 2, 2))
+      .text(0, "TRACTOR", 30);
+  EXPECT_EQ(converted(), endNew(expected));
+  EXPECT_NE(screenText().find("Schedule F copy 2 not converted: 1991 allows 1; 1 attached form too."),
+            std::string::npos)
+      << screenText();
+}
+
+// Copies whose parent the file never had, or that would be a second main
+// form, are left out; a file that does not start with its main form is no
+// return at all.
+TEST_F(Conversion, CopiesWithoutTheirParentAreLeftOut) {
+  CopyFields secondMain = mainCopy();
+  secondMain.sequence = 2;
+  ReturnBytes prior = priorReturn();
+  prior.priorCopy(mainCopy())
+      .priorCopy(supporting(24, 1, 5, 4, 0, 1, 2))         // no Schedule C 4 in the file
+      .text(0, "ORPHAN", 30)
+      .priorCopy(secondMain)
+      .priorCopy(supporting(2, 1, 37, 1, 0, 3, 2))         // the other main form
+      .priorCopy(supporting(2, 1, 1, 1, 136, 4, 2))
+      .text(9, "STATE TAX", 25);
+  endPrior(prior);
+  ASSERT_EQ(convert(prior.bytes(), '2'), convert::kConverted);
+
+  ReturnBytes expected = newReturn();
+  expected.copy(mainCopy()).copy(supporting(2, 1, 1, 1, 136, 1, 2)).text(9, "STATE TAX", 25);
+  EXPECT_EQ(converted(), endNew(expected));
+  EXPECT_NE(screenText().find("Form 4562 copy 1 not converted"), std::string::npos) << screenText();
+}
+
+TEST_F(Conversion, AFileThatDoesNotStartWithItsMainFormIsDamaged) {
+  ReturnBytes prior = priorReturn();
+  prior.priorCopy(supporting(2, 1, 0, 0, 0, 0, 2)).text(9, "STATE TAX", 25).priorCopy(mainCopy());
+  endPrior(prior);
+  EXPECT_EQ(convert(prior.bytes(), '2'), convert::kInputNotOpened);
+  EXPECT_FALSE(dir.exists("SMITH.R91"));
+  EXPECT_FALSE(dir.exists("SMITH.$$$"));
 }
 
 TEST_F(Conversion, SilentProgressIsOnRow23InItsAttribute) {

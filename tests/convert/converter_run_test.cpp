@@ -1,6 +1,9 @@
 // The built utility, run in scripted mode the way a user or the main
 // program starts it.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <map>
@@ -53,7 +56,7 @@ RunResult runConverter(const TempDirectory& current, const std::string& keys, co
 
 std::string smithReturn() {
   ReturnBytes r;
-  r.header("RAZ-1.0 ", "SMITH RETURN").priorCopy(CopyFields{}).text(0, "JOHN", 15).amount(105, 1200);
+  r.header("RAZ-1.0 ", "SMITH RETURN").priorCopy(CopyFields{}).text(0, "JOHN", 15).text(105, "PRIZE", 15);
   CopyFields schedule;
   schedule.form = 2;
   schedule.parentForm = 1;
@@ -61,8 +64,24 @@ std::string smithReturn() {
   schedule.parentLine = schedule.parentLine2 = 136;
   schedule.nextCopy = 1;
   schedule.level = 1;
-  r.priorCopy(schedule).amount(9, 450);
+  r.priorCopy(schedule).text(9, "STATE TAX", 25);
   return r.block('S', testing_files::priorSummaryBlock()).bytes();
+}
+
+// A run that cannot start must not look like a bad -A directory (exit code 2).
+TEST(ConverterRun, ARunThatCannotStartHasAnExitCodeOfItsOwn) {
+  const std::string program = std::string(KEV91_DIST_DIR) + "/KEV91CV";
+  const pid_t pid = fork();
+  if (pid == 0) {
+    const int devNull = open("/dev/null", O_WRONLY);
+    dup2(devNull, 2);
+    execl(program.c_str(), program.c_str(), "--keys", "/nonexistent/keys.txt", "-1", static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(pid, &status, 0), pid);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 5);
 }
 
 TEST(ConverterRun, ALevelOtherThanOneOrTwoIsRefused) {

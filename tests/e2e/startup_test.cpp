@@ -44,6 +44,20 @@ TEST(StartUp, MissingFormListEndsWithMessageZeroAndExitCode8) {
   EXPECT_TRUE(contains(result.row(24), "Program disk not in B: or not installed"));
 }
 
+// A cut library is no installed program: the start ends as for a missing
+// one, before any form can show some of its pages only.
+TEST(StartUp, CutLibrariesEndWithMessageZeroAndExitCode8) {
+  for (const char* file : {"KEV91.S91", "SCREEN1.S91", "SCREEN3.S91"}) {
+    ProgramDirectory dir;
+    const std::string whole = dir.read(file);
+    dir.write(file, whole.substr(0, whole.size() * 4 / 100));
+    const auto result = dir.run("1<ENTER>");
+    EXPECT_EQ(result.exitCode, 8) << file;
+    ASSERT_FALSE(result.screens.empty()) << file;
+    EXPECT_TRUE(contains(result.row(24), "Program disk not in B: or not installed")) << file;
+  }
+}
+
 TEST(StartUp, DataFilesOnDriveBAreUsed) {
   ProgramDirectory dir(false);
   ProgramDirectory data;

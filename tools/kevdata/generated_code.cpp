@@ -239,6 +239,115 @@ std::string summarySource(const Compilation& c) {
   return o.str();
 }
 
+// What each layout of the library and of the screen-text files comes to when
+// it is read, and each form's copy limit: the program checks its data files
+// against these, and the conversion utility writes only what they allow.
+std::string shapesHeader() {
+  std::ostringstream o;
+  o << kBanner << R"(// The fields and pages of every compiled layout, as the layout reader stores
+// them, and the copy limits of the form list.
+#pragma once
+#include <cstdint>
+
+namespace forms {
+
+struct FieldShape {
+  uint8_t typeCode;      // kind code, emphasis and protection bits
+  uint8_t width;
+  uint8_t supportForm;
+  const char* lineCode;  // "" for none
+};
+
+struct LayoutShape {
+  int fieldCount;
+  int lastPage;
+  const uint8_t* pageFirstField;   // entries 0 .. lastPage + 1
+  const FieldShape* fields;
+};
+
+// nullptr when the form has no layout in the library.
+const LayoutShape* compiledFormShape(int form);
+// By file name ("SCREEN1.S91" ...); nullptr for any other name.
+const LayoutShape* compiledScreenShape(const char* fileName);
+
+// Copy limit and title of each form number 0..63 in the form list.
+extern const uint8_t kCompiledCopyLimits[64];
+extern const char* const kCompiledTitles[64];
+
+}  // namespace forms
+)";
+  return o.str();
+}
+
+std::string cString(const std::string& s) {
+  std::ostringstream o;
+  o << '"';
+  for (unsigned char ch : s) {
+    if (ch == '"' || ch == '\\') o << '\\' << ch;
+    else if (ch < 32 || ch > 126) o << "\\" << std::oct << int(ch) << std::dec << "\"\"";
+    else o << ch;
+  }
+  o << '"';
+  return o.str();
+}
+
+void shapeOf(std::ostringstream& o, const std::string& name, const CompiledSource& f) {
+  const SourceFile& s = f.src;
+  int lastPage = f.layout.pages.empty() ? 0 : f.layout.pages.back().number;
+  // Page marks come for every page from the first to the last.
+  std::vector<int> first(size_t(lastPage) + 2, 0);
+  int count = 0;
+  int expected = f.layout.pages.empty() ? 0 : f.layout.pages.front().number;
+  for (const LayoutPage& p : f.layout.pages) {
+    for (; expected <= p.number; ++expected) first[size_t(expected)] = first[size_t(expected) + 1] = count;
+    count += p.fieldCount;
+    first[size_t(p.number) + 1] = count;
+  }
+  o << "const uint8_t kPages" << name << "[] = {";
+  for (size_t i = 0; i < first.size(); ++i) o << (i % 16 == 0 ? "\n   " : "") << " " << first[i] << ",";
+  o << "\n};\nconst FieldShape kFields" << name << "[] = {";
+  for (const FieldSpec& fs : s.fields) {
+    int type = kindCode(fs.kind) + (fs.emphasised ? 0x40 : 0) + (fs.isProtected ? 0x80 : 0);
+    o << "\n    {" << type << ", " << fs.width << ", " << fs.supportForm << ", " << cString(fs.lineCode) << "},";
+  }
+  if (s.fields.empty()) o << "\n    {0, 0, 0, \"\"},";
+  o << "\n};\nconst LayoutShape kShape" << name << "{" << s.fields.size() << ", " << lastPage << ", kPages" << name
+    << ", kFields" << name << "};\n\n";
+}
+
+std::string shapesSource(const Compilation& c) {
+  std::ostringstream o;
+  o << kBanner << "#include \"layout_shapes.h\"\n\n#include <cstring>\n\nnamespace forms {\nnamespace {\n\n";
+  std::vector<int> shaped;
+  for (const auto& [n, f] : c.forms) {
+    if (n < 1 || n > facts::kLibraryDirectory || f.stream.empty()) continue;
+    shaped.push_back(n);
+    shapeOf(o, std::to_string(n), f);
+  }
+  std::vector<std::string> screens;
+  for (const auto& [file, lib] : c.libraries) {
+    screens.push_back(file);
+    shapeOf(o, libraryNamespace(file), lib);
+  }
+  o << "}  // namespace\n\nconst LayoutShape* compiledFormShape(int form) {\n  switch (form) {\n";
+  for (int n : shaped) o << "    case " << n << ": return &kShape" << n << ";\n";
+  o << "    default: return nullptr;\n  }\n}\n\nconst LayoutShape* compiledScreenShape(const char* fileName) {\n";
+  for (const std::string& file : screens)
+    o << "  if (std::strcmp(fileName, \"" << file << "\") == 0) return &kShape" << libraryNamespace(file) << ";\n";
+  o << "  return nullptr;\n}\n\nconst uint8_t kCompiledCopyLimits[64] = {";
+  for (int n = 0; n < 64; ++n) {
+    auto it = c.forms.find(n);
+    o << (n % 16 == 0 ? "\n   " : "") << " " << (it == c.forms.end() ? 0 : it->second.src.limit.number) << ",";
+  }
+  o << "\n};\n\nconst char* const kCompiledTitles[64] = {";
+  for (int n = 0; n < 64; ++n) {
+    auto it = c.forms.find(n);
+    o << "\n    " << cString(it == c.forms.end() ? std::string() : it->second.src.title.text) << ",";
+  }
+  o << "\n};\n\n}  // namespace forms\n";
+  return o.str();
+}
+
 }  // namespace
 
 std::map<std::string, std::string> generatedCode(const Compilation& c) {
@@ -246,6 +355,7 @@ std::map<std::string, std::string> generatedCode(const Compilation& c) {
       {"form_bindings.h", bindingsHeader()},       {"form_bindings.cpp", bindingsSource(c)},
       {"form_fields.h", fieldsHeader(c)},          {"screen_fields.h", screenFieldsHeader(c)},
       {"summary_area.h", summaryHeader(c)},        {"summary_area.cpp", summarySource(c)},
+      {"layout_shapes.h", shapesHeader()},          {"layout_shapes.cpp", shapesSource(c)},
   };
   for (const auto& [n, f] : c.forms) out["fields/" + f.src.namespaceName + ".h"] = formFieldsHeader(n, f);
   return out;
