@@ -12,6 +12,7 @@
 #include "fields/f8606.h"
 #include "fields/iraWs.h"
 #include "forms/copies.h"
+#include "forms/copy_description.h"
 #include "forms/form_values.h"
 #include "forms/model.h"
 #include "forms/value_blocks.h"
@@ -29,7 +30,6 @@ static_assert(f::line24a.place.offset == forms::f1040A::line15a.place.offset &&
               f::line24b.place.offset == forms::f1040A::line15b.place.offset);
 
 constexpr Rate kAllOfIt = 10000;  // a ratio of 100 %
-constexpr int kDescriptionWidth = 20;
 
 constexpr Amount notBelowZero(Amount a) { return std::max<Amount>(a, 0); }
 char otherPerson(char owner) { return owner == '1' ? '2' : '1'; }
@@ -61,14 +61,6 @@ char settleOwner(b::Values& form, int k) {
   return owner;
 }
 
-void setDescription(int k, std::string_view text) {
-  const int copy = forms::nthCopy(b::kFormNumber, k);
-  if (copy <= 0 || copy >= forms::kMaxCopies) return;
-  char* d = forms::model().copies[copy].description;
-  std::memset(d, ' ', kDescriptionWidth);
-  std::memcpy(d, text.data(), std::min<size_t>(text.size(), kDescriptionWidth));
-}
-
 // The ratio to whole percent, whatever the rounding option.
 Rate WholePercent(Rate ratio) {
   const char option = roundingOption();
@@ -87,7 +79,7 @@ void Form8606(int k) {
   const char owner = settleOwner(form, k);
   const int person = personOf(owner);
   setCopyMark(s::f8606Owner, k, owner);
-  setDescription(k, person == kTaxpayer ? "Your Form 8606" : "Spouse's Form 8606");
+  forms::setCopyDescription(b::kFormNumber, k, person == kTaxpayer ? "Your Form 8606" : "Spouse's Form 8606");
 
   const Amount contributions = form.computeAmount(b::line1, Nondeductible(person));
   const Amount basis = form.computeAmount(b::line3, contributions + form.amount(b::line2));

@@ -13,6 +13,7 @@
 #include "fields/schSE.h"
 #include "fields/w2.h"
 #include "forms/copies.h"
+#include "forms/copy_description.h"
 #include "forms/form_values.h"
 #include "forms/model.h"
 #include "forms/value_blocks.h"
@@ -48,14 +49,6 @@ char settleOwner(se::Values& form, int k) {
   if (copiesOf(se::kFormNumber, s::schSEOwnerCount) > 1) owner = otherPerson(copyMark(s::schSEOwner, k == 1 ? 2 : 1));
   form.setMark(se::owner, owner);
   return owner;
-}
-
-void setDescription(int k, std::string_view text) {
-  const int copy = forms::nthCopy(se::kFormNumber, k);
-  if (copy <= 0 || copy >= forms::kMaxCopies) return;
-  auto& d = forms::model().copies[copy].description;
-  std::memset(d, ' ', sizeof d);
-  std::memcpy(d, text.data(), std::min(text.size(), sizeof d));
 }
 
 constexpr forms::AmountField<se::kFormNumber> kShortLines[] = {se::shortLine1, se::shortLine2, se::shortLine3,
@@ -184,7 +177,7 @@ void ScheduleSE(int k) {
     clearLines(form, kShortLines);
     clearLines(form, kLongLines);
   } else {
-    setDescription(k, personOf(owner) == kTaxpayer ? "Your SE" : "Spouse's SE");
+    forms::setCopyDescription(se::kFormNumber, k, personOf(owner) == kTaxpayer ? "Your SE" : "Spouse's SE");
     const OwnerWages wages = ownerWages(owner);
     const OwnerProfit profit = ownerProfit(owner);
     const bool anyWages = wages.socialSecurity > 0 || wages.medicare > 0;

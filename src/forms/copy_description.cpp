@@ -1,6 +1,7 @@
 #include "forms/copy_description.h"
 
 #include <cstdint>
+#include <algorithm>
 #include <cstring>
 
 #include "form_fields.h"
@@ -104,6 +105,14 @@ void refreshDescription(int form, int copy) {
     default: break;
   }
   c.descriptionEnd = 0;
+}
+
+void setCopyDescription(int form, int k, std::string_view text) {
+  const int copy = nthCopy(form, k);
+  if (copy <= 0 || copy >= kMaxCopies) return;
+  auto& d = model().copies[copy].description;
+  std::memset(d, ' ', sizeof d);
+  std::memcpy(d, text.data(), std::min(text.size(), sizeof d));
 }
 
 }  // namespace forms

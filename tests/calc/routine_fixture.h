@@ -11,7 +11,6 @@
 #include <string>
 
 #include "calc/arithmetic.h"
-#include "calc/main_form_lines.h"
 #include "calc/per_copy_results.h"
 #include "calc/recalculation.h"
 #include "form_fields.h"
@@ -63,7 +62,6 @@ class RoutineTest : public test_support::ShippedLibrary {
   }
 
   static void rounding(char option) { calc::roundingOption() = option; }
-  static calc::FormLines main() { return calc::FormLines(forms::f1040::kFormNumber); }
   // The main form's lines by handle.
   static forms::f1040::Values form1040() { return {}; }
 
@@ -95,10 +93,6 @@ class RoutineTest : public test_support::ShippedLibrary {
   }
 
   // The user typed over a computed line of the current copy.
-  static void overrideLine(int form, int field, calc::Amount value) {
-    calc::FormLines(form).setAmount(field, value);
-    forms::catalogEntry(form).lineLinks[field] = 0x80;
-  }
   template <int Form>
   static void overrideLine(forms::AmountField<Form> line, calc::Amount value) {
     forms::FormValues<Form>{}.setAmount(line, value);
