@@ -2,6 +2,7 @@
 // the results of Form 1040 compared with an independent 1991 calculator.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -309,6 +310,8 @@ const ResultLine* resultLine(const std::string& key) {
 }
 
 constexpr const char* kDefaultTolerance = "0.02";
+constexpr const char* kOwedKey = "amount_owed_or_refund_negative";
+constexpr const char* kTaxAfterCreditsKey = "income_tax_after_credits_and_amt";
 
 std::string inputsText(const json& in) {
   std::ostringstream s;
@@ -371,7 +374,11 @@ TEST_P(ReferenceReturn, Form1040ResultsMatchThe1991Calculator) {
       continue;
     }
     const int32_t expected = cents(figure);
-    const int32_t tolerance = cents(tolerances.value(key, std::string(kDefaultTolerance)));
+    int32_t tolerance = cents(tolerances.value(key, std::string(kDefaultTolerance)));
+    // The amount owed is the tax after credits plus exact amounts: it
+    // carries that figure's tolerance (the earned income credit's table
+    // rows against the calculator's formula).
+    if (key == kOwedKey) tolerance = std::max(tolerance, cents(tolerances.value(kTaxAfterCreditsKey, "0")));
     const int32_t actual = line->value(entry);
     const int64_t difference = int64_t(actual) - expected;
     const bool within = (difference < 0 ? -difference : difference) <= tolerance;
@@ -386,12 +393,14 @@ TEST_P(ReferenceReturn, Form1040ResultsMatchThe1991Calculator) {
     EXPECT_TRUE(failing.empty()) << "lines off (*): " << joined(failing) << "\n" << report.str();
     return;
   }
-  if (failing == split(known->lines)) GTEST_SKIP() << "known failure: " << known->reason << "\n" << report.str();
-  ADD_FAILURE() << "return " << id << " was listed as failing in \"" << known->lines << "\" (" << known->reason
+  std::string reasons;
+  for (const char* reason : known->reasons) reasons += std::string(reasons.empty() ? "" : "; ") + reason;
+  if (failing == split(known->lines)) GTEST_SKIP() << "known failure: " << reasons << "\n" << report.str();
+  ADD_FAILURE() << "return " << id << " was listed as failing in \"" << known->lines << "\" (" << reasons
                 << ") and now fails in \"" << joined(failing) << "\": "
                 << (failing.empty() ? "remove its row from tests/reference/known_failures.h"
                                     : "update its row in tests/reference/known_failures.h to\n    {" +
-                                          std::to_string(id) + ", \"" + joined(failing) + "\", \"...\"},")
+                                          std::to_string(id) + ", \"" + joined(failing) + "\", {...}},")
                 << "\n"
                 << report.str();
 }
@@ -412,6 +421,7 @@ TEST(ReferenceFile, HoldsFortyReturnsWithTheirFiguresAndEveryFigureHasAForm1040L
   for (const reference_test::KnownFailure& k : reference_test::kKnownFailures) {
     EXPECT_NE(referenceReturn(k.id), nullptr) << "known failure of a return the file does not hold: " << k.id;
     EXPECT_FALSE(split(k.lines).empty()) << "return " << k.id << ": a known failure names the lines that fail";
+    EXPECT_FALSE(k.reasons.empty()) << "return " << k.id << ": a known failure says why";
   }
 }
 
