@@ -75,13 +75,17 @@ struct ReturnEntry::State {
   bool waiting = false;
   bool running = false;
   bool closing = false;
-  int closingKeys = 0;
   std::vector<std::string> messages;  // row 24 at the key waits where a message stood
   int beeps = 0;
   std::thread editor;
 };
 
 namespace {
+
+// Thrown into the editor thread when the entry ends: the editor is left
+// wherever it stands (a rejected line would keep it forever) and the next
+// entry starts from a cleared model.
+struct EditorClosed {};
 
 class HandedKeys : public platform::KeySource {
  public:
@@ -95,11 +99,12 @@ class HandedKeys : public platform::KeySource {
       s_->changed.wait(l);
     }
     s_->waiting = false;
+    if (s_->keys.empty()) throw EditorClosed{};
     return true;
   }
   platform::KeyCode readKey() override {
     std::lock_guard<std::mutex> l(s_->lock);
-    if (s_->keys.empty()) return ++s_->closingKeys % 2 ? Esc : 'Y';  // leaves every editor and the quit question
+    if (s_->keys.empty()) throw EditorClosed{};
     const platform::KeyCode k = s_->keys.front();
     s_->keys.pop_front();
     return k;
@@ -122,7 +127,16 @@ class CountingVideo : public platform::VideoBackend {
 
 }  // namespace
 
+// The program has one return, one screen and one keyboard.
+namespace {
+int liveEntries = 0;
+}  // namespace
+
 ReturnEntry::ReturnEntry() : state_(std::make_shared<State>()) {
+  if (++liveEntries > 1) {
+    ADD_FAILURE() << "one ReturnEntry at a time: the program has one return in memory";
+    return;
+  }
   setenv("KEV91_DRIVE_P", KEV91_DIST_DIR, 1);
   setenv("KEV91_MEMORY_KB", "1048576", 1);
   workDir_ = (std::filesystem::temp_directory_path() / ("kev91-entry-" + std::to_string(std::random_device{}()))).string();
@@ -152,6 +166,7 @@ ReturnEntry::ReturnEntry() : state_(std::make_shared<State>()) {
 }
 
 ReturnEntry::~ReturnEntry() {
+  if (liveEntries-- > 1) return;
   finish();
   if (workHandle_ >= 0) platform::dos::close(workHandle_);
   forms::workFileSettings() = {};
@@ -193,7 +208,10 @@ testing::AssertionResult ReturnEntry::newForm1040() {
     std::unique_lock<std::mutex> l(s.lock);
     s.running = true;
     s.editor = std::thread([state = state_] {
-      frame::startNewReturn(forms::kForm1040);
+      try {
+        frame::startNewReturn(forms::kForm1040);
+      } catch (const EditorClosed&) {
+      }
       std::lock_guard<std::mutex> done(state->lock);
       state->running = false;
       state->changed.notify_all();

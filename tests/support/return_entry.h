@@ -3,7 +3,8 @@
 // drive, and every step is a key the user would press. Lines are reached by
 // moving the cursor, typed through line entry and its line check, supporting
 // copies opened with F6 on their lines. The editor thread runs only while
-// this side waits for it, so the model is read here between two keys.
+// this side waits for it, so the model is read here between two keys. One
+// entry at a time: the program has one return, one screen and one keyboard.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -22,6 +23,7 @@ namespace test_support {
 class ReturnEntry {
  public:
   ReturnEntry();
+  // Ends the editor wherever it stands.
   ~ReturnEntry();
   ReturnEntry(const ReturnEntry&) = delete;
   ReturnEntry& operator=(const ReturnEntry&) = delete;
