@@ -3,8 +3,6 @@
 
 #include <string>
 
-#include "calc/recalculation.h"
-#include "form_fields.h"
 #include "program_run.h"
 
 namespace {
@@ -44,7 +42,6 @@ constexpr int kStatusRow = 24;
 constexpr const char* kStatusLine = "TAX =    5608.00 OWE =    1608.00 BRACKET = 28.0%";
 
 TEST(W2Return, WagesAndWithholdingOfAW2ReachForm1040AndTheTaxStatus) {
-  if (!calc::routineOf(forms::w2::kFormNumber)) GTEST_SKIP() << "Form W-2 has no routine yet: its lines reach no return";
   e2e::ProgramDirectory dir;
   const auto result = dir.run(kSingleW2Return);
   ASSERT_GE(result.screens.size(), 2u);
