@@ -131,6 +131,9 @@ constexpr Amount kAmtExemptionJoint = 4000000;     // $40,000, also a qualifying
 constexpr Amount kAmtPhaseOutJoint = 15000000;     // from $150,000
 constexpr Amount kAmtExemptionSeparate = 2000000;  // $20,000
 constexpr Amount kAmtPhaseOutSeparate = 7500000;   // from $75,000
+// A separate return's income above $155,000 (where its exemption is gone)
+// is increased by 25 % of the excess, at most the $20,000 exemption.
+constexpr Amount kAmtSeparateAdditionStart = 15500000;
 constexpr Amount kAmtExemptionOther = 3000000;     // $30,000
 constexpr Amount kAmtPhaseOutOther = 11250000;     // from $112,500
 

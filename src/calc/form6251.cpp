@@ -117,7 +117,14 @@ void Form6251(int) {
   const Amount line13 = form.computeAmount(amt::line13, e.phaseOutStart);
   const Amount line14 = form.computeAmount(amt::line14, ApplyRate(notBelowZero(line11 - line13), fig::kAmtPhaseOutRate));
   const Amount line15 = form.computeAmount(amt::line15, notBelowZero(line12 - line14));
-  const Amount line16 = form.computeAmount(amt::line16, notBelowZero(line11 - line15));
+  // A separate return adds 25 % of the income above $155,000, at most
+  // $20,000: the exemption a joint return would have lost.
+  const bool separate = main.mark(f::filingStatus) == '3';
+  const Amount separateAddition =
+      separate ? std::min(ApplyRate(notBelowZero(line11 - fig::kAmtSeparateAdditionStart), fig::kAmtPhaseOutRate),
+                          fig::kAmtExemptionSeparate)
+               : 0;
+  const Amount line16 = form.computeAmount(amt::line16, notBelowZero(line11 - line15) + separateAddition);
   const Amount line17 = form.computeAmount(amt::line17, ApplyRate(line16, fig::kAmtRate));
   // Its place is the summary area's tentative minimum tax for Form 3800.
   const Amount line19 = form.computeAmount(amt::line19, notBelowZero(line17 - form.amount(amt::line18)));

@@ -80,5 +80,25 @@ TEST_F(Form6251Test, AnOverriddenExemptionIsKept) {
   EXPECT_GT(f::Values{}.amount(f::line48), 0);
 }
 
+TEST_F(Form6251Test, ASeparateReturnAddsBackTheExemptionAbove155000) {
+  // Married filing separately, wages $300,000: line 35 is $297,150 (the
+  // $2,850 standard deduction, exemptions phased out). With it added back
+  // and a $100,000 preference, AMT income is $400,000 and no exemption is
+  // left; 25 % of the $245,000 above $155,000 exceeds $20,000, so $20,000
+  // is added: $420,000 at 24 %.
+  const int copy = attachAmt(30000000);
+  edit(0);
+  f::Values{}.setMark(f::filingStatus, '3');
+  edit(copy);
+  amt::Values{}.setAmount(amt::line6a, 10000000);
+  calc::RecalculateChain(copy);
+  edit(copy);
+  const amt::Values form;
+  EXPECT_EQ(form.amount(amt::line11), 40000000);
+  EXPECT_EQ(form.amount(amt::line15), 0);
+  EXPECT_EQ(form.amount(amt::line16), 42000000);
+  EXPECT_EQ(form.amount(amt::line17), 10080000);
+}
+
 }  // namespace
 }  // namespace calctest

@@ -13,11 +13,6 @@ struct KnownFailure {
   std::vector<const char*> reasons;
 };
 
-// The 1991 Form 6251 adds to a separate return's alternative minimum taxable
-// income above $155,000 the smaller of 25 % of the excess and $20,000; the
-// routine does not, so return 16's $372,677.02 stays below the regular tax.
-constexpr const char* kSeparateReturnAmt =
-    "Form 6251 lacks the separate-return addition above $155,000 (up to $20,000): line 48 stays 0";
 // By hand, Schedule D Part IV: tax on $114,694.76 (line 23) is $31,430.88,
 // plus 28 % of the net capital gain $22,795.00 (line 24) $6,382.60, line 27
 // $37,813.48. The calculator's $38,210.65 taxes only $9,556 at 28 %.
@@ -25,7 +20,6 @@ constexpr const char* kReturn38Tax =
     "the calculator's tax disagrees with Schedule D Part IV worked by hand ($37,813.48, what the program shows)";
 
 inline const std::vector<KnownFailure> kKnownFailures = {
-    {16, "alternative_minimum_tax amount_owed_or_refund_negative income_tax_after_credits_and_amt", {kSeparateReturnAmt}},
     {38, "amount_owed_or_refund_negative income_tax_after_credits_and_amt tax", {kReturn38Tax}},
 };
 
