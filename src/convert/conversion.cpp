@@ -155,11 +155,14 @@ int convertReturnFile(const FileJob& job, char level, const Progress& progress, 
   const ConversionOutcome outcome = convertRecords(input, output, level, tables, report);
   const std::string& problem = report.problem;
   dos::close(input);
+  // On the disk before it takes the name: an earlier .R91 of that name stays
+  // whole until the new one replaces it in one step.
+  const bool flushed = outcome == ConversionOutcome::Converted && dos::flush(output);
   const bool closed = dos::close(output);
 
-  if (outcome == ConversionOutcome::Converted && closed) {
-    if (dos::exists(job.output)) dos::remove(job.output);
-    if (dos::rename(job.temporary, job.output)) {
+  if (outcome == ConversionOutcome::Converted && flushed && closed) {
+    if (dos::replace(job.temporary, job.output)) {
+      dos::flushDirectoryOf(job.output);
       for (const std::string& note : report.notes) console.line(note);
       return kConverted;
     }
