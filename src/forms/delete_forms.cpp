@@ -9,16 +9,14 @@
 #include "forms/kinds.h"
 #include "forms/line_links.h"
 #include "forms/model.h"
+#include "forms/reports.h"
 #include "forms/value_blocks.h"
 #include "forms/work_file.h"
-#include "ui/messages.h"
-#include "ui/yes_no.h"
 
 namespace forms {
 namespace {
 
 constexpr int kMessageMainForm = 9;
-constexpr char kConfirmation[] = "Are you sure you want to delete tax form(s)?";
 constexpr char kDeleting[] = "Deleting forms...";
 constexpr uint8_t kNoCopy = 255;
 constexpr int kLastCatalogueForm = 62;
@@ -195,16 +193,17 @@ void packCopies() {
   if (removed) rebuildLineLinks();
 }
 
-int deleteMarkedForms(std::span<const char> marks, std::span<const uint8_t> listCopy) {
+int deleteMarkedForms(std::span<const char> marks, std::span<const uint8_t> listCopy,
+                      const std::function<bool()>& confirmed) {
   Model& m = model();
   const size_t count = marks.size() < listCopy.size() ? marks.size() : listCopy.size();
   bool anyMarked = false;
   for (size_t i = 0; i < count; ++i) anyMarked = anyMarked || marks[i] == kDeleteMark;
   if (count > 0 && marks[0] == kDeleteMark && isMainForm(m.copies[listCopy[0]].form)) {
-    ui::showMessage(kMessageMainForm);
+    reportMessage(kMessageMainForm);
     return 0;
   }
-  if (!anyMarked || !ui::askYesNo(kConfirmation)) return 0;
+  if (!anyMarked || !confirmed()) return 0;
 
   bool deleted = false;
   for (size_t i = 0; i < count; ++i) {
@@ -212,13 +211,13 @@ int deleteMarkedForms(std::span<const char> marks, std::span<const uint8_t> list
     if (marks[i] != kDeleteMark || copy > m.lastCopyIndex || emptySlot(copy)) continue;
     // The main copy is never deleted, wherever the list shows it.
     if (copy == 0) continue;
-    ui::showProgress(kDeleting);
+    reportProgress(kDeleting);
     deleteCopy(copy);
     deleted = true;
   }
   if (!deleted) return 0;
   packCopies();
-  ui::clearMessageLine();
+  reportProgressDone();
   return 1;
 }
 

@@ -14,8 +14,6 @@
 #include "forms/work_file.h"
 #include "platform/dos_files.h"
 #include "routine_fixture.h"
-#include "ui/attributes.h"
-#include "ui/screen.h"
 
 namespace calctest {
 namespace {
@@ -118,10 +116,23 @@ TEST_F(RecalculationTest, ChainWithADamagedParentLoopEnds) {
   EXPECT_EQ(forms::catalogEntry(lineWs::kFormNumber).activeCopy, b);
 }
 
+// What a full run shows, in order.
+class RecordedDisplay : public calc::Display {
+ public:
+  RecordedDisplay() { calc::installDisplay(this); }
+  ~RecordedDisplay() override { calc::installDisplay(nullptr); }
+  void recalculating() override { shown += "recalculating;"; }
+  void recalculated() override { shown += "recalculated;"; }
+  void taxStatus(const std::string& text) override { shown += text + ";"; }
+  std::string shown;
+};
+
 TEST_F(RecalculationTest, FullRecalculationComputesSupportingCopiesBeforeTheMainForm) {
   const Sheets s = twoWorksheets();
   overrideLine(f::line35, 1000000);
+  RecordedDisplay display;
   calc::RecalculateReturn();
+  EXPECT_EQ(display.shown, "recalculating;recalculated;");
 
   EXPECT_EQ(form1040().amount(f::line10), 13100);
   EXPECT_EQ(form1040().amount(f::line23), 13100);
@@ -130,8 +141,6 @@ TEST_F(RecalculationTest, FullRecalculationComputesSupportingCopiesBeforeTheMain
   EXPECT_EQ(form1040().amount(f::line37), 1000000 - 215000);
   edit(s.upper);
   EXPECT_EQ(sheet().amount(lineWs::total), 13100);
-  // The progress text is gone from row 24.
-  for (int column = 1; column <= 53; ++column) EXPECT_EQ(ui::readScreenChar(24, column), ' ') << column;
 }
 
 TEST_F(RecalculationTest, FormsWithoutARoutineComputeNothing) {

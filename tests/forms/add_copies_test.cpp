@@ -133,7 +133,7 @@ TEST_P(LimitTest, RefusalShowsItsMessageAndLeavesTheTable) {
   const int inUse = entry(w2::kFormNumber).copiesInUse;
   makeFormCurrent(kForm1040);
   EXPECT_EQ(addSupportingCopy(w2::kFormNumber, 0, f1040::w2WagesYou), kCopyRefused);
-  EXPECT_EQ(messageLine(), message(GetParam().message));
+  EXPECT_EQ(lastMessage(), GetParam().message);
   EXPECT_EQ(model().lastCopyIndex, lastBefore);
   EXPECT_EQ(entry(w2::kFormNumber).copiesInUse, inUse);
   EXPECT_EQ(entry(kForm1040).lineLinks[f1040::w2WagesYou], 0);
@@ -161,13 +161,13 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(SupportTest, RequiredCopyKeepsTheTableAndChainLimits) {
   model().lastCopyIndex = kMaxCopies - 1;
   EXPECT_EQ(addRequiredCopy(schB::kFormNumber), kCopyRefused);
-  EXPECT_EQ(messageLine(), message(16));
+  EXPECT_EQ(lastMessage(), 16);
   EXPECT_EQ(model().lastCopyIndex, kMaxCopies - 1);
 
   startReturn(kForm1040);
   model().copies[0].level = 9;
   EXPECT_EQ(addRequiredCopy(schB::kFormNumber), kCopyRefused);
-  EXPECT_EQ(messageLine(), message(20));
+  EXPECT_EQ(lastMessage(), 20);
   EXPECT_EQ(model().lastCopyIndex, 0);
   EXPECT_EQ(entry(schB::kFormNumber).copiesInUse, 0);
 }

@@ -3,7 +3,9 @@
 // and main-block places of the deleted copies are emptied.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,13 +16,20 @@
 namespace {
 
 using namespace forms;
-using platform::key::Enter;
 using support_test::SupportTest;
 
 class DeleteTest : public SupportTest {
  public:
+  int questions = 0;
+  std::function<bool()> answer(bool yes) {
+    return [this, yes] {
+      ++questions;
+      return yes;
+    };
+  }
+
   // Marks the listed copies (list position = copy index) and answers the
-  // question with yes.
+  // question with `confirm`.
   int deleteCopies(const std::vector<int>& marked, bool confirm = true) {
     std::vector<uint8_t> listCopy;
     std::string marks;
@@ -29,8 +38,7 @@ class DeleteTest : public SupportTest {
       marks += ' ';
     }
     for (int c : marked) marks[size_t(c)] = kDeleteMark;
-    keys({confirm ? 'Y' : 'N'});
-    return deleteMarkedForms(marks, listCopy);
+    return deleteMarkedForms(marks, listCopy, answer(confirm));
   }
 
   static int supportOnLine(int form, int parent, int line) {
@@ -64,7 +72,8 @@ TEST_F(DeleteTest, CopiesAfterTheDeletedOnesMoveDownAndTheLinksFollow) {
     EXPECT_EQ(linkOf(0, line), 0) << line;
   EXPECT_EQ(entry(w2::kFormNumber).copiesInUse, 0);
   EXPECT_EQ(entry(schB::kFormNumber).copiesInUse, 0);
-  EXPECT_TRUE(keyState.keys.empty()) << "one question for all";
+  EXPECT_EQ(questions, 1) << "one question for all";
+  EXPECT_EQ(std::count(reports.progressTexts.begin(), reports.progressTexts.end(), "Deleting forms..."), 2);
 }
 
 TEST_F(DeleteTest, ACopyGoesWithEveryCopyThatSupportsIt) {
@@ -229,8 +238,9 @@ TEST_F(DeleteTest, TheParentLineEmptiesAmountsAndKeepsTexts) {
 TEST_F(DeleteTest, TheMainFormCannotBeDeleted) {
   addRequiredCopy(schC::kFormNumber);
   const std::vector<uint8_t> listCopy = {0, 1};
-  EXPECT_EQ(deleteMarkedForms(std::string("++"), listCopy), 0);
-  EXPECT_EQ(messageLine(), message(9));
+  EXPECT_EQ(deleteMarkedForms(std::string("++"), listCopy, answer(true)), 0);
+  EXPECT_EQ(lastMessage(), 9);
+  EXPECT_EQ(questions, 0);
   EXPECT_EQ(model().lastCopyIndex, 1);
   EXPECT_EQ(copy(1).form, schC::kFormNumber);
 }
@@ -238,11 +248,14 @@ TEST_F(DeleteTest, TheMainFormCannotBeDeleted) {
 TEST_F(DeleteTest, NoAnswerOrNoMarkDeletesNothing) {
   addRequiredCopy(schC::kFormNumber);
   EXPECT_EQ(deleteCopies({1}, false), 0);
+  EXPECT_EQ(questions, 1);
   EXPECT_EQ(model().lastCopyIndex, 1);
   EXPECT_EQ(entry(schC::kFormNumber).copiesInUse, 1);
+  EXPECT_EQ(std::count(reports.progressTexts.begin(), reports.progressTexts.end(), "Deleting forms..."), 0);
   // Nothing marked: no question at all.
   const std::vector<uint8_t> listCopy = {0, 1};
-  EXPECT_EQ(deleteMarkedForms(std::string("  "), listCopy), 0);
+  EXPECT_EQ(deleteMarkedForms(std::string("  "), listCopy, answer(true)), 0);
+  EXPECT_EQ(questions, 1);
   EXPECT_EQ(model().lastCopyIndex, 1);
 }
 

@@ -1,14 +1,11 @@
 // A return on the shipped form library for the tests of supporting copies:
-// the work file on a mapped drive W:, keys from a list, and helpers that
-// read the message line and the places of values.
+// the work file on a mapped drive W:, the model's reports recorded, and
+// helpers that read the places of values.
 #pragma once
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <cstring>
-#include <deque>
-#include <initializer_list>
-#include <memory>
 #include <string>
 
 #include "form_fields.h"
@@ -18,37 +15,9 @@
 #include "forms/value_blocks.h"
 #include "forms/work_file.h"
 #include "forms_support.h"
-#include "platform/keyboard.h"
 #include "summary_area.h"
-#include "ui/message_table.h"
-#include "ui/messages.h"
-#include "ui/screen.h"
-#include "ui/screen_library.h"
 
 namespace support_test {
-
-// Gives the listed keys; once they are used up, Esc, and the test fails.
-class ListedKeys : public platform::KeySource {
- public:
-  struct Shared {
-    std::deque<platform::KeyCode> keys;
-    bool ranOut = false;
-  };
-  explicit ListedKeys(Shared* s) : s_(s) {}
-  bool keyReady(int) override { return true; }
-  platform::KeyCode readKey() override {
-    if (s_->keys.empty()) {
-      s_->ranOut = true;
-      return platform::key::Esc;
-    }
-    const platform::KeyCode k = s_->keys.front();
-    s_->keys.pop_front();
-    return k;
-  }
-
- private:
-  Shared* s_;
-};
 
 class SupportTest : public forms_test::ShippedLibrary {
  public:
@@ -56,22 +25,19 @@ class SupportTest : public forms_test::ShippedLibrary {
   std::string path = "W:\\TEMP!.S91";
   int handle = -1;
   int mode = forms::kWorkFileKeptOpen;
-  ListedKeys::Shared keyState;
+  forms_test::RecordedReports reports;
 
   void SetUp() override {
     forms_test::ShippedLibrary::SetUp();
-    platform::setKeySource(std::make_unique<ListedKeys>(&keyState));
-    ASSERT_EQ(ui::selectScreenLibrary("SCREEN1.S91"), 1);
     forms::workFileSettings() = {&path, &handle, &mode};
     ASSERT_EQ(forms::resetWorkFile('1'), 1);
     startReturn(forms::kForm1040);
+    reports.forget();
   }
 
   void TearDown() override {
-    EXPECT_FALSE(keyState.ranOut) << "the test ran out of keys";
     if (handle >= 0) platform::dos::close(handle);
     forms::workFileSettings() = {};
-    platform::setKeySource(nullptr);
     forms_test::ShippedLibrary::TearDown();
   }
 
@@ -92,17 +58,9 @@ class SupportTest : public forms_test::ShippedLibrary {
     m.copies[0].nextCopy = 0;
     ASSERT_EQ(forms::makeFormCurrent(mainForm), 1);
     forms::clearFormValues(mainForm);
-    ui::clearMessageLine();
   }
 
-  void keys(std::initializer_list<platform::KeyCode> list) { keyState.keys.assign(list.begin(), list.end()); }
-
-  static std::string messageLine() {
-    std::string text;
-    for (int column = 3; column <= 53; ++column) text += char(ui::readScreenChar(24, column));
-    return text.substr(0, text.find_last_not_of(' ') + 1);
-  }
-  static std::string message(int number) { return ui::MessageTable[number] + 1; }
+  int lastMessage() const { return reports.lastMessage(); }
 
   static common::FormCopy& copy(int index) { return forms::model().copies[index]; }
   static forms::FormCatalogEntry& entry(int form) { return forms::catalogEntry(form); }
