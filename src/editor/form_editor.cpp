@@ -25,6 +25,7 @@
 #include "forms/copies.h"
 #include "forms/copy_description.h"
 #include "forms/form_storage.h"
+#include "forms/form_values.h"
 #include "forms/model.h"
 #include "forms/value_blocks.h"
 #include "forms/work_file.h"
@@ -125,16 +126,13 @@ struct Editor {
   // total line.
   void showStatementTotal() {
     if (form != kLineWorksheet) return;
-    const forms::LayoutTables& t = *forms::selection().tables;
+    namespace lineWs = forms::lineWs;
+    const lineWs::Values sheet;
     calc::Amount sum = 0;
-    for (int r = 0; r < forms::lineWs::amount1Rows; ++r)
-      for (int field : {forms::lineWs::amount1(r), forms::lineWs::amount2(r), forms::lineWs::amount3(r)}) {
-        if (!t.fields[field].storage) continue;
-        int32_t value = 0;
-        std::memcpy(&value, t.fields[field].storage, sizeof value);
-        sum += value;
-      }
-    const forms::FieldDescriptor& total = t.fields[forms::lineWs::total];
+    static_assert(lineWs::amount2Rows == lineWs::amount1Rows && lineWs::amount3Rows == lineWs::amount1Rows);
+    for (int r = 0; r < lineWs::amount1Rows; ++r)
+      sum += sheet.amount(lineWs::amount1(r)) + sheet.amount(lineWs::amount2(r)) + sheet.amount(lineWs::amount3(r));
+    const forms::FieldDescriptor& total = forms::selection().tables->fields[lineWs::total.index];
     ui::AttributeKeeper keep;
     ui::setCurrentAttribute(ui::attributes().attrValue);
     ui::putText(total.row, total.column, calc::FormatAmount(sum, total.width, 2).c_str());
