@@ -11,6 +11,7 @@
 #include "form_fields.h"
 #include "forms/copies.h"
 #include "forms/form_storage.h"
+#include "forms/form_values.h"
 #include "forms/model.h"
 #include "forms/value_blocks.h"
 #include "forms/work_file.h"
@@ -73,19 +74,18 @@ class SupportTest : public forms_test::ShippedLibrary {
     return entry(form).lineLinks[line];
   }
 
-  // The bytes of a place of `form`'s values, with `copyIndex` active.
-  static uint8_t* place(int form, int copyIndex, forms::FieldPlace p) {
-    forms::Model& m = forms::model();
-    if (p.region == forms::Region::Summary) return m.summaryArea + p.offset;
-    if (p.region == forms::Region::Main || form == forms::kForm1040 || form == forms::kForm1040A)
-      return m.mainBlock + p.offset;
-    forms::makeFormCurrent(form);
-    forms::activateCopy(form, copyIndex);
-    return m.workingArea + p.offset;
+  // The values of copy `copyIndex` of `Form`, made active first (the main
+  // forms' values are resident).
+  template <int Form>
+  static forms::FormValues<Form> valuesOf(int copyIndex) {
+    if (Form != forms::kForm1040 && Form != forms::kForm1040A) {
+      forms::makeFormCurrent(Form);
+      forms::activateCopy(Form, copyIndex);
+    }
+    return {};
   }
+  static forms::f1040::Values mainValues() { return {}; }
 
-  static void putText(uint8_t* at, const char* text) { std::memcpy(at, text, std::strlen(text)); }
-  static void putAmount(uint8_t* at, int32_t value) { std::memcpy(at, &value, 4); }
   static int32_t amountAt(const uint8_t* at) {
     int32_t v;
     std::memcpy(&v, at, 4);

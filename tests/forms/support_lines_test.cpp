@@ -45,18 +45,18 @@ class SupportLineTest : public SupportTest {
 };
 
 TEST_F(SupportLineTest, ALineWithoutSupportingFormIsRefused) {
-  EXPECT_EQ(supportLine(0, f1040::firstName, noChoice()), kCopyRefused);
+  EXPECT_EQ(supportLine(0, f1040::firstName.index, noChoice()), kCopyRefused);
   EXPECT_EQ(lastMessage(), 15);
   EXPECT_EQ(model().lastCopyIndex, 0);
   EXPECT_EQ(offer.asked, 0);
 }
 
 TEST_F(SupportLineTest, AnUnsupportedLineGetsANewCopyWithTheLinesCode) {
-  const int n = supportLine(0, f1040::line12, noChoice());
+  const int n = supportLine(0, f1040::line12.index, noChoice());
   ASSERT_EQ(n, 1);
   EXPECT_EQ(copy(n).form, schC::kFormNumber);
   EXPECT_STREQ(copy(n).lineCode, "12");
-  EXPECT_EQ(entry(kForm1040).lineLinks[f1040::line12], n);
+  EXPECT_EQ(entry(kForm1040).lineLinks[f1040::line12.index], n);
   EXPECT_EQ(selection().entry, &entry(kForm1040));
   EXPECT_EQ(offer.asked, 0);
 }
@@ -65,8 +65,8 @@ TEST_F(SupportLineTest, ASingleCopyFormOpensItsCopyWithoutAChoice) {
   ASSERT_EQ(addRequiredCopy(schB::kFormNumber), 1);
   std::memcpy(copy(1).lineCode, "XX", 3);
   // Overridden and supported: the mark does not hide the copy.
-  entry(kForm1040).lineLinks[f1040::line9] |= 0x80;
-  EXPECT_EQ(supportLine(0, f1040::line9, noChoice()), 1);
+  entry(kForm1040).lineLinks[f1040::line9.index] |= 0x80;
+  EXPECT_EQ(supportLine(0, f1040::line9.index, noChoice()), 1);
   EXPECT_STREQ(copy(1).lineCode, "9");
   EXPECT_EQ(model().lastCopyIndex, 1);
   EXPECT_EQ(offer.asked, 0);
@@ -76,7 +76,7 @@ TEST_F(SupportLineTest, DepreciationAtItsCopyLimitIsRefusedWithMessage22) {
   const int schedule = addRequiredCopy(schC::kFormNumber);
   makeFormCurrent(schC::kFormNumber);
   entry(f4562::kFormNumber).copiesInUse = entry(f4562::kFormNumber).copyLimit;
-  EXPECT_EQ(supportLine(schedule, schC::line13, noChoice()), kCopyCancelled);
+  EXPECT_EQ(supportLine(schedule, schC::line13.index, noChoice()), kCopyCancelled);
   EXPECT_EQ(lastMessage(), 22);
   EXPECT_EQ(model().lastCopyIndex, schedule);
 }
@@ -84,11 +84,11 @@ TEST_F(SupportLineTest, DepreciationAtItsCopyLimitIsRefusedWithMessage22) {
 TEST_F(SupportLineTest, AFullDepreciationFormStillOpensTheLinesOwnCopy) {
   const int schedule = addRequiredCopy(schC::kFormNumber);
   makeFormCurrent(schC::kFormNumber);
-  const int depreciation = supportLine(schedule, schC::line13, noChoice());
+  const int depreciation = supportLine(schedule, schC::line13.index, noChoice());
   ASSERT_EQ(depreciation, 2);
   makeFormCurrent(schC::kFormNumber);
   entry(f4562::kFormNumber).copiesInUse = entry(f4562::kFormNumber).copyLimit;
-  EXPECT_EQ(supportLine(schedule, schC::line13, noChoice()), depreciation);
+  EXPECT_EQ(supportLine(schedule, schC::line13.index, noChoice()), depreciation);
   EXPECT_EQ(offer.asked, 0);
 }
 
@@ -96,8 +96,8 @@ TEST_F(SupportLineTest, TheChoiceIsAmongTheLinesCopiesWithNoNewRowWhenTheFormIsF
   entry(schC::kFormNumber).copyLimit = 4;
   addShops(4);
   // The fourth supports another line of the return.
-  copy(4).parentLine = copy(4).parentLine2 = f1040::line13;
-  EXPECT_EQ(supportLine(0, f1040::line12, answer(2)), 3);
+  copy(4).parentLine = copy(4).parentLine2 = f1040::line13.index;
+  EXPECT_EQ(supportLine(0, f1040::line12.index, answer(2)), 3);
   EXPECT_EQ(offer.asked, 1);
   EXPECT_EQ(offer.form, schC::kFormNumber);
   EXPECT_EQ(offer.copies, (std::vector<int>{1, 2, 3}));
@@ -107,24 +107,24 @@ TEST_F(SupportLineTest, TheChoiceIsAmongTheLinesCopiesWithNoNewRowWhenTheFormIsF
 
 TEST_F(SupportLineTest, ChoosingANewRowAddsACopy) {
   addShops(2);
-  const int n = supportLine(0, f1040::line12, answer(2));
+  const int n = supportLine(0, f1040::line12.index, answer(2));
   EXPECT_EQ(offer.unusedRows, entry(schC::kFormNumber).copyLimit - 2);
   ASSERT_EQ(n, 3);
   EXPECT_EQ(copy(n).sequence, 3);
-  EXPECT_EQ(entry(kForm1040).lineLinks[f1040::line12], 3);
+  EXPECT_EQ(entry(kForm1040).lineLinks[f1040::line12.index], 3);
 }
 
 TEST_F(SupportLineTest, DecliningTheChoiceChangesNothing) {
   addShops(2);
-  EXPECT_EQ(supportLine(0, f1040::line12, answer(-1)), kCopyCancelled);
+  EXPECT_EQ(supportLine(0, f1040::line12.index, answer(-1)), kCopyCancelled);
   EXPECT_EQ(offer.asked, 1);
   EXPECT_EQ(model().lastCopyIndex, 2);
-  EXPECT_EQ(entry(kForm1040).lineLinks[f1040::line12], 2);
+  EXPECT_EQ(entry(kForm1040).lineLinks[f1040::line12.index], 2);
 }
 
 TEST_F(SupportLineTest, TheCopyChainListsEveryCopyOfTheFormInOrder) {
   addShops(3);
-  copy(3).parentLine = copy(3).parentLine2 = f1040::line13;
+  copy(3).parentLine = copy(3).parentLine2 = f1040::line13.index;
   EXPECT_EQ(copyChain(schC::kFormNumber), (std::vector<int>{1, 2, 3}));
   EXPECT_TRUE(copyChain(w2::kFormNumber).empty());
   EXPECT_TRUE(copyChain(0).empty());
