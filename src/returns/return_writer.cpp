@@ -79,7 +79,7 @@ int writeReturnFile(const std::string& path, const std::string& description) {
   // A copy whose values the work file lost cannot be written: the file
   // would hold another copy's values or none, and look complete.
   if (forms::copyValuesLost()) {
-    ui::showMessage(kMessageLoadError);
+    forms::reportMessage(kMessageLoadError);
     return 0;
   }
   dos::clearCriticalError();
