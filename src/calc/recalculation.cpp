@@ -6,10 +6,6 @@
 #include "forms/form_storage.h"
 #include "forms/model.h"
 #include "forms/work_file.h"
-#include "platform/video.h"
-#include "ui/attributes.h"
-#include "ui/messages.h"
-#include "ui/screen.h"
 
 namespace calc {
 namespace {
@@ -18,9 +14,6 @@ constexpr int kLastRoutineForm = 61;
 constexpr int kFirstWorksheetView = forms::ws8582a::kFormNumber;
 constexpr int kLastWorksheetView = forms::ws8582c::kFormNumber;
 constexpr int kLineWorksheet = forms::lineWs::kFormNumber;
-constexpr int kStatusRow = 24;
-constexpr int kProgressColumn = 3;
-constexpr uint8_t kBlink = 0x80;
 
 // Forms whose routine is built; every other form computes nothing.
 struct DispatchEntry {
@@ -87,14 +80,16 @@ bool isMainForm(int form) { return form == forms::kForm1040 || form == forms::kF
 
 bool validCopy(int copy) { return copy >= 0 && copy <= forms::model().lastCopyIndex && copy < forms::kMaxCopies; }
 
-void showRecalculating() {
-  ui::CursorKeeper cursor;
-  ui::AttributeKeeper keep;
-  ui::clearMessageLine();
-  ui::setCurrentAttribute(uint8_t(ui::attributes().attrMessage | kBlink));
-  ui::putText(kStatusRow, kProgressColumn, "Re-calculating..");
-  // No key is awaited during the run, so the text must reach the terminal now.
-  platform::refreshScreen();
+class NoDisplay : public Display {
+ public:
+  void recalculating() override {}
+  void recalculated() override {}
+  void taxStatus(const std::string&) override {}
+};
+
+Display*& installedDisplay() {
+  static Display* installed = nullptr;
+  return installed;
 }
 
 void computeWithLayout(int copy) {
@@ -103,6 +98,13 @@ void computeWithLayout(int copy) {
 }
 
 }  // namespace
+
+void installDisplay(Display* d) { installedDisplay() = d; }
+
+Display& display() {
+  static NoDisplay none;
+  return installedDisplay() ? *installedDisplay() : none;
+}
 
 FormRoutine routineOf(int form) {
   if (runsForm1040(form)) return Form1040;
@@ -158,13 +160,13 @@ void RecalculateChain(int copy) {
 }
 
 void RecalculateReturn() {
-  showRecalculating();
+  display().recalculating();
   shownFormState() = forms::model().currentLayout;
   for (int copy = forms::model().lastCopyIndex; copy >= 0; --copy) computeWithLayout(copy);
   // The main form may have added or deleted copies: the second pass goes
   // over the copies as they are now.
   for (int copy = 1; copy <= forms::model().lastCopyIndex; ++copy) computeWithLayout(copy);
-  ui::clearMessageLine();
+  display().recalculated();
 }
 
 namespace {

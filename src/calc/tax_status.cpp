@@ -3,13 +3,11 @@
 #include <string>
 
 #include "calc/arithmetic.h"
+#include "calc/recalculation.h"
 #include "calc/tax_function.h"
 #include "fields/f1040.h"
 #include "fields/f1040A.h"
 #include "forms/form_values.h"
-#include "ui/attributes.h"
-#include "ui/messages.h"
-#include "ui/screen.h"
 
 namespace calc {
 namespace {
@@ -17,18 +15,17 @@ namespace {
 namespace f1040 = forms::f1040;
 namespace f1040A = forms::f1040A;
 
-// Form 1040's lines 53, 61 and 64 are Form 1040A's lines 26, 28 and 31.
+// Form 1040's lines 53, 61 and 64 are Form 1040A's lines 26, 28 and 31, so
+// Form 1040's values read them on either main form.
 static_assert(f1040::line53.place.region == forms::Region::Block && f1040::line61.place.region == forms::Region::Block &&
               f1040::line64.place.region == forms::Region::Block);
 static_assert(f1040::line53.place.offset == f1040A::line26.place.offset &&
               f1040::line61.place.offset == f1040A::line28.place.offset &&
               f1040::line64.place.offset == f1040A::line31.place.offset);
 
-constexpr int kStatusRow = 24;
-
 }  // namespace
 
-void ShowTaxStatus() {
+std::string TaxStatusText() {
   const f1040::Values main;
   const Amount tax = main.amount(f1040::line53);
   const Amount overpaid = main.amount(f1040::line61);
@@ -40,12 +37,9 @@ void ShowTaxStatus() {
   else
     text += " OWE = " + FormatAmount(owed, 10, 2);
   text += " BRACKET = " + FormatAmount(TruncateToInt32(bracketValue()), 4, 1) + "%";
-
-  ui::CursorKeeper cursor;
-  ui::AttributeKeeper keep;
-  ui::clearMessageLine();
-  ui::setCurrentAttribute(ui::attributes().attrMessage);
-  ui::putText(kStatusRow, 1, text.c_str());
+  return text;
 }
+
+void ShowTaxStatus() { display().taxStatus(TaxStatusText()); }
 
 }  // namespace calc

@@ -3,12 +3,12 @@
 #include <cstdint>
 
 #include "editor/calculator_keys.h"
-#include "editor/fill_in_screen.h"
 #include "forms/form_storage.h"
 #include "forms/model.h"
 #include "screen_fields.h"
 #include "ui/attributes.h"
 #include "ui/completion_key.h"
+#include "ui/fill_in_screen.h"
 #include "ui/key_bar.h"
 #include "ui/key_context.h"
 #include "ui/key_labels.h"
@@ -98,7 +98,7 @@ CalculatorOutcome runCalculator() {
     forms::selectFormStorage(forms::kScreenForm);
     ui::paintPage(forms::kScreenForm, kCalculatorPage, withTexts);
     withTexts = false;
-    const platform::KeyCode key = fillInScreen(forms::kScreenForm, kCalculatorPage);
+    const platform::KeyCode key = ui::fillInScreen(forms::kScreenForm, kCalculatorPage);
     switch (calculatorKey(s, key)) {
       case CalculatorStep::Stay: break;
       case CalculatorStep::Help:

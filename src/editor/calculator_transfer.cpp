@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <cstring>
 
-#include "editor/line_entry.h"
 #include "forms/kinds.h"
+#include "forms/model.h"
 
 namespace editor {
 
@@ -19,7 +19,7 @@ bool transferCalculatorResult(const forms::FieldDescriptor& line, calc::Amount a
     default: return false;
   }
   std::memcpy(line.storage, &value, sizeof value);
-  returnSaved() = false;
+  forms::model().returnSaved = false;
   return true;
 }
 

@@ -18,6 +18,7 @@
 #include "ui/key_wait.h"
 #include "ui/screen.h"
 #include "ui/screen_library.h"
+#include "ui/yes_no.h"
 
 namespace editor {
 namespace {
@@ -29,6 +30,7 @@ constexpr int kFramePage = 10;
 constexpr int kRowsPage = 24;
 constexpr int kRowsPerScreen = 14;
 constexpr int kTitleWidth = 17;
+constexpr char kDeleteQuestion[] = "Are you sure you want to delete tax form(s)?";
 constexpr int kParentWidth = 8;
 constexpr int kLineCodeWidth = 3;
 constexpr int kDescriptionWidth = 20;
@@ -254,7 +256,7 @@ bool deleteForms(int& copy) {
   std::vector<bool> removed(forms::kMaxCopies, false);
   for (int c = 1; c <= m.lastCopyIndex; ++c) removed[size_t(c)] = removedWithMarks(c, marked);
 
-  if (!forms::deleteMarkedForms(marks, order)) {
+  if (!forms::deleteMarkedForms(marks, order, [] { return ui::askYesNo(kDeleteQuestion) == 1; })) {
     forms::makeFormCurrent(shownForm);
     return true;
   }

@@ -9,6 +9,7 @@
 #include "editor/calculator.h"
 #include "editor/calculator_transfer.h"
 #include "editor/copy_list.h"
+#include "editor/copy_picker.h"
 #include "editor/editor_commands.h"
 #include "editor/editor_keys.h"
 #include "editor/editor_menu.h"
@@ -16,17 +17,16 @@
 #include "editor/forms_list.h"
 #include "editor/line_check.h"
 #include "editor/line_entry.h"
-#include "editor/line_navigation.h"
 #include "editor/override_switch.h"
 #include "editor/page_counter.h"
 #include "form_fields.h"
+#include "forms/add_copies.h"
 #include "forms/binding.h"
 #include "forms/copies.h"
 #include "forms/copy_description.h"
 #include "forms/form_storage.h"
-#include "forms/add_copies.h"
+#include "forms/form_values.h"
 #include "forms/model.h"
-#include "forms/support_lines.h"
 #include "forms/value_blocks.h"
 #include "forms/work_file.h"
 #include "platform/video.h"
@@ -35,6 +35,7 @@
 #include "ui/key_bar.h"
 #include "ui/key_class.h"
 #include "ui/key_wait.h"
+#include "ui/line_navigation.h"
 #include "ui/messages.h"
 #include "ui/screen.h"
 #include "ui/screen_library.h"
@@ -117,7 +118,7 @@ struct Editor {
 
   void goToPage(int p) {
     page = p;
-    line = firstLine(form, page);
+    line = ui::firstLine(form, page);
     repaint = true;
   }
 
@@ -125,16 +126,13 @@ struct Editor {
   // total line.
   void showStatementTotal() {
     if (form != kLineWorksheet) return;
-    const forms::LayoutTables& t = *forms::selection().tables;
+    namespace lineWs = forms::lineWs;
+    const lineWs::Values sheet;
     calc::Amount sum = 0;
-    for (int r = 0; r < forms::lineWs::amount1Rows; ++r)
-      for (int field : {forms::lineWs::amount1(r), forms::lineWs::amount2(r), forms::lineWs::amount3(r)}) {
-        if (!t.fields[field].storage) continue;
-        int32_t value = 0;
-        std::memcpy(&value, t.fields[field].storage, sizeof value);
-        sum += value;
-      }
-    const forms::FieldDescriptor& total = t.fields[forms::lineWs::total];
+    static_assert(lineWs::amount2Rows == lineWs::amount1Rows && lineWs::amount3Rows == lineWs::amount1Rows);
+    for (int r = 0; r < lineWs::amount1Rows; ++r)
+      sum += sheet.amount(lineWs::amount1(r)) + sheet.amount(lineWs::amount2(r)) + sheet.amount(lineWs::amount3(r));
+    const forms::FieldDescriptor& total = forms::selection().tables->fields[lineWs::total.index];
     ui::AttributeKeeper keep;
     ui::setCurrentAttribute(ui::attributes().attrValue);
     ui::putText(total.row, total.column, calc::FormatAmount(sum, total.width, 2).c_str());
@@ -148,7 +146,7 @@ struct Editor {
   // Esc or F10: true when the editor ends.
   bool leave() {
     refreshOwnDescription();
-    if (!isMainForm(form) || returnSaved()) return true;
+    if (!isMainForm(form) || forms::model().returnSaved) return true;
     if (ui::askYesNo(kQuitQuestion)) {
       ui::clearStatusLine();
       return true;
@@ -164,7 +162,7 @@ struct Editor {
       return;
     }
     refreshOwnDescription();
-    const int supporting = forms::supportLine(copy, line);
+    const int supporting = supportLine(copy, line);
     if (supporting == forms::kCopyRefused) return;
     if (supporting >= 1) editCopy(supporting);
     repaint = true;
@@ -172,7 +170,7 @@ struct Editor {
 
   void save() {
     calc::RecalculateChain(copy);
-    if (editorCommands().saveReturn) returnSaved() = editorCommands().saveReturn() == 1;
+    if (editorCommands().saveReturn) forms::model().returnSaved = editorCommands().saveReturn() == 1;
     else platform::beep();
     repaint = true;
   }
@@ -201,13 +199,13 @@ struct Editor {
   enum class Outcome { Stay, Leave, Gone };
   Outcome act(platform::KeyCode key) {
     switch (editorAction(key)) {
-      case A::NextLine: line = nextLine(form, page, line); break;
-      case A::PreviousLine: line = previousLine(form, page, line); break;
-      case A::LineBelow: line = lineBelow(form, page, line); break;
-      case A::FirstLine: line = firstLine(form, page); break;
-      case A::LastLine: line = lastLine(form, page); break;
-      case A::PreviousPage: goToPage(previousPage(form, page)); break;
-      case A::NextPage: goToPage(nextPage(form, page)); break;
+      case A::NextLine: line = ui::nextLine(form, page, line); break;
+      case A::PreviousLine: line = ui::previousLine(form, page, line); break;
+      case A::LineBelow: line = ui::lineBelow(form, page, line); break;
+      case A::FirstLine: line = ui::firstLine(form, page); break;
+      case A::LastLine: line = ui::lastLine(form, page); break;
+      case A::PreviousPage: goToPage(ui::previousPage(form, page)); break;
+      case A::NextPage: goToPage(ui::nextPage(form, page)); break;
       case A::GoToPage: {
         const int last = forms::catalogEntry(form).lastPage;
         const int p = pageOfAltKey(key < 0 ? -key : key);
@@ -289,8 +287,8 @@ int editCopy(int copy) {
   e.goToPage(1);
 
   for (;;) {
-    if (e.line >= 0 && pageOfLine(e.form, e.line) != e.page) {
-      e.page = pageOfLine(e.form, e.line);
+    if (e.line >= 0 && ui::pageOfLine(e.form, e.line) != e.page) {
+      e.page = ui::pageOfLine(e.form, e.line);
       e.repaint = true;
     }
     if (e.repaint && !e.paint()) return 0;

@@ -5,8 +5,14 @@
 
 #include "editor/entry_field.h"
 #include "editor/filing_status.h"
-#include "form_fields.h"
-#include "forms/kinds.h"
+#include "fields/f2106.h"
+#include "fields/f4562.h"
+#include "fields/lineWs.h"
+#include "fields/schC.h"
+#include "fields/schSE.h"
+#include "fields/w2.h"
+#include "fields/w2p.h"
+#include "forms/form_values.h"
 #include "forms/model.h"
 
 namespace editor {
@@ -14,32 +20,30 @@ namespace {
 
 using forms::FieldDescriptor;
 
-FieldDescriptor& currentField(int index) { return forms::model().formTables.fields[index]; }
-
-// The text of an 'A' line, cut or padded with spaces to its width.
-void setLineText(const FieldDescriptor& line, const std::string& text) {
-  if (forms::kindLetter(line.typeCode) != 'A') return;
-  char* place = lineText(line);
-  const int width = lineTextWidth(line);
-  std::memset(place, ' ', size_t(width));
-  std::memcpy(place, text.data(), text.size() < size_t(width) ? text.size() : size_t(width));
-  place[width] = '\0';
+// The descriptor of an owner line of the current layout, whose protection
+// depends on the filing status.
+template <int Form>
+FieldDescriptor& ownerLine(forms::MarkField<Form> owner) {
+  return forms::model().formTables.fields[owner.index];
 }
 
-void prepareTaxpayerOrSpouse(FieldDescriptor& choice) {
+template <int Form>
+void prepareTaxpayerOrSpouse(forms::MarkField<Form> owner) {
+  FieldDescriptor& choice = ownerLine(owner);
   if (filingStatus() == kJointReturn) {
     choice.typeCode &= uint8_t(~forms::kTypeProtected);
     return;
   }
-  setLineCharacter(choice, '1');
+  forms::FormValues<Form>().setMark(owner, '1');
   choice.typeCode |= forms::kTypeProtected;
 }
 
 void prepareDepreciation() {
   namespace f4562 = forms::f4562;
-  setLineText(currentField(f4562::line20Note), "");
-  setLineCharacter(currentField(f4562::line16Mark), ' ');
-  setLineCharacter(currentField(f4562::line18Mark), ' ');
+  f4562::Values form;
+  form.setText(f4562::line20Note, "");
+  form.setMark(f4562::line16Mark, ' ');
+  form.setMark(f4562::line18Mark, ' ');
 }
 
 // "<parent's title> Line <line code>".
@@ -51,18 +55,18 @@ void prepareLineWorksheet(int copy) {
   std::string heading = title ? title : "";
   heading += " Line ";
   heading.append(c.lineCode, strnlen(c.lineCode, sizeof c.lineCode - 1));
-  setLineText(currentField(forms::lineWs::heading), heading);
+  forms::lineWs::Values().setText(forms::lineWs::heading, heading);
 }
 
 }  // namespace
 
 void prepareFormEntry(int form, int copy) {
   switch (form) {
-    case forms::schC::kFormNumber: prepareTaxpayerOrSpouse(currentField(forms::schC::owner)); break;
-    case forms::schSE::kFormNumber: prepareTaxpayerOrSpouse(currentField(forms::schSE::owner)); break;
-    case forms::f2106::kFormNumber: prepareTaxpayerOrSpouse(currentField(forms::f2106::owner)); break;
-    case forms::w2::kFormNumber: prepareTaxpayerOrSpouse(currentField(forms::w2::owner)); break;
-    case forms::w2p::kFormNumber: prepareTaxpayerOrSpouse(currentField(forms::w2p::owner)); break;
+    case forms::schC::kFormNumber: prepareTaxpayerOrSpouse(forms::schC::owner); break;
+    case forms::schSE::kFormNumber: prepareTaxpayerOrSpouse(forms::schSE::owner); break;
+    case forms::f2106::kFormNumber: prepareTaxpayerOrSpouse(forms::f2106::owner); break;
+    case forms::w2::kFormNumber: prepareTaxpayerOrSpouse(forms::w2::owner); break;
+    case forms::w2p::kFormNumber: prepareTaxpayerOrSpouse(forms::w2p::owner); break;
     case forms::f4562::kFormNumber: prepareDepreciation(); break;
     case forms::lineWs::kFormNumber: prepareLineWorksheet(copy); break;
     default: break;

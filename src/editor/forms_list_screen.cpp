@@ -1,5 +1,6 @@
 #include "editor/forms_list.h"
 
+#include "editor/copy_picker.h"
 #include "editor/form_editor.h"
 #include "form_bindings.h"
 #include "forms/add_copies.h"
@@ -7,7 +8,6 @@
 #include "forms/copies.h"
 #include "forms/form_storage.h"
 #include "forms/model.h"
-#include "forms/support_lines.h"
 #include "forms/work_file.h"
 #include "ui/attributes.h"
 #include "ui/key_bar.h"
@@ -62,7 +62,7 @@ int copyThroughParent(int form) {
   forms::selectFormStorage(parentForm);
   const int parent = forms::nthCopy(parentForm, 1);
   forms::activateCopy(parentForm, parent);
-  return forms::supportLine(parent, row->field);
+  return supportLine(parent, row->field);
 }
 
 void openForm(int form) {
@@ -75,7 +75,7 @@ void openForm(int form) {
   }
   int copy = -1;
   if (entry.copyLimit == 1) copy = forms::nthCopy(form, 1);
-  else if (check) copy = forms::chooseCopy(form);
+  else if (check) copy = chooseCopy(form);
   else copy = copyThroughParent(form);
   if (copy >= 0) editCopy(copy);
 }

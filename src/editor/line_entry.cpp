@@ -189,7 +189,7 @@ class Entry {
       }
     }
     if (changed_) {
-      returnSaved() = false;
+      forms::model().returnSaved = false;
       storeValue(field_, buffer_);
     }
     if (width_ > 0) {
@@ -291,11 +291,6 @@ class Entry {
 bool& insertMode() {
   static bool on = false;
   return on;
-}
-
-bool& returnSaved() {
-  static bool saved = false;
-  return saved;
 }
 
 void useAutoAdvanceFlag(const char* flag) { autoAdvanceFlag = flag; }

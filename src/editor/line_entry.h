@@ -15,10 +15,6 @@ platform::KeyCode lineEntry(int field);
 // between lines and editors.
 bool& insertMode();
 
-// Set from the result of saving the return, cleared by every change of a
-// value.
-bool& returnSaved();
-
 // `flag` is the options record's autoAdvance ('Y' or 'N'); null forgets it.
 // Without a flag a full field does not move on.
 void useAutoAdvanceFlag(const char* flag);

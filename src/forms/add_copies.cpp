@@ -8,10 +8,10 @@
 #include "forms/copies.h"
 #include "forms/form_storage.h"
 #include "forms/model.h"
+#include "forms/reports.h"
 #include "forms/value_blocks.h"
 #include "forms/work_file.h"
 #include "platform/dos_files.h"
-#include "ui/messages.h"
 
 namespace forms {
 namespace {
@@ -87,7 +87,7 @@ int addRequired(int form, int depth) {
   const int parent = nthCopy(parentForm, 1);
   const int parentLevel = m.copies[parent].level;
   if (const int message = limitMessage(form, parentLevel)) {
-    ui::showMessage(message);
+    reportMessage(message);
     return kCopyRefused;
   }
   const int previous = m.currentLayout;
@@ -139,7 +139,7 @@ int addSupportingCopy(int form, int parentCopy, int line) {
   if (m.lastCopyIndex + 1 >= kMaxCopies) refusal = kMessageNoMoreForms;
   if (p.level >= kDeepestLevel) refusal = kMessageChainFull;
   if (refusal) {
-    ui::showMessage(refusal);
+    reportMessage(refusal);
     return kCopyRefused;
   }
 

@@ -7,6 +7,7 @@
 #include "form_fields.h"
 #include "forms/copies.h"
 #include "forms/form_storage.h"
+#include "forms/form_values.h"
 #include "forms/model.h"
 
 namespace forms {
@@ -19,40 +20,35 @@ constexpr int kBlankTestLength = 5;
 
 using Description = char[kDescriptionLength];
 
-// Up to `count` bytes from a place of `form`'s values: its own block (in the
-// working area once its storage is selected, the resident block for the main
-// forms), the resident block, or the summary area. A place near the end of
-// its region gives only what the region holds.
-void copyFrom(int form, FieldPlace place, Description& to, int count) {
-  Model& m = model();
-  const uint8_t* region = m.workingArea;
-  int size = m.catalog[form].valueSize;
-  if (place.region == Region::Main || form == kForm1040 || form == kForm1040A) {
-    region = m.mainBlock;
-    size = kMainBlockSize;
-  } else if (place.region == Region::Summary) {
-    region = m.summaryArea;
-    size = kSummaryAreaSize;
-  }
-  const int room = size - place.offset;
-  const int n = count < room ? count : (room > 0 ? room : 0);
-  std::memcpy(to, region + place.offset, size_t(n));
-  for (int i = n; i < count; ++i) to[i] = ' ';
+// Form 1040A keeps the names at Form 1040's places of the main block.
+static_assert(f1040A::firstName.place.offset == f1040::firstName.place.offset &&
+              f1040A::spouseFirstName.place.offset == f1040::spouseFirstName.place.offset);
+
+// Bytes from a place to the end of the region that holds it: the main forms'
+// resident block, the form's own block, or the summary area.
+int roomAfter(int form, FieldPlace place) {
+  int size = model().catalog[form].valueSize;
+  if (place.region == Region::Main || form == kForm1040 || form == kForm1040A) size = kMainBlockSize;
+  else if (place.region == Region::Summary) size = kSummaryAreaSize;
+  return size - place.offset;
 }
 
-void fill(Description& to, int form, FieldPlace place) { copyFrom(form, place, to, kDescriptionLength); }
-
-// Blanks, then the first `count` characters of the place.
-void fillShort(Description& to, int form, FieldPlace place, int count) {
-  std::memset(to, ' ', kDescriptionLength);
-  copyFrom(form, place, to, count);
+// The first `count` of the 20 characters that start at the field's storage,
+// whatever its width (a narrower field lends the bytes after it, as far as
+// its region goes); blanks after them.
+template <int Form>
+void fill(Description& to, TextField<Form> field, int count = kDescriptionLength) {
+  const uint8_t* from = FormValues<Form>().bytes(field);
+  const int room = roomAfter(Form, field.place);
+  const int n = count < room ? count : (room > 0 ? room : 0);
+  std::memcpy(to, from, size_t(n));
+  std::memset(to + n, ' ', size_t(kDescriptionLength - n));
 }
 
 // Forms kept per person: the taxpayer's or the spouse's first name.
-void fillOwnerName(Description& to, int form, FieldPlace owner) {
-  Description mark;
-  copyFrom(form, owner, mark, 1);
-  fill(to, kForm1040, mark[0] == '1' ? f1040::firstName.place : f1040::spouseFirstName.place);
+template <int Form>
+void fillOwnerName(Description& to, MarkField<Form> owner) {
+  fill(to, FormValues<Form>().mark(owner) == '1' ? f1040::firstName : f1040::spouseFirstName);
 }
 
 bool blank(const Description& text, int count) {
@@ -75,28 +71,28 @@ void refreshDescription(int form, int copy) {
   common::FormCopy& c = m.copies[copy];
   Description& d = c.description;
   switch (form) {
-    case schC::kFormNumber: fill(d, form, schC::lineC.place); break;
-    case f6252::kFormNumber: fill(d, form, f6252::description.place); break;
-    case f4797Prop::kFormNumber: fill(d, form, f4797Prop::descA.place); break;
-    case lineWs::kFormNumber: fill(d, form, lineWs::description.place); break;
-    case w2::kFormNumber: fill(d, form, w2::employer.place); break;
-    case w2p::kFormNumber: fill(d, form, w2p::payer.place); break;
-    case w2g::kFormNumber: fill(d, form, w2g::payer.place); break;
-    case schDLong::kFormNumber: fill(d, form, schDLong::desc(0).place); break;
-    case schDShort::kFormNumber: fill(d, form, schDShort::desc(0).place); break;
-    case f4562::kFormNumber: fill(d, form, f4562::business.place); break;
-    case f8814::kFormNumber: fill(d, form, f8814::childName.place); break;
-    case asset::kFormNumber: fill(d, form, asset::description.place); break;
-    case schERent::kFormNumber: fillShort(d, form, schERent::kindA.place, kShortRentalName); break;
-    case schEPart::kFormNumber: fillShort(d, form, schEPart::name(0).place, kShortPartnershipName); break;
-    case f2106::kFormNumber: fillOwnerName(d, form, f2106::owner.place); break;
-    case f4137::kFormNumber: fillOwnerName(d, form, f4137::owner.place); break;
-    case f5329::kFormNumber: fillOwnerName(d, form, f5329::owner.place); break;
-    case f4972::kFormNumber: fillOwnerName(d, form, f4972::owner.place); break;
+    case schC::kFormNumber: fill(d, schC::lineC); break;
+    case f6252::kFormNumber: fill(d, f6252::description); break;
+    case f4797Prop::kFormNumber: fill(d, f4797Prop::descA); break;
+    case lineWs::kFormNumber: fill(d, lineWs::description); break;
+    case w2::kFormNumber: fill(d, w2::employer); break;
+    case w2p::kFormNumber: fill(d, w2p::payer); break;
+    case w2g::kFormNumber: fill(d, w2g::payer); break;
+    case schDLong::kFormNumber: fill(d, schDLong::desc(0)); break;
+    case schDShort::kFormNumber: fill(d, schDShort::desc(0)); break;
+    case f4562::kFormNumber: fill(d, f4562::business); break;
+    case f8814::kFormNumber: fill(d, f8814::childName); break;
+    case asset::kFormNumber: fill(d, asset::description); break;
+    case schERent::kFormNumber: fill(d, schERent::kindA, kShortRentalName); break;
+    case schEPart::kFormNumber: fill(d, schEPart::name(0), kShortPartnershipName); break;
+    case f2106::kFormNumber: fillOwnerName(d, f2106::owner); break;
+    case f4137::kFormNumber: fillOwnerName(d, f4137::owner); break;
+    case f5329::kFormNumber: fillOwnerName(d, f5329::owner); break;
+    case f4972::kFormNumber: fillOwnerName(d, f4972::owner); break;
     case f8283::kFormNumber: {
       Description donee;
-      fill(donee, form, f8283::donee(0).place);
-      if (blank(donee, kBlankTestLength)) fill(d, form, f8283::sbDonee.place);
+      fill(donee, f8283::donee(0));
+      if (blank(donee, kBlankTestLength)) fill(d, f8283::sbDonee);
       else std::memcpy(d, donee, kDescriptionLength);
       break;
     }

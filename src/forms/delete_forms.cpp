@@ -6,19 +6,18 @@
 #include "forms/copies.h"
 #include "forms/copy_summary.h"
 #include "forms/form_storage.h"
+#include "forms/form_values.h"
 #include "forms/kinds.h"
 #include "forms/line_links.h"
 #include "forms/model.h"
+#include "forms/reports.h"
 #include "forms/value_blocks.h"
 #include "forms/work_file.h"
-#include "ui/messages.h"
-#include "ui/yes_no.h"
 
 namespace forms {
 namespace {
 
 constexpr int kMessageMainForm = 9;
-constexpr char kConfirmation[] = "Are you sure you want to delete tax form(s)?";
 constexpr char kDeleting[] = "Deleting forms...";
 constexpr uint8_t kNoCopy = 255;
 constexpr int kLastCatalogueForm = 62;
@@ -41,38 +40,25 @@ void emptyLine(int line) {
   }
 }
 
-template <size_t N>
-void zeroMainPlaces(const FieldPlace (&places)[N], int size) {
-  for (const FieldPlace& p : places) std::memset(model().mainBlock + p.offset, 0, size_t(size));
-}
-
-// Main-block places that only the deleted copy's form fills.
+// Main-block lines that only the deleted copy's form fills (Form 1040's
+// places, which Form 1040A shares).
 void emptyMainPlaces(int form) {
-  constexpr int kAmount = 4;
-  constexpr int kCount = 2;
+  f1040::Values main;
   switch (form) {
     case schB::kFormNumber:
-    case sch1A::kFormNumber: {
-      constexpr FieldPlace places[] = {f1040::line8a.place, f1040::line8b.place, f1040::line9.place};
-      zeroMainPlaces(places, kAmount);
+    case sch1A::kFormNumber:
+      for (const auto line : {f1040::line8a, f1040::line8b, f1040::line9}) main.setAmount(line, 0);
       break;
-    }
-    case w2::kFormNumber: {
-      constexpr FieldPlace places[] = {f1040::w2WagesYou.place, f1040::w2WagesSpouse.place, f1040::line52.place,
-                                       f1040::line58.place};
-      zeroMainPlaces(places, kAmount);
+    case w2::kFormNumber:
+      for (const auto line : {f1040::w2WagesYou, f1040::w2WagesSpouse, f1040::line52, f1040::line58})
+        main.setAmount(line, 0);
       break;
-    }
-    case f8814::kFormNumber: {
-      constexpr FieldPlace places[] = {f1040::tax8814.place, f1040::line22F8814.place};
-      zeroMainPlaces(places, kAmount);
+    case f8814::kFormNumber:
+      for (const auto line : {f1040::tax8814, f1040::line22F8814}) main.setAmount(line, 0);
       break;
-    }
-    case depends::kFormNumber: {
-      constexpr FieldPlace places[] = {f1040::line6cLived.place, f1040::line6cApart.place, f1040::line6cOther.place};
-      zeroMainPlaces(places, kCount);
+    case depends::kFormNumber:
+      for (const auto line : {f1040::line6cLived, f1040::line6cApart, f1040::line6cOther}) main.setCount(line, 0);
       break;
-    }
     default: break;
   }
 }
@@ -195,16 +181,17 @@ void packCopies() {
   if (removed) rebuildLineLinks();
 }
 
-int deleteMarkedForms(std::span<const char> marks, std::span<const uint8_t> listCopy) {
+int deleteMarkedForms(std::span<const char> marks, std::span<const uint8_t> listCopy,
+                      const std::function<bool()>& confirmed) {
   Model& m = model();
   const size_t count = marks.size() < listCopy.size() ? marks.size() : listCopy.size();
   bool anyMarked = false;
   for (size_t i = 0; i < count; ++i) anyMarked = anyMarked || marks[i] == kDeleteMark;
   if (count > 0 && marks[0] == kDeleteMark && isMainForm(m.copies[listCopy[0]].form)) {
-    ui::showMessage(kMessageMainForm);
+    reportMessage(kMessageMainForm);
     return 0;
   }
-  if (!anyMarked || !ui::askYesNo(kConfirmation)) return 0;
+  if (!anyMarked || !confirmed()) return 0;
 
   bool deleted = false;
   for (size_t i = 0; i < count; ++i) {
@@ -212,13 +199,13 @@ int deleteMarkedForms(std::span<const char> marks, std::span<const uint8_t> list
     if (marks[i] != kDeleteMark || copy > m.lastCopyIndex || emptySlot(copy)) continue;
     // The main copy is never deleted, wherever the list shows it.
     if (copy == 0) continue;
-    ui::showProgress(kDeleting);
+    reportProgress(kDeleting);
     deleteCopy(copy);
     deleted = true;
   }
   if (!deleted) return 0;
   packCopies();
-  ui::clearMessageLine();
+  reportProgressDone();
   return 1;
 }
 

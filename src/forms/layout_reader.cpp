@@ -5,8 +5,8 @@
 #include "forms/binding.h"
 #include "forms/layout_check.h"
 #include "forms/model.h"
+#include "forms/reports.h"
 #include "platform/dos_files.h"
-#include "ui/messages.h"
 
 namespace forms {
 namespace {
@@ -234,13 +234,13 @@ int readLayout(int form, const std::string& fileName) {
     dos::close(h);
     return 0;
   }
-  ui::showProgress(kWorkingText);
+  reportProgress(kWorkingText);
   bindForm(form);
   FileSource source(h);
   const bool whole = parseLayoutStream(form, source);
   confineStorage(form);
   dos::close(h);
-  ui::clearMessageLine();
+  reportProgressDone();
   // Once the program has found its libraries sound, a layout read later
   // must still be the one compiled for it.
   if (model().librariesChecked && !(whole && layoutAsCompiled(form))) {

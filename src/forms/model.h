@@ -127,6 +127,8 @@ struct Model {
   // Start-up found the library and the screen-text files as compiled: every
   // later layout read is held to the same.
   bool librariesChecked = false;
+  // Set when the return has been saved, cleared by every change of a value.
+  bool returnSaved = false;
   common::FormCopy copies[kMaxCopies] = {};
   int16_t lastCopyIndex = 0;
   FormPool pool;

@@ -2,10 +2,9 @@
 
 #include "form_fields.h"
 #include "forms/add_copies.h"
-#include "forms/copy_picker.h"
 #include "forms/form_storage.h"
 #include "forms/model.h"
-#include "ui/messages.h"
+#include "forms/reports.h"
 
 namespace forms {
 namespace {
@@ -21,8 +20,11 @@ bool limitedOnLine(int form) {
 }
 bool opensDirectly(int form) { return limitedOnLine(form) || form == deprDetail::kFormNumber; }
 
-std::vector<int> chainOf(int form) {
+}  // namespace
+
+std::vector<int> copyChain(int form) {
   std::vector<int> copies;
+  if (form <= 0 || form >= kCatalogSize) return copies;
   const Model& m = model();
   const FormCatalogEntry& e = m.catalog[form];
   int copy = e.firstCopy;
@@ -34,13 +36,11 @@ std::vector<int> chainOf(int form) {
   return copies;
 }
 
-}  // namespace
-
 std::vector<int> copiesOfLine(int form, int parentCopy, int line) {
   const Model& m = model();
   const common::FormCopy& p = m.copies[parentCopy];
   std::vector<int> result;
-  for (int copy : chainOf(form)) {
+  for (int copy : copyChain(form)) {
     const common::FormCopy& c = m.copies[copy];
     if (c.parentForm == p.form && c.parentSequence == p.sequence && (c.parentLine == line || c.parentLine2 == line))
       result.push_back(copy);
@@ -48,7 +48,7 @@ std::vector<int> copiesOfLine(int form, int parentCopy, int line) {
   return result;
 }
 
-int supportLine(int parentCopy, int line) {
+int supportLine(int parentCopy, int line, const CopyChooser& choose) {
   Model& m = model();
   if (parentCopy < 0 || parentCopy > m.lastCopyIndex || line < 0 || line >= kMaxFields) return kCopyRefused;
   const int parentForm = m.copies[parentCopy].form;
@@ -57,7 +57,7 @@ int supportLine(int parentCopy, int line) {
   const char* lineCode = d.lineCode;
   const int form = d.supportForm;
   if (form == 0 || form >= kCatalogSize) {
-    ui::showMessage(kMessageNoSupport);
+    reportMessage(kMessageNoSupport);
     return kCopyRefused;
   }
   const FormCatalogEntry& e = m.catalog[form];
@@ -65,7 +65,7 @@ int supportLine(int parentCopy, int line) {
   // A full form still opens the copy a line already has; only a new copy
   // is out of reach.
   if (limitedOnLine(form) && e.copiesInUse >= e.copyLimit && linked == 0) {
-    ui::showMessage(kMessageMaxCopies);
+    reportMessage(kMessageMaxCopies);
     return kCopyCancelled;
   }
   int result;
@@ -73,7 +73,7 @@ int supportLine(int parentCopy, int line) {
     result = linked;
   } else if (linked != 0) {
     const std::vector<int> copies = copiesOfLine(form, parentCopy, line);
-    const int row = pickCopyRow(form, copies, e.copyLimit - e.copiesInUse);
+    const int row = choose(form, copies, e.copyLimit - e.copiesInUse);
     if (row < 0) result = kCopyCancelled;
     else if (row < int(copies.size())) result = copies[size_t(row)];
     else result = addSupportingCopy(form, parentCopy, line);
@@ -83,13 +83,6 @@ int supportLine(int parentCopy, int line) {
   selectFormStorage(parentForm);
   if (result >= 0 && result <= m.lastCopyIndex) setCopyLineCode(m.copies[result].lineCode, lineCode);
   return result;
-}
-
-int chooseCopy(int form) {
-  if (form <= 0 || form >= kCatalogSize) return kCopyCancelled;
-  const std::vector<int> copies = chainOf(form);
-  const int row = pickCopyRow(form, copies, 0);
-  return row < 0 ? kCopyCancelled : copies[size_t(row)];
 }
 
 }  // namespace forms

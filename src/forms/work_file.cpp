@@ -8,9 +8,9 @@
 #include "common/little_endian.h"
 #include "forms/form_storage.h"
 #include "forms/model.h"
+#include "forms/reports.h"
 #include "forms/value_blocks.h"
 #include "platform/run_identity.h"
-#include "ui/messages.h"
 
 namespace forms {
 namespace {
@@ -80,7 +80,7 @@ bool workDriveHasRoom(char purpose) {
 }
 
 void showCreateFailure(dos::LockResult lock) {
-  ui::showMessage(lock == dos::LockResult::Busy ? kMessageWorkFileInUse
+  reportMessage(lock == dos::LockResult::Busy ? kMessageWorkFileInUse
                   : dos::lastCriticalError()    ? kMessageWorkDriveNotReady
                                                 : kMessageInvalidWorkDrive);
 }
@@ -195,7 +195,7 @@ bool fetchValues(dos::Handle h, const common::FormCopy& copy) {
 
 int failure() {
   state().lost = true;
-  ui::showMessage(kMessageWorkFileError);
+  reportMessage(kMessageWorkFileError);
   return 0;
 }
 
@@ -245,7 +245,7 @@ void copyRenumbered(const common::FormCopy& copy) {
 
 int saveCopyValues(int copy) {
   if (!validCopy(copy)) {
-    ui::showMessage(kMessageWorkFileError);
+    reportMessage(kMessageWorkFileError);
     return 0;
   }
   common::FormCopy& c = model().copies[copy];
@@ -259,7 +259,7 @@ int saveCopyValues(int copy) {
 
 int loadCopyValues(int copy) {
   if (!validCopy(copy)) {
-    ui::showMessage(kMessageWorkFileError);
+    reportMessage(kMessageWorkFileError);
     return 0;
   }
   const common::FormCopy& c = model().copies[copy];
@@ -309,7 +309,7 @@ int resetWorkFile(char purpose) {
   ++st.returnNumber;
   dos::clearCriticalError();
   if (!havePath() || !s.handle) {
-    ui::showMessage(kMessageInvalidWorkDrive);
+    reportMessage(kMessageInvalidWorkDrive);
     return 0;
   }
   // The file held for the previous return is used again, unless the path
@@ -332,13 +332,13 @@ int resetWorkFile(char purpose) {
   if (!dos::setSize(h, 0) || dos::seek(h, 0, dos::Origin::Start) != 0 ||
       dos::write(h, header, kWorkFileHeaderBytes) != kWorkFileHeaderBytes) {
     st.lost = true;
-    ui::showMessage(kMessageNotEnoughWorkSpace);
+    reportMessage(kMessageNotEnoughWorkSpace);
     return 0;
   }
   st.end = kWorkFileHeaderBytes;
   // In reopened mode each push checks the room it needs.
   if (!reopenedMode() && !workDriveHasRoom(purpose)) {
-    ui::showMessage(kMessageNotEnoughWorkSpace);
+    reportMessage(kMessageNotEnoughWorkSpace);
     return 0;
   }
   return 1;
@@ -363,7 +363,7 @@ int moveWorkFile(const std::string& newPath) {
   if (!dos::setSize(moved, 0) || !copyContents(held, moved, st.end)) {
     dos::remove(newPath);
     dos::close(moved);
-    ui::showMessage(kMessageWorkFileError);
+    reportMessage(kMessageWorkFileError);
     return 0;
   }
   releaseHeld();

@@ -5,7 +5,6 @@
 #include <cstring>
 #include <string>
 
-#include "editor/fill_in_screen.h"
 #include "forms/form_storage.h"
 #include "forms/model.h"
 #include "forms/work_file.h"
@@ -17,6 +16,7 @@
 #include "screen_fields.h"
 #include "ui/attributes.h"
 #include "ui/completion_key.h"
+#include "ui/fill_in_screen.h"
 #include "ui/key_bar.h"
 #include "ui/key_context.h"
 #include "ui/messages.h"
@@ -97,7 +97,7 @@ void runFillInFrame(int page) {
     ui::drawKeyBar();
     ui::paintPage(forms::kScreenForm, kPageFrame, true);
     ui::paintPage(forms::kScreenForm, page, true);
-    const platform::KeyCode key = editor::fillInScreen(forms::kScreenForm, page);
+    const platform::KeyCode key = ui::fillInScreen(forms::kScreenForm, page);
     if (key == Esc || key == F10) return;
     ui::showKeyHelp();
     // The help screen covered the work area.

@@ -8,6 +8,7 @@
 #include "calc/preparer_block.h"
 #include "editor/entry_settings.h"
 #include "editor/line_entry.h"
+#include "editor/screen_connection.h"
 #include "forms/catalogue.h"
 #include "forms/form_pool.h"
 #include "forms/layout_check.h"
@@ -66,6 +67,7 @@ void forgetManualCodes() {
 
 void startUp() {
   ui::initDisplay();
+  editor::connectScreen();
   ui::setDisplayKind(ui::displayKindFromEquipment());
   platform::dos::clearCriticalError();
 

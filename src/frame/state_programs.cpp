@@ -1,6 +1,7 @@
 #include "frame/state_programs.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "forms/form_storage.h"
 #include "forms/model.h"
@@ -68,11 +69,17 @@ void startStateProgram(int slot) {
 void editStatePrograms() {
   forms::selectFormStorage(forms::kScreenForm);
   ProgramOptions& o = options();
-  const int first = fields::state1Code;
+  struct SlotFields {
+    int code, directory;
+  };
+  constexpr SlotFields kSlotFields[] = {
+      {fields::state1Code, fields::state1Dir}, {fields::state2Code, fields::state2Dir},
+      {fields::state3Code, fields::state3Dir}};
+  static_assert(std::size(kSlotFields) == kStateProgramSlots);
   for (int slot = 0; slot < kStateProgramSlots; ++slot) {
     StateProgramSlot& s = o.stateSlots[slot];
-    bindTextField(first + 2 * slot, s.code, int(sizeof s.code));
-    bindTextField(first + 2 * slot + 1, s.directory, int(sizeof s.directory));
+    bindTextField(kSlotFields[slot].code, s.code, int(sizeof s.code));
+    bindTextField(kSlotFields[slot].directory, s.directory, int(sizeof s.directory));
   }
   runFillInFrame(kPageStateSlots);
 }

@@ -1,7 +1,6 @@
 // Copying returns to another directory (a utility of the file utilities).
 #include <string>
 
-#include "editor/fill_in_screen.h"
 #include "forms/form_storage.h"
 #include "forms/model.h"
 #include "platform/dos_files.h"
@@ -16,6 +15,7 @@
 #include "screen_fields.h"
 #include "ui/attributes.h"
 #include "ui/completion_key.h"
+#include "ui/fill_in_screen.h"
 #include "ui/key_bar.h"
 #include "ui/key_context.h"
 #include "ui/key_labels.h"
@@ -61,7 +61,7 @@ bool askDestination(std::string& destination) {
     ui::drawKeyBar();
     forms::selectFormStorage(forms::kScreenForm);
     ui::paintPage(forms::kScreenForm, kCopyDestinationPage, true);
-    const platform::KeyCode key = editor::fillInScreen(forms::kScreenForm, kCopyDestinationPage);
+    const platform::KeyCode key = ui::fillInScreen(forms::kScreenForm, kCopyDestinationPage);
     if (key == Esc || key == F10) {
       ui::completionKey() = 0;
       return false;

@@ -7,6 +7,7 @@
 #include "common/return_header.h"
 #include "forms/form_storage.h"
 #include "forms/model.h"
+#include "forms/reports.h"
 #include "forms/value_blocks.h"
 #include "forms/work_file.h"
 #include "platform/dos_files.h"
@@ -14,7 +15,6 @@
 #include "returns/return_letters.h"
 #include "returns/return_messages.h"
 #include "summary_area.h"
-#include "ui/messages.h"
 
 namespace returns {
 namespace {
@@ -190,13 +190,13 @@ int loadReturnFile(const std::string& path, LoadedReturn& loaded) {
   dos::clearCriticalError();
   const dos::Handle h = dos::open(path, dos::Access::Read);
   if (h < 0) {
-    ui::showMessage(kMessageDriveError);
+    forms::reportMessage(kMessageDriveError);
     return 0;
   }
   const int failure = ReturnReader(h, loaded).readAll();
   dos::close(h);
   if (failure) {
-    ui::showMessage(failure);
+    forms::reportMessage(failure);
     clearReturn();
     loaded = emptyLoad();
     return 0;

@@ -7,13 +7,13 @@
 #include "common/return_header.h"
 #include "forms/form_storage.h"
 #include "forms/model.h"
+#include "forms/reports.h"
 #include "forms/work_file.h"
 #include "platform/clock.h"
 #include "platform/dos_files.h"
 #include "returns/field_records.h"
 #include "returns/return_letters.h"
 #include "returns/return_messages.h"
-#include "ui/messages.h"
 
 namespace returns {
 namespace {
@@ -79,16 +79,16 @@ int writeReturnFile(const std::string& path, const std::string& description) {
   // A copy whose values the work file lost cannot be written: the file
   // would hold another copy's values or none, and look complete.
   if (forms::copyValuesLost()) {
-    ui::showMessage(kMessageLoadError);
+    forms::reportMessage(kMessageLoadError);
     return 0;
   }
   dos::clearCriticalError();
   const dos::Handle h = dos::create(path);
   if (h < 0) {
-    ui::showMessage(dos::lastCriticalError() ? kMessageDriveError : kMessageInvalidFilename);
+    forms::reportMessage(dos::lastCriticalError() ? kMessageDriveError : kMessageInvalidFilename);
     return 0;
   }
-  ui::showProgress(kSavingText);
+  forms::reportProgress(kSavingText);
   common::RecordWriter out(h);
   common::Record header;
   common::encodeHeader(headerOf(description), header);
@@ -103,7 +103,7 @@ int writeReturnFile(const std::string& path, const std::string& description) {
   if (failure == 0 && !dos::flush(h)) failure = kMessageDiskFull;
   if (!dos::close(h) && failure == 0) failure = kMessageDiskFull;
   if (failure) {
-    ui::showMessage(failure);
+    forms::reportMessage(failure);
     return 0;
   }
   return 1;

@@ -1,6 +1,5 @@
 #include "returns/save_return.h"
 
-#include "editor/line_entry.h"
 #include "forms/form_storage.h"
 #include "forms/model.h"
 #include "forms/work_file.h"
@@ -80,7 +79,7 @@ int saveReturn(const std::string& directory, const std::string& name, const std:
       result = 0;
     }
   }
-  if (result) editor::returnSaved() = true;
+  if (result) forms::model().returnSaved = true;
   dos::remove(temporary);
   restoreCurrentCopy(form, copy);
   return result;

@@ -2,7 +2,6 @@
 
 #include <cstring>
 
-#include "editor/fill_in_screen.h"
 #include "forms/form_storage.h"
 #include "forms/model.h"
 #include "platform/keyboard.h"
@@ -11,6 +10,7 @@
 #include "screen_fields.h"
 #include "ui/attributes.h"
 #include "ui/completion_key.h"
+#include "ui/fill_in_screen.h"
 #include "ui/key_bar.h"
 #include "ui/key_context.h"
 #include "ui/key_labels.h"
@@ -86,7 +86,7 @@ int saveScreen(SaveFields& saved) {
   setContext();
   paint();
   for (;;) {
-    const platform::KeyCode key = editor::fillInScreen(forms::kScreenForm, kSavePage);
+    const platform::KeyCode key = ui::fillInScreen(forms::kScreenForm, kSavePage);
     saved.name = nameText.value();
     saved.description = descriptionText.value();
     if (key == Esc || key == F10) {

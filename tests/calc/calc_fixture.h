@@ -1,6 +1,5 @@
 // Shared set-up of the calculation tests: an empty return model, the
-// rounding option chosen by the test and put back afterwards, a headless
-// screen.
+// rounding option chosen by the test and put back afterwards.
 #pragma once
 #include <gtest/gtest.h>
 

@@ -4,6 +4,7 @@
 // main form; showing the main form again recalculates it.
 #pragma once
 #include <string>
+#include <vector>
 
 #include "calc/tax_status.h"
 #include "fields/f1040.h"
@@ -12,7 +13,6 @@
 #include "forms/add_copies.h"
 #include "forms/form_values.h"
 #include "forms/support_lines.h"
-#include "platform/video.h"
 #include "routine_fixture.h"
 
 namespace calctest {
@@ -37,7 +37,12 @@ class EnteredFormsTest : public RoutineTest {
   // F6 on line `line` of copy `parent`: the copy it opens, current for entry.
   static int supportOf(int parent, int line) {
     calc::makeCopyCurrent(parent);
-    const int copy = forms::supportLine(parent, line);
+    // A line with several copies would let the user choose: these tests
+    // add further copies with anotherCopy.
+    const int copy = forms::supportLine(parent, line, [line](int, const std::vector<int>&, int) {
+      ADD_FAILURE() << "line " << line << " asks which copy to open";
+      return -1;
+    });
     EXPECT_GT(copy, 0) << "line " << line;
     if (copy > 0) edit(copy);
     return copy;
@@ -101,13 +106,8 @@ class EnteredFormsTest : public RoutineTest {
   static forms::f1040::Values form1040() { return {}; }
   static forms::f1040A::Values form1040AValues() { return {}; }
 
-  // Row 24 as the editor shows it after a recalculation.
-  static std::string taxStatus() {
-    calc::ShowTaxStatus();
-    std::string row;
-    for (int column = 1; column <= 80; ++column) row += char(platform::screenMemory()[23 * 80 + column - 1].character);
-    return row.substr(0, row.find_last_not_of(' ') + 1);
-  }
+  // The tax status line the editor shows on row 24 after a recalculation.
+  static std::string taxStatus() { return calc::TaxStatusText(); }
 };
 
 }  // namespace calctest

@@ -14,8 +14,6 @@
 #include "forms/work_file.h"
 #include "platform/dos_files.h"
 #include "routine_fixture.h"
-#include "ui/attributes.h"
-#include "ui/screen.h"
 
 namespace calctest {
 namespace {
@@ -69,9 +67,9 @@ class RecalculationTest : public RoutineTest {
     int upper, lower;
   };
   static Sheets twoWorksheets() {
-    const int upper = addCopy(lineWs::kFormNumber, f::kFormNumber, 1, f::line10);
+    const int upper = addCopy(lineWs::kFormNumber, f::kFormNumber, 1, f::line10.index);
     forms::catalogEntry(f::kFormNumber).lineLinks[f::line10.index] = uint8_t(upper);
-    const int lower = addCopy(lineWs::kFormNumber, lineWs::kFormNumber, 1, lineWs::amount1(0));
+    const int lower = addCopy(lineWs::kFormNumber, lineWs::kFormNumber, 1, lineWs::amount1(0).index);
     edit(upper);
     forms::catalogEntry(lineWs::kFormNumber).lineLinks[lineWs::amount1(0).index] = uint8_t(lower);
     sheet().setAmount(lineWs::amount1(1), 10000);
@@ -110,18 +108,31 @@ TEST_F(RecalculationTest, ChainFromTheMainFormComputesOnlyTheMainForm) {
 }
 
 TEST_F(RecalculationTest, ChainWithADamagedParentLoopEnds) {
-  const int a = addCopy(lineWs::kFormNumber, lineWs::kFormNumber, 2, lineWs::amount1(0));
-  const int b = addCopy(lineWs::kFormNumber, lineWs::kFormNumber, 1, lineWs::amount1(0));
+  const int a = addCopy(lineWs::kFormNumber, lineWs::kFormNumber, 2, lineWs::amount1(0).index);
+  const int b = addCopy(lineWs::kFormNumber, lineWs::kFormNumber, 1, lineWs::amount1(0).index);
   edit(a);
   sheet().setAmount(lineWs::amount1(1), 500);
   calc::RecalculateChain(b);   // each names the other as its parent
   EXPECT_EQ(forms::catalogEntry(lineWs::kFormNumber).activeCopy, b);
 }
 
+// What a full run shows, in order.
+class RecordedDisplay : public calc::Display {
+ public:
+  RecordedDisplay() { calc::installDisplay(this); }
+  ~RecordedDisplay() override { calc::installDisplay(nullptr); }
+  void recalculating() override { shown += "recalculating;"; }
+  void recalculated() override { shown += "recalculated;"; }
+  void taxStatus(const std::string& text) override { shown += text + ";"; }
+  std::string shown;
+};
+
 TEST_F(RecalculationTest, FullRecalculationComputesSupportingCopiesBeforeTheMainForm) {
   const Sheets s = twoWorksheets();
   overrideLine(f::line35, 1000000);
+  RecordedDisplay display;
   calc::RecalculateReturn();
+  EXPECT_EQ(display.shown, "recalculating;recalculated;");
 
   EXPECT_EQ(form1040().amount(f::line10), 13100);
   EXPECT_EQ(form1040().amount(f::line23), 13100);
@@ -130,8 +141,6 @@ TEST_F(RecalculationTest, FullRecalculationComputesSupportingCopiesBeforeTheMain
   EXPECT_EQ(form1040().amount(f::line37), 1000000 - 215000);
   edit(s.upper);
   EXPECT_EQ(sheet().amount(lineWs::total), 13100);
-  // The progress text is gone from row 24.
-  for (int column = 1; column <= 53; ++column) EXPECT_EQ(ui::readScreenChar(24, column), ' ') << column;
 }
 
 TEST_F(RecalculationTest, FormsWithoutARoutineComputeNothing) {
@@ -144,7 +153,7 @@ TEST_F(RecalculationTest, FormsWithoutARoutineComputeNothing) {
   for (int form = 2; form <= 61 && idle == 0; ++form)
     if (!calc::routineOf(form)) idle = form;
   if (idle == 0) GTEST_SKIP() << "every supporting form has its routine";
-  const int copy = addCopy(idle, f::kFormNumber, 1, f::line43);
+  const int copy = addCopy(idle, f::kFormNumber, 1, f::line43.index);
   form1040().setAmount(f::itemized, 600000);
   calc::RecalculateChain(copy);
   EXPECT_EQ(form1040().amount(f::itemized), 600000);
@@ -259,7 +268,7 @@ namespace {
 
 TEST_F(RecalculationTest, ScheduleDCapsTheTaxOnTheNetCapitalGain) {
   namespace schD = forms::schD;
-  const int d = addCopy(schD::kFormNumber, f::kFormNumber, 1, f::line13);
+  const int d = addCopy(schD::kFormNumber, f::kFormNumber, 1, f::line13.index);
   edit(d);
   schD::Values schedule;
   // The net long-term gain and the combined gain as typed over the computed
@@ -342,7 +351,7 @@ TEST_F(RecalculationTest, DependentsStatementCountsItsRowsInsteadOfTheSix) {
   namespace depends = forms::depends;
   form1040().setMark(f::dep1Code, '3');
   form1040().setText(f::dep1Name, "LEFT ON THE FORM");
-  const int statement = addCopy(depends::kFormNumber, f::kFormNumber, 1, f::moreDependents);
+  const int statement = addCopy(depends::kFormNumber, f::kFormNumber, 1, f::moreDependents.index);
   edit(statement);
   const char codes[] = {'1', '1', '3', '2', '1', '1', '1', '2'};
   for (int row = 0; row < int(sizeof codes); ++row)
@@ -371,7 +380,7 @@ class ScheduleBTest : public RecalculationTest {
   void SetUp() override {
     RecalculationTest::SetUp();
     calc::roundingOption() = 'N';
-    schedule = addCopy(b::kFormNumber, f::kFormNumber, 1, f::line8a);
+    schedule = addCopy(b::kFormNumber, f::kFormNumber, 1, f::line8a.index);
     edit(schedule);
     b::Values s;
     s.setAmount(b::mortgageInterest, 10000);
@@ -437,7 +446,7 @@ TEST_F(RecalculationTest, Form1040AScheduleOneGivesLines8aAnd9) {
   namespace a = forms::f1040A;
   forms::model().copies[0].form = a::kFormNumber;
   ASSERT_EQ(forms::makeFormCurrent(a::kFormNumber), 1);
-  const int schedule = addCopy(s1::kFormNumber, a::kFormNumber, 1, a::line8a);
+  const int schedule = addCopy(s1::kFormNumber, a::kFormNumber, 1, a::line8a.index);
   edit(schedule);
   s1::Values s;
   s.setAmount(s1::interest1, 30000);
@@ -460,7 +469,7 @@ TEST_F(RecalculationTest, Form1040AScheduleOneSeeStatementFillsItsWholePayerLine
   namespace a = forms::f1040A;
   forms::model().copies[0].form = a::kFormNumber;
   ASSERT_EQ(forms::makeFormCurrent(a::kFormNumber), 1);
-  const int schedule = addCopy(s1::kFormNumber, a::kFormNumber, 1, a::line9);
+  const int schedule = addCopy(s1::kFormNumber, a::kFormNumber, 1, a::line9.index);
   edit(schedule);
   s1::Values s;
   const std::string longName(s1::divPayer1.width, 'N');

@@ -6,7 +6,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <memory>
 #include <random>
 #include <string>
 
@@ -20,27 +19,15 @@
 #include "forms/model.h"
 #include "forms/work_file.h"
 #include "platform/dos_files.h"
-#include "platform/video.h"
 #include "summary_area.h"
 #include "support/shipped_library.h"
-#include "ui/attributes.h"
 
 namespace calctest {
 
 class RoutineTest : public test_support::ShippedLibrary {
  protected:
-  class QuietVideo : public platform::VideoBackend {
-   public:
-    void present(const platform::Cell*, int, int, bool) override {}
-    void beep() override {}
-    bool monochrome() const override { return false; }
-  };
-
   void SetUp() override {
     ShippedLibrary::SetUp();
-    platform::setVideoBackend(std::make_unique<QuietVideo>());
-    ui::setDisplayKind('C');
-    ui::setAttributesFromColours(ui::defaultColours('C'));
     workDir_ = std::filesystem::temp_directory_path() / ("kev91-routines-" + std::to_string(std::random_device{}()));
     std::filesystem::create_directories(workDir_);
     setenv("KEV91_DRIVE_W", workDir_.c_str(), 1);

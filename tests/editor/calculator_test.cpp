@@ -339,10 +339,10 @@ TEST(CalculatorTransfer, StoresByTheKindOfTheLine) {
     line.typeCode = forms::kindCode(c.kind);
     line.width = 12;
     line.storage = reinterpret_cast<uint8_t*>(&place);
-    editor::returnSaved() = true;
+    forms::model().returnSaved = true;
     EXPECT_EQ(editor::transferCalculatorResult(line, c.amount), c.stored);
     EXPECT_EQ(place, c.value);
-    EXPECT_EQ(editor::returnSaved(), !c.stored) << "a stored result makes the return unsaved";
+    EXPECT_EQ(forms::model().returnSaved, !c.stored) << "a stored result makes the return unsaved";
   }
 }
 

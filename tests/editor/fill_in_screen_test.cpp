@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "editor/fill_in_screen.h"
+#include "ui/fill_in_screen.h"
 #include "editor/line_entry.h"
 #include "entry_support.h"
 #include "key_feed.h"
@@ -113,7 +113,7 @@ class FillInScreen : public ::testing::Test {
   platform::KeyCode run(int page, std::initializer_list<platform::KeyCode> keys) {
     feed.keys.assign(keys.begin(), keys.end());
     ui::paintPage(forms::kScreenForm, page, false);
-    return editor::fillInScreen(forms::kScreenForm, page);
+    return ui::fillInScreen(forms::kScreenForm, page);
   }
   // The field of the page the cursor is in at each key read.
   void recordFields(int page) {

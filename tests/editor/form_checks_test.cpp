@@ -33,12 +33,12 @@ struct MainForm {
   int filingStatus, line6b, spouse65, spouseBlind, spouseWages, spouseEarned, spouseIra;
 };
 constexpr MainForm kMainForms[] = {
-    {forms::f1040::kFormNumber, forms::f1040::filingStatus, forms::f1040::line6b,
-     forms::f1040::line33aSpouse65, forms::f1040::line33aSpouseBlind, forms::f1040::w2WagesSpouse,
-     forms::f1040::earnedSpouse, forms::f1040::line24b},
-    {forms::f1040A::kFormNumber, forms::f1040A::filingStatus, forms::f1040A::line6b,
-     forms::f1040A::line17aSpouse65, forms::f1040A::line17aSpouseBlind, forms::f1040A::w2WagesSpouse,
-     forms::f1040A::earnedSpouse, forms::f1040A::line15b},
+    {forms::f1040::kFormNumber, forms::f1040::filingStatus.index, forms::f1040::line6b.index,
+     forms::f1040::line33aSpouse65.index, forms::f1040::line33aSpouseBlind.index, forms::f1040::w2WagesSpouse.index,
+     forms::f1040::earnedSpouse.index, forms::f1040::line24b.index},
+    {forms::f1040A::kFormNumber, forms::f1040A::filingStatus.index, forms::f1040A::line6b.index,
+     forms::f1040A::line17aSpouse65.index, forms::f1040A::line17aSpouseBlind.index,
+     forms::f1040A::w2WagesSpouse.index, forms::f1040A::earnedSpouse.index, forms::f1040A::line15b.index},
 };
 
 void fillSpouseItems(const MainForm& m, char line6b) {
@@ -116,27 +116,27 @@ struct CodedLine {
 
 TEST_F(FormChecks, CodedLinesOfTheirForms) {
   const CodedLine lines[] = {
-      {forms::schC::kFormNumber, forms::schC::lineB, "12", 1, "0012"},
-      {forms::schC::kFormNumber, forms::schC::lineB, "  12", 1, "0012"},
-      {forms::schC::kFormNumber, forms::schC::lineB, "1 2", 1, "0102"},
-      {forms::schC::kFormNumber, forms::schC::lineB, "5812", 1, nullptr},
-      {forms::schC::kFormNumber, forms::schC::lineB, "", 1, nullptr},
-      {forms::schC::kFormNumber, forms::schC::lineB, "12a", 0, " 12a"},
-      {forms::schC::kFormNumber, forms::schC::lineF, "3", 1, nullptr},
-      {forms::schC::kFormNumber, forms::schC::lineF, " ", 1, nullptr},
-      {forms::schC::kFormNumber, forms::schC::lineF, "4", 0, nullptr},
-      {forms::schC::kFormNumber, forms::schC::seCode, "4", 1, nullptr},
-      {forms::schC::kFormNumber, forms::schC::seCode, "5", 0, nullptr},
-      {forms::schE::kFormNumber, forms::schE::partKindA, "p", 1, "P"},
-      {forms::schE::kFormNumber, forms::schE::partKindA, "S", 1, nullptr},
-      {forms::schE::kFormNumber, forms::schE::partKindA, " ", 1, nullptr},
-      {forms::schE::kFormNumber, forms::schE::partKindA, "c", 0, "C"},
-      {forms::schF::kFormNumber, forms::schF::lineC, "2", 1, nullptr},
-      {forms::schF::kFormNumber, forms::schF::lineC, "3", 0, nullptr},
-      {forms::f8615::kFormNumber, forms::f8615::parentStatus, "5", 1, nullptr},
-      {forms::f8615::kFormNumber, forms::f8615::parentStatus, " ", 0, nullptr},
-      {forms::depends::kFormNumber, forms::depends::code(14), "3", 1, nullptr},
-      {forms::depends::kFormNumber, forms::depends::code(14), "4", 0, nullptr},
+      {forms::schC::kFormNumber, forms::schC::lineB.index, "12", 1, "0012"},
+      {forms::schC::kFormNumber, forms::schC::lineB.index, "  12", 1, "0012"},
+      {forms::schC::kFormNumber, forms::schC::lineB.index, "1 2", 1, "0102"},
+      {forms::schC::kFormNumber, forms::schC::lineB.index, "5812", 1, nullptr},
+      {forms::schC::kFormNumber, forms::schC::lineB.index, "", 1, nullptr},
+      {forms::schC::kFormNumber, forms::schC::lineB.index, "12a", 0, " 12a"},
+      {forms::schC::kFormNumber, forms::schC::lineF.index, "3", 1, nullptr},
+      {forms::schC::kFormNumber, forms::schC::lineF.index, " ", 1, nullptr},
+      {forms::schC::kFormNumber, forms::schC::lineF.index, "4", 0, nullptr},
+      {forms::schC::kFormNumber, forms::schC::seCode.index, "4", 1, nullptr},
+      {forms::schC::kFormNumber, forms::schC::seCode.index, "5", 0, nullptr},
+      {forms::schE::kFormNumber, forms::schE::partKindA.index, "p", 1, "P"},
+      {forms::schE::kFormNumber, forms::schE::partKindA.index, "S", 1, nullptr},
+      {forms::schE::kFormNumber, forms::schE::partKindA.index, " ", 1, nullptr},
+      {forms::schE::kFormNumber, forms::schE::partKindA.index, "c", 0, "C"},
+      {forms::schF::kFormNumber, forms::schF::lineC.index, "2", 1, nullptr},
+      {forms::schF::kFormNumber, forms::schF::lineC.index, "3", 0, nullptr},
+      {forms::f8615::kFormNumber, forms::f8615::parentStatus.index, "5", 1, nullptr},
+      {forms::f8615::kFormNumber, forms::f8615::parentStatus.index, " ", 0, nullptr},
+      {forms::depends::kFormNumber, forms::depends::code(14).index, "3", 1, nullptr},
+      {forms::depends::kFormNumber, forms::depends::code(14).index, "4", 0, nullptr},
   };
   for (const CodedLine& l : lines) {
     ASSERT_EQ(forms::makeFormCurrent(l.form), 1);

@@ -8,6 +8,7 @@
 #include "entry_support.h"
 #include "form_fields.h"
 #include "forms/form_storage.h"
+#include "forms/form_values.h"
 #include "forms/model.h"
 #include "support/shipped_library.h"
 
@@ -17,7 +18,7 @@ using FormEntry = test_support::ShippedLibrary;
 
 forms::FieldDescriptor& field(int index) { return forms::model().formTables.fields[index]; }
 
-void setFilingStatus(char status) { forms::model().mainBlock[forms::f1040::filingStatus.place.offset] = uint8_t(status); }
+void setFilingStatus(char status) { forms::f1040::Values().setMark(forms::f1040::filingStatus, status); }
 
 bool isProtected(int index) { return field(index).typeCode & forms::kTypeProtected; }
 
@@ -29,12 +30,12 @@ struct OwnerChoice {
 
 TEST_F(FormEntry, TaxpayerOrSpouseIsOpenOnlyOnAJointReturn) {
   const OwnerChoice forms_[] = {
-      {forms::schC::kFormNumber, forms::schC::owner, true},
-      {forms::schSE::kFormNumber, forms::schSE::owner, true},
-      {forms::f2106::kFormNumber, forms::f2106::owner, true},
-      {forms::w2::kFormNumber, forms::w2::owner, true},
-      {forms::w2p::kFormNumber, forms::w2p::owner, true},
-      {forms::schF::kFormNumber, forms::schF::owner, false},
+      {forms::schC::kFormNumber, forms::schC::owner.index, true},
+      {forms::schSE::kFormNumber, forms::schSE::owner.index, true},
+      {forms::f2106::kFormNumber, forms::f2106::owner.index, true},
+      {forms::w2::kFormNumber, forms::w2::owner.index, true},
+      {forms::w2p::kFormNumber, forms::w2p::owner.index, true},
+      {forms::schF::kFormNumber, forms::schF::owner.index, false},
   };
   for (const OwnerChoice& f : forms_) {
     ASSERT_EQ(forms::makeFormCurrent(f.form), 1);
@@ -58,17 +59,18 @@ TEST_F(FormEntry, TaxpayerOrSpouseIsOpenOnlyOnAJointReturn) {
 TEST_F(FormEntry, DepreciationNoteAndMarksAreBlanked) {
   namespace f4562 = forms::f4562;
   ASSERT_EQ(forms::makeFormCurrent(f4562::kFormNumber), 1);
-  entry_test::setLine(field(f4562::line20Note), "See Depreciation Stmt");
-  entry_test::setLine(field(f4562::line16Mark), "C");
-  entry_test::setLine(field(f4562::line18Mark), "C");
-  entry_test::setLine(field(f4562::business), "Shop");
+  f4562::Values form;
+  form.setText(f4562::line20Note, "See Depreciation Stmt");
+  form.setMark(f4562::line16Mark, 'C');
+  form.setMark(f4562::line18Mark, 'C');
+  form.setText(f4562::business, "Shop");
 
   editor::prepareFormEntry(f4562::kFormNumber, 1);
 
-  EXPECT_EQ(entry_test::lineValue(field(f4562::line20Note)), std::string(21, ' '));
-  EXPECT_EQ(entry_test::lineValue(field(f4562::line16Mark)), " ");
-  EXPECT_EQ(entry_test::lineValue(field(f4562::line18Mark)), " ");
-  EXPECT_EQ(entry_test::lineValue(field(f4562::business)).substr(0, 4), "Shop");
+  EXPECT_EQ(form.text(f4562::line20Note), std::string(21, ' '));
+  EXPECT_EQ(form.mark(f4562::line16Mark), ' ');
+  EXPECT_EQ(form.mark(f4562::line18Mark), ' ');
+  EXPECT_EQ(form.text(f4562::business).substr(0, 4), "Shop");
 }
 
 TEST_F(FormEntry, LineWorksheetHeadingNamesTheParentAndItsLine) {
@@ -79,15 +81,16 @@ TEST_F(FormEntry, LineWorksheetHeadingNamesTheParentAndItsLine) {
   m.copies[2].parentForm = forms::schC::kFormNumber;
   std::strcpy(m.copies[2].lineCode, "30");
   ASSERT_EQ(forms::makeFormCurrent(lineWs::kFormNumber), 1);
-  entry_test::setLine(field(lineWs::heading), std::string(60, '#'));
+  lineWs::Values sheet;
+  sheet.setText(lineWs::heading, std::string(60, '#'));
 
   editor::prepareFormEntry(lineWs::kFormNumber, 2);
 
   std::string expected = std::string(forms::catalogEntry(forms::schC::kFormNumber).title) + " Line 30";
   ASSERT_LT(expected.size(), 60u);
   expected.resize(60, ' ');
-  EXPECT_EQ(entry_test::lineValue(field(lineWs::heading)), expected);
-  EXPECT_EQ(entry_test::lineValue(field(lineWs::heading2)), expected) << "every page shows the heading";
+  EXPECT_EQ(sheet.text(lineWs::heading), expected);
+  EXPECT_EQ(sheet.text(lineWs::heading2), expected) << "every page shows the heading";
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "editor/line_check.h"
 #include "entry_support.h"
 #include "form_fields.h"
+#include "forms/form_values.h"
 #include "forms/kinds.h"
 #include "forms/model.h"
 
@@ -46,7 +47,7 @@ class LineCheck : public ::testing::Test {
       std::memset(storage_, 0, sizeof storage_);
       line.storage = storage_;
       entry_test::setLine(line, e.typed);
-      forms::model().mainBlock[forms::f1040::filingStatus.place.offset] = uint8_t(e.filingStatus);
+      forms::f1040::Values().setMark(forms::f1040::filingStatus, e.filingStatus);
       entry_test::forgetMessage();
 
       EXPECT_EQ(checkLine(kForm, kField), e.result) << e.code << " \"" << e.typed << "\"";

@@ -200,13 +200,13 @@ TEST_F(LineEntry, InsertModeIsKeptAndShownOnRow24) {
 TEST_F(LineEntry, TheValueIsReadBackFromTheScreenAndStoredOnlyWhenChanged) {
   field('A', 4, "wxyz");
   ui::putText(kRow, kColumn, "ab__");   // what the screen shows is what is edited
-  editor::returnSaved() = true;
+  forms::model().returnSaved = true;
   enter({Down});
   EXPECT_EQ(text(4), "wxyz") << "an unchanged buffer is not stored";
-  EXPECT_TRUE(editor::returnSaved());
+  EXPECT_TRUE(forms::model().returnSaved);
   enter({Right, Right, Right, Backspace, Enter});
   EXPECT_EQ(text(4), "ab  ") << "trailing '_' are stored as blanks";
-  EXPECT_FALSE(editor::returnSaved());
+  EXPECT_FALSE(forms::model().returnSaved);
 }
 
 TEST_F(LineEntry, KeysThatEndTheEntry) {

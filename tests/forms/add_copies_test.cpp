@@ -46,11 +46,11 @@ TEST_P(ParentLinesTest, RequiredCopyAttachesToTheTableLinesOfTheMainForm) {
 
 INSTANTIATE_TEST_SUITE_P(
     BothMainForms, ParentLinesTest,
-    ::testing::Values(ParentCase{kForm1040, schB::kFormNumber, f1040::line8a, f1040::line9, "8a"},
-                      ParentCase{kForm1040, w2::kFormNumber, f1040::w2WagesYou, f1040::w2WagesSpouse, "7"},
-                      ParentCase{kForm1040, schC::kFormNumber, f1040::line12, f1040::line12, "12"},
-                      ParentCase{kForm1040A, sch1A::kFormNumber, f1040A::line8a, f1040A::line9, "8a"},
-                      ParentCase{kForm1040A, w2::kFormNumber, f1040A::w2WagesYou, f1040A::w2WagesSpouse, "7"}));
+    ::testing::Values(ParentCase{kForm1040, schB::kFormNumber, f1040::line8a.index, f1040::line9.index, "8a"},
+                      ParentCase{kForm1040, w2::kFormNumber, f1040::w2WagesYou.index, f1040::w2WagesSpouse.index, "7"},
+                      ParentCase{kForm1040, schC::kFormNumber, f1040::line12.index, f1040::line12.index, "12"},
+                      ParentCase{kForm1040A, sch1A::kFormNumber, f1040A::line8a.index, f1040A::line9.index, "8a"},
+                      ParentCase{kForm1040A, w2::kFormNumber, f1040A::w2WagesYou.index, f1040A::w2WagesSpouse.index, "7"}));
 
 TEST_F(SupportTest, RequiredCopyAddsAMissingParentFirst) {
   const int n = addRequiredCopy(schDLong::kFormNumber);
@@ -61,8 +61,8 @@ TEST_F(SupportTest, RequiredCopyAddsAMissingParentFirst) {
   EXPECT_EQ(copy(2).parentSequence, 1);
   EXPECT_EQ(copy(2).parentLine, schD::contLongCost);
   EXPECT_EQ(copy(2).level, 2);
-  EXPECT_EQ(linkOf(1, schD::contLongCost), 2);
-  EXPECT_EQ(linkOf(0, f1040::line13), 1);
+  EXPECT_EQ(linkOf(1, schD::contLongCost.index), 2);
+  EXPECT_EQ(linkOf(0, f1040::line13.index), 1);
 }
 
 TEST_F(SupportTest, RequiredCopyIsRefusedWhereNothingInTheReturnCanHoldIt) {
@@ -75,20 +75,20 @@ TEST_F(SupportTest, RequiredCopyIsRefusedWhereNothingInTheReturnCanHoldIt) {
 
 TEST_F(SupportTest, RequiredCopyStartsWithEmptyValuesAndKeepsTheOtherCopies) {
   const int first = addRequiredCopy(w2::kFormNumber);
-  putText(place(w2::kFormNumber, first, w2::employer.place), "ACME TOOLS");
+  valuesOf<w2::kFormNumber>(first).setText(w2::employer, "ACME TOOLS");
   const int second = addRequiredCopy(w2::kFormNumber);
   ASSERT_EQ(second, 2);
   EXPECT_EQ(copy(second).sequence, 2);
   EXPECT_EQ(entry(w2::kFormNumber).activeCopy, second);
-  EXPECT_EQ(std::memcmp(place(w2::kFormNumber, second, w2::employer.place), "    ", 4), 0);
-  EXPECT_EQ(std::memcmp(place(w2::kFormNumber, first, w2::employer.place), "ACME TOOLS", 10), 0);
+  EXPECT_EQ(valuesOf<w2::kFormNumber>(second).text(w2::employer).substr(0, 4), "    ");
+  EXPECT_EQ(valuesOf<w2::kFormNumber>(first).text(w2::employer).substr(0, 10), "ACME TOOLS");
 }
 
 TEST_F(SupportTest, SupportingCopiesChainInTheOrderAdded) {
   ASSERT_EQ(makeFormCurrent(kForm1040), 1);
   for (int i = 1; i <= 3; ++i) {
     selectFormStorage(kForm1040);
-    ASSERT_EQ(addSupportingCopy(w2::kFormNumber, 0, f1040::w2WagesSpouse), i);
+    ASSERT_EQ(addSupportingCopy(w2::kFormNumber, 0, f1040::w2WagesSpouse.index), i);
   }
   const FormCatalogEntry& e = entry(w2::kFormNumber);
   EXPECT_EQ(e.copiesInUse, 3);
@@ -102,21 +102,21 @@ TEST_F(SupportTest, SupportingCopiesChainInTheOrderAdded) {
     EXPECT_EQ(copy(i).parentLine, f1040::w2WagesYou);
     EXPECT_EQ(copy(i).parentLine2, f1040::w2WagesSpouse);
   }
-  EXPECT_EQ(entry(kForm1040).lineLinks[f1040::w2WagesYou], 3);
-  EXPECT_EQ(entry(kForm1040).lineLinks[f1040::w2WagesSpouse], 3);
+  EXPECT_EQ(entry(kForm1040).lineLinks[f1040::w2WagesYou.index], 3);
+  EXPECT_EQ(entry(kForm1040).lineLinks[f1040::w2WagesSpouse.index], 3);
 }
 
 TEST_F(SupportTest, AFormWithoutTableRowsAttachesToTheLineAskedFrom) {
   const int schedule = addRequiredCopy(schC::kFormNumber);
   makeFormCurrent(schC::kFormNumber);
-  const int n = addSupportingCopy(f4562::kFormNumber, schedule, schC::line13);
+  const int n = addSupportingCopy(f4562::kFormNumber, schedule, schC::line13.index);
   ASSERT_EQ(n, 2);
   EXPECT_EQ(copy(n).parentForm, schC::kFormNumber);
   EXPECT_EQ(copy(n).parentLine, schC::line13);
   EXPECT_EQ(copy(n).parentLine2, schC::line13);
   EXPECT_EQ(copy(n).level, 2);
   EXPECT_STREQ(copy(n).lineCode, "13");
-  EXPECT_EQ(entry(schC::kFormNumber).lineLinks[schC::line13], n);
+  EXPECT_EQ(entry(schC::kFormNumber).lineLinks[schC::line13.index], n);
 }
 
 struct LimitCase {
@@ -132,11 +132,11 @@ TEST_P(LimitTest, RefusalShowsItsMessageAndLeavesTheTable) {
   const int lastBefore = model().lastCopyIndex;
   const int inUse = entry(w2::kFormNumber).copiesInUse;
   makeFormCurrent(kForm1040);
-  EXPECT_EQ(addSupportingCopy(w2::kFormNumber, 0, f1040::w2WagesYou), kCopyRefused);
-  EXPECT_EQ(messageLine(), message(GetParam().message));
+  EXPECT_EQ(addSupportingCopy(w2::kFormNumber, 0, f1040::w2WagesYou.index), kCopyRefused);
+  EXPECT_EQ(lastMessage(), GetParam().message);
   EXPECT_EQ(model().lastCopyIndex, lastBefore);
   EXPECT_EQ(entry(w2::kFormNumber).copiesInUse, inUse);
-  EXPECT_EQ(entry(kForm1040).lineLinks[f1040::w2WagesYou], 0);
+  EXPECT_EQ(entry(kForm1040).lineLinks[f1040::w2WagesYou.index], 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -161,13 +161,13 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(SupportTest, RequiredCopyKeepsTheTableAndChainLimits) {
   model().lastCopyIndex = kMaxCopies - 1;
   EXPECT_EQ(addRequiredCopy(schB::kFormNumber), kCopyRefused);
-  EXPECT_EQ(messageLine(), message(16));
+  EXPECT_EQ(lastMessage(), 16);
   EXPECT_EQ(model().lastCopyIndex, kMaxCopies - 1);
 
   startReturn(kForm1040);
   model().copies[0].level = 9;
   EXPECT_EQ(addRequiredCopy(schB::kFormNumber), kCopyRefused);
-  EXPECT_EQ(messageLine(), message(20));
+  EXPECT_EQ(lastMessage(), 20);
   EXPECT_EQ(model().lastCopyIndex, 0);
   EXPECT_EQ(entry(schB::kFormNumber).copiesInUse, 0);
 }

@@ -17,10 +17,18 @@ std::string description(int copyIndex) { return std::string(model().copies[copyI
 
 std::string padded(const std::string& text) { return (text + std::string(20, ' ')).substr(0, 20); }
 
+using Write = void (*)(int copyIndex, const char* value);
+
+// Types `value` into the text line `Line` of the copy.
+template <auto Line>
+void typeInto(int copyIndex, const char* value) {
+  SupportTest::valuesOf<decltype(Line)::kForm>(copyIndex).setText(Line, value);
+}
+
 struct OwnFieldCase {
   int form;
-  FieldPlace source;
-  const char* value;      // written at the source place
+  Write source;           // writes the value into the source line
+  const char* value;
   const char* expected;   // the description after the refresh
 };
 
@@ -30,7 +38,7 @@ TEST_P(OwnFieldTest, DescriptionComesFromTheFormsSourceField) {
   const OwnFieldCase& c = GetParam();
   const int n = addRequiredCopy(c.form);
   ASSERT_GT(n, 0);
-  putText(place(c.form, n, c.source), c.value);
+  c.source(n, c.value);
   refreshDescription(c.form, n);
   EXPECT_EQ(description(n), padded(c.expected));
   EXPECT_EQ(copy(n).descriptionEnd, 0);
@@ -38,22 +46,22 @@ TEST_P(OwnFieldTest, DescriptionComesFromTheFormsSourceField) {
 
 INSTANTIATE_TEST_SUITE_P(
     Sources, OwnFieldTest,
-    ::testing::Values(OwnFieldCase{schC::kFormNumber, schC::lineC.place, "CORNER BAKERY", "CORNER BAKERY"},
-                      OwnFieldCase{w2::kFormNumber, w2::employer.place, "ACME TOOLS", "ACME TOOLS"},
-                      OwnFieldCase{w2g::kFormNumber, w2g::payer.place, "RIVER CASINO", "RIVER CASINO"},
-                      OwnFieldCase{f8814::kFormNumber, f8814::childName.place, "ANNA", "ANNA"},
+    ::testing::Values(OwnFieldCase{schC::kFormNumber, typeInto<schC::lineC>, "CORNER BAKERY", "CORNER BAKERY"},
+                      OwnFieldCase{w2::kFormNumber, typeInto<w2::employer>, "ACME TOOLS", "ACME TOOLS"},
+                      OwnFieldCase{w2g::kFormNumber, typeInto<w2g::payer>, "RIVER CASINO", "RIVER CASINO"},
+                      OwnFieldCase{f8814::kFormNumber, typeInto<f8814::childName>, "ANNA", "ANNA"},
                       // Only the first 15 characters of the property.
-                      OwnFieldCase{schERent::kFormNumber, schERent::kindA.place, "DUPLEX MAIN STREET",
+                      OwnFieldCase{schERent::kFormNumber, typeInto<schERent::kindA>, "DUPLEX MAIN STREET",
                                    "DUPLEX MAIN STR"}));
 
 TEST_F(SupportTest, PerPersonFormsShowTheOwnersFirstName) {
-  putText(place(kForm1040, 0, f1040::firstName.place), "JOHN");
-  putText(place(kForm1040, 0, f1040::spouseFirstName.place), "MARY");
+  mainValues().setText(f1040::firstName, "JOHN");
+  mainValues().setText(f1040::spouseFirstName, "MARY");
   const int first = addRequiredCopy(f2106::kFormNumber);
   const int second = addRequiredCopy(f2106::kFormNumber);
-  *place(f2106::kFormNumber, first, f2106::owner.place) = '1';
+  valuesOf<f2106::kFormNumber>(first).setMark(f2106::owner, '1');
   refreshDescription(f2106::kFormNumber, first);
-  *place(f2106::kFormNumber, second, f2106::owner.place) = '2';
+  valuesOf<f2106::kFormNumber>(second).setMark(f2106::owner, '2');
   refreshDescription(f2106::kFormNumber, second);
   EXPECT_EQ(description(first), padded("JOHN"));
   EXPECT_EQ(description(second), padded("MARY"));
@@ -62,10 +70,10 @@ TEST_F(SupportTest, PerPersonFormsShowTheOwnersFirstName) {
 TEST_F(SupportTest, NoncashGiftsFallBackToTheSectionBDoneeWhenTheFirstDoneeIsBlank) {
   const int n = addRequiredCopy(f8283::kFormNumber);
   ASSERT_GT(n, 0);
-  putText(place(f8283::kFormNumber, n, f8283::sbDonee.place), "CITY MUSEUM");
+  valuesOf<f8283::kFormNumber>(n).setText(f8283::sbDonee, "CITY MUSEUM");
   refreshDescription(f8283::kFormNumber, n);
   EXPECT_EQ(description(n), padded("CITY MUSEUM"));
-  putText(place(f8283::kFormNumber, n, f8283::donee(0).place), "RED CROSS");
+  valuesOf<f8283::kFormNumber>(n).setText(f8283::donee(0), "RED CROSS");
   refreshDescription(f8283::kFormNumber, n);
   EXPECT_EQ(description(n), padded("RED CROSS"));
 }
@@ -77,7 +85,7 @@ TEST_F(SupportTest, HomeOfficeFormTakesItsScheduleCsDescription) {
   std::memcpy(copy(second).description, "SECOND SHOP         ", 20);
   makeFormCurrent(schC::kFormNumber);
   activateCopy(schC::kFormNumber, second);
-  const int office = addSupportingCopy(f8829::kFormNumber, second, schC::line30);
+  const int office = addSupportingCopy(f8829::kFormNumber, second, schC::line30.index);
   ASSERT_GT(office, 0);
   refreshDescription(f8829::kFormNumber, office);
   EXPECT_EQ(description(office), padded("SECOND SHOP"));

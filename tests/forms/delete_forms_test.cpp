@@ -3,7 +3,9 @@
 // and main-block places of the deleted copies are emptied.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,13 +16,20 @@
 namespace {
 
 using namespace forms;
-using platform::key::Enter;
 using support_test::SupportTest;
 
 class DeleteTest : public SupportTest {
  public:
+  int questions = 0;
+  std::function<bool()> answer(bool yes) {
+    return [this, yes] {
+      ++questions;
+      return yes;
+    };
+  }
+
   // Marks the listed copies (list position = copy index) and answers the
-  // question with yes.
+  // question with `confirm`.
   int deleteCopies(const std::vector<int>& marked, bool confirm = true) {
     std::vector<uint8_t> listCopy;
     std::string marks;
@@ -29,8 +38,7 @@ class DeleteTest : public SupportTest {
       marks += ' ';
     }
     for (int c : marked) marks[size_t(c)] = kDeleteMark;
-    keys({confirm ? 'Y' : 'N'});
-    return deleteMarkedForms(marks, listCopy);
+    return deleteMarkedForms(marks, listCopy, answer(confirm));
   }
 
   static int supportOnLine(int form, int parent, int line) {
@@ -46,7 +54,7 @@ TEST_F(DeleteTest, CopiesAfterTheDeletedOnesMoveDownAndTheLinksFollow) {
   ASSERT_EQ(addRequiredCopy(w2::kFormNumber), 3);
   ASSERT_EQ(addRequiredCopy(schDLong::kFormNumber), 4);
   ASSERT_EQ(addRequiredCopy(schB::kFormNumber), 5);
-  ASSERT_EQ(supportOnLine(f4562::kFormNumber, 2, schC::line13), 6);
+  ASSERT_EQ(supportOnLine(f4562::kFormNumber, 2, schC::line13.index), 6);
 
   ASSERT_EQ(deleteCopies({3, 5}), 1);
   ASSERT_EQ(model().lastCopyIndex, 4);
@@ -56,15 +64,16 @@ TEST_F(DeleteTest, CopiesAfterTheDeletedOnesMoveDownAndTheLinksFollow) {
   EXPECT_EQ(entry(schDLong::kFormNumber).firstCopy, 3);
   EXPECT_EQ(entry(f4562::kFormNumber).lastCopy, 4);
 
-  EXPECT_EQ(linkOf(0, f1040::line13), 1);
-  EXPECT_EQ(linkOf(0, f1040::line12), 2);
-  EXPECT_EQ(linkOf(1, schD::contLongCost), 3);
-  EXPECT_EQ(linkOf(2, schC::line13), 4);
-  for (int line : {f1040::w2WagesYou, f1040::w2WagesSpouse, f1040::line8a, f1040::line9})
+  EXPECT_EQ(linkOf(0, f1040::line13.index), 1);
+  EXPECT_EQ(linkOf(0, f1040::line12.index), 2);
+  EXPECT_EQ(linkOf(1, schD::contLongCost.index), 3);
+  EXPECT_EQ(linkOf(2, schC::line13.index), 4);
+  for (int line : {f1040::w2WagesYou.index, f1040::w2WagesSpouse.index, f1040::line8a.index, f1040::line9.index})
     EXPECT_EQ(linkOf(0, line), 0) << line;
   EXPECT_EQ(entry(w2::kFormNumber).copiesInUse, 0);
   EXPECT_EQ(entry(schB::kFormNumber).copiesInUse, 0);
-  EXPECT_TRUE(keyState.keys.empty()) << "one question for all";
+  EXPECT_EQ(questions, 1) << "one question for all";
+  EXPECT_EQ(std::count(reports.progressTexts.begin(), reports.progressTexts.end(), "Deleting forms..."), 2);
 }
 
 TEST_F(DeleteTest, ACopyGoesWithEveryCopyThatSupportsIt) {
@@ -82,8 +91,8 @@ TEST_F(DeleteTest, ACopyGoesWithEveryCopyThatSupportsIt) {
     EXPECT_EQ(entry(form).firstCopy, 0) << form;
     EXPECT_EQ(entry(form).lastCopy, 0) << form;
   }
-  EXPECT_EQ(linkOf(0, f1040::line13), 0);
-  EXPECT_EQ(linkOf(0, f1040::line12), 1);
+  EXPECT_EQ(linkOf(0, f1040::line13.index), 0);
+  EXPECT_EQ(linkOf(0, f1040::line12.index), 1);
 }
 
 TEST_F(DeleteTest, LaterCopiesOfTheFormTakeTheFreedSequenceAndSummaryElement) {
@@ -94,8 +103,8 @@ TEST_F(DeleteTest, LaterCopiesOfTheFormTakeTheFreedSequenceAndSummaryElement) {
     model().summaryArea[summary::schCOwner + k] = uint8_t('1' + k);
   }
   // A home-office form on the third Schedule C.
-  ASSERT_EQ(supportOnLine(f8829::kFormNumber, 3, schC::line30), 4);
-  putText(place(schC::kFormNumber, 3, schC::lineC.place), "THIRD SHOP");
+  ASSERT_EQ(supportOnLine(f8829::kFormNumber, 3, schC::line30.index), 4);
+  valuesOf<schC::kFormNumber>(3).setText(schC::lineC, "THIRD SHOP");
 
   ASSERT_EQ(deleteCopies({2}), 1);
   ASSERT_EQ(model().lastCopyIndex, 3);
@@ -104,9 +113,9 @@ TEST_F(DeleteTest, LaterCopiesOfTheFormTakeTheFreedSequenceAndSummaryElement) {
   EXPECT_EQ(nthCopy(schC::kFormNumber, 2), 2);
   EXPECT_EQ(copy(3).form, f8829::kFormNumber);
   EXPECT_EQ(copy(3).parentSequence, 2);
-  EXPECT_EQ(linkOf(2, schC::line30), 3);
+  EXPECT_EQ(linkOf(2, schC::line30.index), 3);
   // The third copy's values came along.
-  EXPECT_EQ(std::memcmp(place(schC::kFormNumber, 2, schC::lineC.place), "THIRD SHOP", 10), 0);
+  EXPECT_EQ(valuesOf<schC::kFormNumber>(2).text(schC::lineC).substr(0, 10), "THIRD SHOP");
 
   EXPECT_EQ(summaryAmount(summary::schCNetProfit, 0), 100);
   EXPECT_EQ(summaryAmount(summary::schCNetProfit, 1), 300);
@@ -117,16 +126,16 @@ TEST_F(DeleteTest, LaterCopiesOfTheFormTakeTheFreedSequenceAndSummaryElement) {
 
 TEST_F(DeleteTest, TheLineIsEmptiedOnTheDeletedCopysOwnParentCopy) {
   for (int i = 0; i < 3; ++i) addRequiredCopy(schC::kFormNumber);
-  ASSERT_EQ(supportOnLine(f8829::kFormNumber, 2, schC::line30), 4);
-  ASSERT_EQ(supportOnLine(f8829::kFormNumber, 3, schC::line30), 5);
-  putAmount(place(schC::kFormNumber, 2, schC::line30.place), 200);
-  putAmount(place(schC::kFormNumber, 3, schC::line30.place), 300);
+  ASSERT_EQ(supportOnLine(f8829::kFormNumber, 2, schC::line30.index), 4);
+  ASSERT_EQ(supportOnLine(f8829::kFormNumber, 3, schC::line30.index), 5);
+  valuesOf<schC::kFormNumber>(2).setAmount(schC::line30, 200);
+  valuesOf<schC::kFormNumber>(3).setAmount(schC::line30, 300);
 
   ASSERT_EQ(deleteCopies({4}), 1);
-  EXPECT_EQ(amountAt(place(schC::kFormNumber, 2, schC::line30.place)), 0);
-  EXPECT_EQ(linkOf(2, schC::line30), 0);
-  EXPECT_EQ(amountAt(place(schC::kFormNumber, 3, schC::line30.place)), 300);
-  EXPECT_EQ(linkOf(3, schC::line30), 4);
+  EXPECT_EQ(valuesOf<schC::kFormNumber>(2).amount(schC::line30), 0);
+  EXPECT_EQ(linkOf(2, schC::line30.index), 0);
+  EXPECT_EQ(valuesOf<schC::kFormNumber>(3).amount(schC::line30), 300);
+  EXPECT_EQ(linkOf(3, schC::line30.index), 4);
   EXPECT_EQ(copy(4).parentSequence, 3);
   EXPECT_EQ(copy(4).sequence, 1);
 }
@@ -174,11 +183,12 @@ TEST_F(DeleteTest, WorksheetRowsOfLaterRentalPagesMoveDown) {
   }
 }
 
+// Form 1040's lines, whose places Form 1040A shares.
 struct MainPlaceCase {
   int mainForm;
   int form;
-  std::vector<FieldPlace> places;
-  int size;
+  std::vector<AmountField<kForm1040>> amounts;
+  std::vector<CountField<kForm1040>> counts;
 };
 
 class MainPlacesTest : public DeleteTest, public ::testing::WithParamInterface<MainPlaceCase> {};
@@ -187,50 +197,52 @@ TEST_P(MainPlacesTest, PlacesOnlyTheDeletedFormFillsAreEmptied) {
   const MainPlaceCase& c = GetParam();
   startReturn(c.mainForm);
   ASSERT_EQ(addRequiredCopy(c.form), 1);
-  uint8_t* main = model().mainBlock;
+  f1040::Values main;
   const int32_t kept = 4321;
-  std::memcpy(main + f1040::line7.place.offset, &kept, 4);
-  for (const FieldPlace& p : c.places) std::memset(main + p.offset, 0x11, size_t(c.size));
+  main.setAmount(f1040::line7, kept);
+  for (const auto line : c.amounts) main.setAmount(line, 0x11111111);
+  for (const auto line : c.counts) main.setCount(line, 0x1111);
 
   ASSERT_EQ(deleteCopies({1}), 1);
-  for (const FieldPlace& p : c.places)
-    for (int i = 0; i < c.size; ++i) EXPECT_EQ(main[p.offset + i], 0) << p.offset;
-  EXPECT_EQ(amountAt(main + f1040::line7.place.offset), kept);
+  for (const auto line : c.amounts) EXPECT_EQ(main.amount(line), 0) << line.index;
+  for (const auto line : c.counts) EXPECT_EQ(main.count(line), 0) << line.index;
+  EXPECT_EQ(main.amount(f1040::line7), kept);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     ByForm, MainPlacesTest,
     ::testing::Values(
-        MainPlaceCase{kForm1040, schB::kFormNumber, {f1040::line8a.place, f1040::line8b.place, f1040::line9.place}, 4},
-        MainPlaceCase{kForm1040A, sch1A::kFormNumber, {f1040::line8a.place, f1040::line8b.place, f1040::line9.place}, 4},
+        MainPlaceCase{kForm1040, schB::kFormNumber, {f1040::line8a, f1040::line8b, f1040::line9}, {}},
+        MainPlaceCase{kForm1040A, sch1A::kFormNumber, {f1040::line8a, f1040::line8b, f1040::line9}, {}},
         MainPlaceCase{kForm1040,
                       w2::kFormNumber,
-                      {f1040::w2WagesYou.place, f1040::w2WagesSpouse.place, f1040::line52.place, f1040::line58.place},
-                      4},
-        MainPlaceCase{kForm1040, f8814::kFormNumber, {f1040::tax8814.place, f1040::line22F8814.place}, 4},
+                      {f1040::w2WagesYou, f1040::w2WagesSpouse, f1040::line52, f1040::line58},
+                      {}},
+        MainPlaceCase{kForm1040, f8814::kFormNumber, {f1040::tax8814, f1040::line22F8814}, {}},
         MainPlaceCase{kForm1040,
                       depends::kFormNumber,
-                      {f1040::line6cLived.place, f1040::line6cApart.place, f1040::line6cOther.place},
-                      2}));
+                      {},
+                      {f1040::line6cLived, f1040::line6cApart, f1040::line6cOther}}));
 
 TEST_F(DeleteTest, TheParentLineEmptiesAmountsAndKeepsTexts) {
   ASSERT_EQ(addRequiredCopy(schC::kFormNumber), 1);
-  putAmount(place(kForm1040, 0, f1040::line12.place), 7500);
+  mainValues().setAmount(f1040::line12, 7500);
   // A line worksheet hangs on whatever line it was asked from, here a text line.
-  ASSERT_EQ(supportOnLine(lineWs::kFormNumber, 0, f1040::occupation), 2);
-  putText(place(kForm1040, 0, f1040::occupation.place), "BAKER");
+  ASSERT_EQ(supportOnLine(lineWs::kFormNumber, 0, f1040::occupation.index), 2);
+  mainValues().setText(f1040::occupation, "BAKER");
 
   ASSERT_EQ(deleteCopies({1, 2}), 1);
   EXPECT_EQ(model().lastCopyIndex, 0);
-  EXPECT_EQ(amountAt(place(kForm1040, 0, f1040::line12.place)), 0);
-  EXPECT_EQ(std::memcmp(place(kForm1040, 0, f1040::occupation.place), "BAKER", 5), 0);
+  EXPECT_EQ(mainValues().amount(f1040::line12), 0);
+  EXPECT_EQ(mainValues().text(f1040::occupation).substr(0, 5), "BAKER");
 }
 
 TEST_F(DeleteTest, TheMainFormCannotBeDeleted) {
   addRequiredCopy(schC::kFormNumber);
   const std::vector<uint8_t> listCopy = {0, 1};
-  EXPECT_EQ(deleteMarkedForms(std::string("++"), listCopy), 0);
-  EXPECT_EQ(messageLine(), message(9));
+  EXPECT_EQ(deleteMarkedForms(std::string("++"), listCopy, answer(true)), 0);
+  EXPECT_EQ(lastMessage(), 9);
+  EXPECT_EQ(questions, 0);
   EXPECT_EQ(model().lastCopyIndex, 1);
   EXPECT_EQ(copy(1).form, schC::kFormNumber);
 }
@@ -238,11 +250,14 @@ TEST_F(DeleteTest, TheMainFormCannotBeDeleted) {
 TEST_F(DeleteTest, NoAnswerOrNoMarkDeletesNothing) {
   addRequiredCopy(schC::kFormNumber);
   EXPECT_EQ(deleteCopies({1}, false), 0);
+  EXPECT_EQ(questions, 1);
   EXPECT_EQ(model().lastCopyIndex, 1);
   EXPECT_EQ(entry(schC::kFormNumber).copiesInUse, 1);
+  EXPECT_EQ(std::count(reports.progressTexts.begin(), reports.progressTexts.end(), "Deleting forms..."), 0);
   // Nothing marked: no question at all.
   const std::vector<uint8_t> listCopy = {0, 1};
-  EXPECT_EQ(deleteMarkedForms(std::string("  "), listCopy), 0);
+  EXPECT_EQ(deleteMarkedForms(std::string("  "), listCopy, answer(true)), 0);
+  EXPECT_EQ(questions, 1);
   EXPECT_EQ(model().lastCopyIndex, 1);
 }
 

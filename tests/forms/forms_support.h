@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "forms/layout_reader.h"
+#include "forms/reports.h"
 #include "support/shipped_library.h"
 
 namespace forms_test {
@@ -55,5 +56,32 @@ void writeDosFile(const std::string& dosPath, const std::vector<uint8_t>& bytes)
 void writeDosFile(const std::string& dosPath, const std::string& text);
 
 using ShippedLibrary = test_support::ShippedLibrary;
+
+constexpr int kNoMessage = -1;
+
+// What the model reported, kept while installed in place of the message
+// line. lastMessage() is the last message since forget().
+class RecordedReports : public forms::Reports {
+ public:
+  RecordedReports() { forms::installReports(this); }
+  ~RecordedReports() override { forms::installReports(nullptr); }
+  RecordedReports(const RecordedReports&) = delete;
+  RecordedReports& operator=(const RecordedReports&) = delete;
+
+  void message(int number) override { messages.push_back(number); }
+  void progress(const char* text) override { progressTexts.push_back(text); }
+  void progressDone() override { ++progressEnded; }
+
+  int lastMessage() const { return messages.empty() ? kNoMessage : messages.back(); }
+  void forget() {
+    messages.clear();
+    progressTexts.clear();
+    progressEnded = 0;
+  }
+
+  std::vector<int> messages;
+  std::vector<std::string> progressTexts;
+  int progressEnded = 0;
+};
 
 }  // namespace forms_test

@@ -55,7 +55,7 @@ TEST_F(LineLinks, RebuiltFromTheParentFieldsOnceCopiesHaveMoved) {
   expected = secondValues;
   expected[expected.size() - (kLastField + 1) + 2] = 2;
   EXPECT_EQ(current(kMultiForm), expected);
-  EXPECT_EQ(messageLine(), "");
+  EXPECT_EQ(lastMessage(), forms_test::kNoMessage);
 }
 
 }  // namespace

@@ -1,54 +1,24 @@
 // A return on the shipped form library for the tests of supporting copies:
-// the work file on a mapped drive W:, keys from a list, and helpers that
-// read the message line and the places of values.
+// the work file on a mapped drive W:, the model's reports recorded, and
+// helpers that read the places of values.
 #pragma once
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <cstring>
-#include <deque>
-#include <initializer_list>
-#include <memory>
 #include <string>
 
 #include "form_fields.h"
 #include "forms/copies.h"
 #include "forms/form_storage.h"
+#include "forms/form_values.h"
 #include "forms/model.h"
 #include "forms/value_blocks.h"
 #include "forms/work_file.h"
 #include "forms_support.h"
-#include "platform/keyboard.h"
 #include "summary_area.h"
-#include "ui/message_table.h"
-#include "ui/messages.h"
-#include "ui/screen.h"
-#include "ui/screen_library.h"
 
 namespace support_test {
-
-// Gives the listed keys; once they are used up, Esc, and the test fails.
-class ListedKeys : public platform::KeySource {
- public:
-  struct Shared {
-    std::deque<platform::KeyCode> keys;
-    bool ranOut = false;
-  };
-  explicit ListedKeys(Shared* s) : s_(s) {}
-  bool keyReady(int) override { return true; }
-  platform::KeyCode readKey() override {
-    if (s_->keys.empty()) {
-      s_->ranOut = true;
-      return platform::key::Esc;
-    }
-    const platform::KeyCode k = s_->keys.front();
-    s_->keys.pop_front();
-    return k;
-  }
-
- private:
-  Shared* s_;
-};
 
 class SupportTest : public forms_test::ShippedLibrary {
  public:
@@ -56,22 +26,19 @@ class SupportTest : public forms_test::ShippedLibrary {
   std::string path = "W:\\TEMP!.S91";
   int handle = -1;
   int mode = forms::kWorkFileKeptOpen;
-  ListedKeys::Shared keyState;
+  forms_test::RecordedReports reports;
 
   void SetUp() override {
     forms_test::ShippedLibrary::SetUp();
-    platform::setKeySource(std::make_unique<ListedKeys>(&keyState));
-    ASSERT_EQ(ui::selectScreenLibrary("SCREEN1.S91"), 1);
     forms::workFileSettings() = {&path, &handle, &mode};
     ASSERT_EQ(forms::resetWorkFile('1'), 1);
     startReturn(forms::kForm1040);
+    reports.forget();
   }
 
   void TearDown() override {
-    EXPECT_FALSE(keyState.ranOut) << "the test ran out of keys";
     if (handle >= 0) platform::dos::close(handle);
     forms::workFileSettings() = {};
-    platform::setKeySource(nullptr);
     forms_test::ShippedLibrary::TearDown();
   }
 
@@ -92,17 +59,9 @@ class SupportTest : public forms_test::ShippedLibrary {
     m.copies[0].nextCopy = 0;
     ASSERT_EQ(forms::makeFormCurrent(mainForm), 1);
     forms::clearFormValues(mainForm);
-    ui::clearMessageLine();
   }
 
-  void keys(std::initializer_list<platform::KeyCode> list) { keyState.keys.assign(list.begin(), list.end()); }
-
-  static std::string messageLine() {
-    std::string text;
-    for (int column = 3; column <= 53; ++column) text += char(ui::readScreenChar(24, column));
-    return text.substr(0, text.find_last_not_of(' ') + 1);
-  }
-  static std::string message(int number) { return ui::MessageTable[number] + 1; }
+  int lastMessage() const { return reports.lastMessage(); }
 
   static common::FormCopy& copy(int index) { return forms::model().copies[index]; }
   static forms::FormCatalogEntry& entry(int form) { return forms::catalogEntry(form); }
@@ -115,19 +74,18 @@ class SupportTest : public forms_test::ShippedLibrary {
     return entry(form).lineLinks[line];
   }
 
-  // The bytes of a place of `form`'s values, with `copyIndex` active.
-  static uint8_t* place(int form, int copyIndex, forms::FieldPlace p) {
-    forms::Model& m = forms::model();
-    if (p.region == forms::Region::Summary) return m.summaryArea + p.offset;
-    if (p.region == forms::Region::Main || form == forms::kForm1040 || form == forms::kForm1040A)
-      return m.mainBlock + p.offset;
-    forms::makeFormCurrent(form);
-    forms::activateCopy(form, copyIndex);
-    return m.workingArea + p.offset;
+  // The values of copy `copyIndex` of `Form`, made active first (the main
+  // forms' values are resident).
+  template <int Form>
+  static forms::FormValues<Form> valuesOf(int copyIndex) {
+    if (Form != forms::kForm1040 && Form != forms::kForm1040A) {
+      forms::makeFormCurrent(Form);
+      forms::activateCopy(Form, copyIndex);
+    }
+    return {};
   }
+  static forms::f1040::Values mainValues() { return {}; }
 
-  static void putText(uint8_t* at, const char* text) { std::memcpy(at, text, std::strlen(text)); }
-  static void putAmount(uint8_t* at, int32_t value) { std::memcpy(at, &value, 4); }
   static int32_t amountAt(const uint8_t* at) {
     int32_t v;
     std::memcpy(&v, at, 4);

@@ -1,9 +1,10 @@
 // Asking for the supporting detail of a line: straight to the one copy, a
-// list of the line's copies with Unused rows, or a new copy.
+// choice among the line's copies with rows for new ones, or a new copy.
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "forms/add_copies.h"
 #include "forms/support_lines.h"
@@ -12,20 +13,7 @@
 namespace {
 
 using namespace forms;
-using namespace platform::key;
 using support_test::SupportTest;
-
-std::string screenRow(int row) {
-  std::string text;
-  for (int column = 1; column <= 80; ++column) text += char(ui::readScreenChar(row, column));
-  return text;
-}
-
-int rowsShowing(const std::string& text) {
-  int count = 0;
-  for (int row = 3; row <= 22; ++row) count += screenRow(row).find(text) != std::string::npos;
-  return count;
-}
 
 class SupportLineTest : public SupportTest {
  public:
@@ -37,103 +25,110 @@ class SupportLineTest : public SupportTest {
     }
     makeFormCurrent(kForm1040);
   }
+
+  // What the chooser was offered, and the row it answers with.
+  struct Offer {
+    int form = -1;
+    std::vector<int> copies;
+    int unusedRows = -1;
+    int asked = 0;
+  };
+  Offer offer;
+  CopyChooser answer(int row) {
+    return [this, row](int form, const std::vector<int>& copies, int unusedRows) {
+      offer = {form, copies, unusedRows, offer.asked + 1};
+      return row;
+    };
+  }
+  // A line that must not need a choice.
+  CopyChooser noChoice() { return answer(-1); }
 };
 
 TEST_F(SupportLineTest, ALineWithoutSupportingFormIsRefused) {
-  EXPECT_EQ(supportLine(0, f1040::firstName), kCopyRefused);
-  EXPECT_EQ(messageLine(), message(15));
+  EXPECT_EQ(supportLine(0, f1040::firstName.index, noChoice()), kCopyRefused);
+  EXPECT_EQ(lastMessage(), 15);
   EXPECT_EQ(model().lastCopyIndex, 0);
+  EXPECT_EQ(offer.asked, 0);
 }
 
 TEST_F(SupportLineTest, AnUnsupportedLineGetsANewCopyWithTheLinesCode) {
-  const int n = supportLine(0, f1040::line12);
+  const int n = supportLine(0, f1040::line12.index, noChoice());
   ASSERT_EQ(n, 1);
   EXPECT_EQ(copy(n).form, schC::kFormNumber);
   EXPECT_STREQ(copy(n).lineCode, "12");
-  EXPECT_EQ(entry(kForm1040).lineLinks[f1040::line12], n);
+  EXPECT_EQ(entry(kForm1040).lineLinks[f1040::line12.index], n);
   EXPECT_EQ(selection().entry, &entry(kForm1040));
+  EXPECT_EQ(offer.asked, 0);
 }
 
-TEST_F(SupportLineTest, ASingleCopyFormOpensItsCopyWithoutAList) {
+TEST_F(SupportLineTest, ASingleCopyFormOpensItsCopyWithoutAChoice) {
   ASSERT_EQ(addRequiredCopy(schB::kFormNumber), 1);
   std::memcpy(copy(1).lineCode, "XX", 3);
   // Overridden and supported: the mark does not hide the copy.
-  entry(kForm1040).lineLinks[f1040::line9] |= 0x80;
-  EXPECT_EQ(supportLine(0, f1040::line9), 1);
+  entry(kForm1040).lineLinks[f1040::line9.index] |= 0x80;
+  EXPECT_EQ(supportLine(0, f1040::line9.index, noChoice()), 1);
   EXPECT_STREQ(copy(1).lineCode, "9");
   EXPECT_EQ(model().lastCopyIndex, 1);
+  EXPECT_EQ(offer.asked, 0);
 }
 
 TEST_F(SupportLineTest, DepreciationAtItsCopyLimitIsRefusedWithMessage22) {
   const int schedule = addRequiredCopy(schC::kFormNumber);
   makeFormCurrent(schC::kFormNumber);
   entry(f4562::kFormNumber).copiesInUse = entry(f4562::kFormNumber).copyLimit;
-  EXPECT_EQ(supportLine(schedule, schC::line13), kCopyCancelled);
-  EXPECT_EQ(messageLine(), message(22));
+  EXPECT_EQ(supportLine(schedule, schC::line13.index, noChoice()), kCopyCancelled);
+  EXPECT_EQ(lastMessage(), 22);
   EXPECT_EQ(model().lastCopyIndex, schedule);
 }
 
 TEST_F(SupportLineTest, AFullDepreciationFormStillOpensTheLinesOwnCopy) {
   const int schedule = addRequiredCopy(schC::kFormNumber);
   makeFormCurrent(schC::kFormNumber);
-  const int depreciation = supportLine(schedule, schC::line13);
+  const int depreciation = supportLine(schedule, schC::line13.index, noChoice());
   ASSERT_EQ(depreciation, 2);
   makeFormCurrent(schC::kFormNumber);
   entry(f4562::kFormNumber).copiesInUse = entry(f4562::kFormNumber).copyLimit;
-  EXPECT_EQ(supportLine(schedule, schC::line13), depreciation);
+  EXPECT_EQ(supportLine(schedule, schC::line13.index, noChoice()), depreciation);
+  EXPECT_EQ(offer.asked, 0);
 }
 
-TEST_F(SupportLineTest, TheListShowsTheLinesCopiesAndNoUnusedRowWhenTheFormIsFull) {
+TEST_F(SupportLineTest, TheChoiceIsAmongTheLinesCopiesWithNoNewRowWhenTheFormIsFull) {
   entry(schC::kFormNumber).copyLimit = 4;
   addShops(4);
   // The fourth supports another line of the return.
-  copy(4).parentLine = copy(4).parentLine2 = f1040::line13;
-  keys({Down, Down, Enter});
-  EXPECT_EQ(supportLine(0, f1040::line12), 3);
-  EXPECT_EQ(rowsShowing("SHOP 1"), 1);
-  EXPECT_EQ(rowsShowing("SHOP 3"), 1);
-  EXPECT_EQ(rowsShowing("SHOP 4"), 0);
-  EXPECT_EQ(rowsShowing("Unused"), 0);
+  copy(4).parentLine = copy(4).parentLine2 = f1040::line13.index;
+  EXPECT_EQ(supportLine(0, f1040::line12.index, answer(2)), 3);
+  EXPECT_EQ(offer.asked, 1);
+  EXPECT_EQ(offer.form, schC::kFormNumber);
+  EXPECT_EQ(offer.copies, (std::vector<int>{1, 2, 3}));
+  EXPECT_EQ(offer.unusedRows, 0);
   EXPECT_EQ(model().lastCopyIndex, 4);
 }
 
-TEST_F(SupportLineTest, EnterOnAnUnusedRowAddsACopy) {
+TEST_F(SupportLineTest, ChoosingANewRowAddsACopy) {
   addShops(2);
-  keys({Down, Down, Enter});
-  const int n = supportLine(0, f1040::line12);
-  EXPECT_EQ(rowsShowing("Unused"), 3);
+  const int n = supportLine(0, f1040::line12.index, answer(2));
+  EXPECT_EQ(offer.unusedRows, entry(schC::kFormNumber).copyLimit - 2);
   ASSERT_EQ(n, 3);
   EXPECT_EQ(copy(n).sequence, 3);
-  EXPECT_EQ(entry(kForm1040).lineLinks[f1040::line12], 3);
+  EXPECT_EQ(entry(kForm1040).lineLinks[f1040::line12.index], 3);
 }
 
-TEST_F(SupportLineTest, EscapeLeavesTheListAndChangesNothing) {
+TEST_F(SupportLineTest, DecliningTheChoiceChangesNothing) {
   addShops(2);
-  keys({Down, Esc});
-  EXPECT_EQ(supportLine(0, f1040::line12), kCopyCancelled);
+  EXPECT_EQ(supportLine(0, f1040::line12.index, answer(-1)), kCopyCancelled);
+  EXPECT_EQ(offer.asked, 1);
   EXPECT_EQ(model().lastCopyIndex, 2);
-  EXPECT_EQ(entry(kForm1040).lineLinks[f1040::line12], 2);
+  EXPECT_EQ(entry(kForm1040).lineLinks[f1040::line12.index], 2);
 }
 
-TEST_F(SupportLineTest, MoreRowsThanAPageShowThePagingMarks) {
-  entry(w2::kFormNumber).copyLimit = 16;
-  for (int i = 0; i < 15; ++i) addRequiredCopy(w2::kFormNumber);
-  makeFormCurrent(kForm1040);
-  keys({PgDn, Down, Enter});
-  EXPECT_EQ(supportLine(0, f1040::w2WagesYou), 15);
-  EXPECT_EQ(screenRow(22).substr(21, 4), "PGUP");
-  EXPECT_EQ(rowsShowing("Unused"), 1);
-}
-
-TEST_F(SupportLineTest, ChooseCopyListsEveryCopyOfTheForm) {
+TEST_F(SupportLineTest, TheCopyChainListsEveryCopyOfTheFormInOrder) {
   addShops(3);
-  copy(3).parentLine = copy(3).parentLine2 = f1040::line13;
-  keys({Down, Down, Down, Enter});
-  EXPECT_EQ(chooseCopy(schC::kFormNumber), 3);
-  EXPECT_EQ(rowsShowing("SHOP 3"), 1);
-  EXPECT_EQ(rowsShowing("Unused"), 0);
-  keys({F10});
-  EXPECT_EQ(chooseCopy(schC::kFormNumber), kCopyCancelled);
+  copy(3).parentLine = copy(3).parentLine2 = f1040::line13.index;
+  EXPECT_EQ(copyChain(schC::kFormNumber), (std::vector<int>{1, 2, 3}));
+  EXPECT_TRUE(copyChain(w2::kFormNumber).empty());
+  EXPECT_TRUE(copyChain(0).empty());
+  EXPECT_TRUE(copyChain(kCatalogSize).empty());
 }
 
 }  // namespace

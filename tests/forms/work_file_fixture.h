@@ -21,9 +21,6 @@
 #include "forms/work_file.h"
 #include "forms_support.h"
 #include "platform/dos_files.h"
-#include "ui/message_table.h"
-#include "ui/messages.h"
-#include "ui/screen.h"
 
 namespace work_file_test {
 
@@ -53,6 +50,7 @@ class WorkFileTest : public ::testing::Test {
   std::string path = "W:\\TEMP!.S91";
   int handle = -1;
   int mode = forms::kWorkFileKeptOpen;
+  forms_test::RecordedReports reports;
 
   void SetUp() override {
     setenv("KEV91_MEMORY_KB", "1048576", 1);
@@ -72,7 +70,7 @@ class WorkFileTest : public ::testing::Test {
     forms::model().copies[0].form = forms::kForm1040;
     forms::workFileSettings() = {&path, &handle, &mode};
     ASSERT_EQ(forms::resetWorkFile('1'), 1);
-    ui::clearMessageLine();
+    reports.forget();
   }
 
   void TearDown() override {
@@ -97,7 +95,7 @@ class WorkFileTest : public ::testing::Test {
     forms::model().lastCopyIndex = 0;
     forms::model().currentLayout = 0;
     forms::model().workingAreaOccupant = 0;
-    ui::clearMessageLine();
+    reports.forget();
   }
 
   // Appends a copy of `form` to the copy table and to its form's chain.
@@ -175,12 +173,7 @@ class WorkFileTest : public ::testing::Test {
     return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   }
 
-  static std::string messageLine() {
-    std::string text;
-    for (int column = 3; column <= 53; ++column) text += char(ui::readScreenChar(24, column));
-    return text.substr(0, text.find_last_not_of(' ') + 1);
-  }
-  static std::string message(int number) { return ui::MessageTable[number] + 1; }
+  int lastMessage() const { return reports.lastMessage(); }
 };
 
 }  // namespace work_file_test

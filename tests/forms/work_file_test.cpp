@@ -40,7 +40,7 @@ TEST_F(WorkFileTest, ActivatingTheActiveCopyMovesNothing) {
   EXPECT_EQ(current(kMultiForm), values);
   EXPECT_EQ(model().copies[first].workOffset, -1);
   EXPECT_EQ(fileBytes().size(), size_t(forms::kWorkFileHeaderBytes));
-  EXPECT_EQ(messageLine(), "");
+  EXPECT_EQ(lastMessage(), forms_test::kNoMessage);
 }
 
 TEST_F(WorkFileTest, TheFileNamesItsRunAndEachSlotTheCopyItHolds) {
@@ -103,7 +103,7 @@ TEST_F(WorkFileTest, FirstPushAppendsASlotAndTheNextRewritesItInPlace) {
   ASSERT_EQ(file.size(), size_t(nthSlot(3)));
   EXPECT_EQ(model().copies[a].workOffset, kFirstSlot);
   EXPECT_EQ(contentAt(file, kFirstSlot), aChanged);
-  EXPECT_EQ(messageLine(), "");
+  EXPECT_EQ(lastMessage(), forms_test::kNoMessage);
   EXPECT_FALSE(forms::copyValuesLost());
 }
 
@@ -195,15 +195,15 @@ TEST_F(WorkFileTest, AFailedPushLeavesTheValuesWhereTheyAre) {
     dos::close(handle);
     handle = k.readOnly ? dos::open(path, dos::Access::Read) : -1;
     EXPECT_EQ(activateCopy(kMultiForm, b), 0);
-    EXPECT_EQ(messageLine(), message(19));
+    EXPECT_EQ(lastMessage(), 19);
     EXPECT_EQ(catalogEntry(kMultiForm).activeCopy, b);
     EXPECT_EQ(current(kMultiForm), aValues) << "b's values are not fetched over unsaved ones";
     EXPECT_TRUE(forms::copyValuesLost());
 
     // Asking again for b does not pass a's values off as b's.
-    ui::clearMessageLine();
+    reports.forget();
     EXPECT_EQ(activateCopy(kMultiForm, b), 0);
-    EXPECT_EQ(messageLine(), message(19));
+    EXPECT_EQ(lastMessage(), 19);
     EXPECT_EQ(current(kMultiForm), aValues);
   }
 }
@@ -219,10 +219,10 @@ TEST_F(WorkFileTest, ASlotThatIsNotTheCopysIsNeverRead) {
   ASSERT_EQ(current(kMultiForm), bValues);
   // a's place pointing into b's slot, then past the end of the file.
   for (const int32_t wrong : {nthSlot(1), nthSlot(2) - 10}) {
-    ui::clearMessageLine();
+    reports.forget();
     model().copies[a].workOffset = wrong;
     EXPECT_EQ(activateCopy(kMultiForm, a), 0) << wrong;
-    EXPECT_EQ(messageLine(), message(19));
+    EXPECT_EQ(lastMessage(), 19);
     EXPECT_EQ(current(kMultiForm), bValues) << "nothing half-read reaches the variables";
     EXPECT_TRUE(forms::copyValuesLost());
     catalogEntry(kMultiForm).activeCopy = uint8_t(b);
@@ -252,7 +252,7 @@ TEST_F(WorkFileTest, CopiesRenumberedByADeletionKeepTheirSlots) {
     EXPECT_EQ(activateCopy(kMultiForm, copy), 1) << copy;
     EXPECT_EQ(fieldValues(kMultiForm), values) << copy;
   }
-  EXPECT_EQ(messageLine(), "");
+  EXPECT_EQ(lastMessage(), forms_test::kNoMessage);
   EXPECT_FALSE(forms::copyValuesLost());
 }
 
@@ -264,7 +264,7 @@ TEST_F(WorkFileTest, ATornFirstPushLeavesTheCopyWithoutASlot) {
   handle = dos::open(path, dos::Access::Read);
   ASSERT_GE(handle, 0);
   EXPECT_EQ(forms::saveCopyValues(a), 0);
-  EXPECT_EQ(messageLine(), message(19));
+  EXPECT_EQ(lastMessage(), 19);
   EXPECT_EQ(model().copies[a].workOffset, -1);
 }
 
@@ -283,7 +283,7 @@ TEST_F(WorkFileTest, ResetInEitherModeEmptiesTheFileDownToItsHeader) {
       EXPECT_EQ(forms::resetWorkFile(purpose), 1);
       EXPECT_GE(handle, 0);
       EXPECT_EQ(fileBytes().size(), size_t(forms::kWorkFileHeaderBytes));
-      EXPECT_EQ(messageLine(), "");
+      EXPECT_EQ(lastMessage(), forms_test::kNoMessage);
     }
   }
   // A file that no run holds, left where the work file goes, is emptied too.
@@ -303,11 +303,11 @@ TEST_F(WorkFileTest, ResetFailsWhenTheFileCannotBeCreated) {
     mode = m;
     for (const Case& c : {Case{"Q:\\TEMP!.S91", 7}, Case{"W:\\NOWHERE\\TEMP!.S91", 1}}) {
       SCOPED_TRACE(std::string(c.path) + " mode " + std::to_string(m));
-      ui::clearMessageLine();
+      reports.forget();
       dos::exists("R:\\X");   // an earlier critical error must not count
       path = c.path;
       EXPECT_EQ(forms::resetWorkFile('1'), 0);
-      EXPECT_EQ(messageLine(), message(c.message));
+      EXPECT_EQ(lastMessage(), c.message);
       EXPECT_EQ(handle, -1);
     }
   }
@@ -329,7 +329,7 @@ TEST_F(WorkFileTest, AnotherRunsWorkFileIsNeitherUsedNorDeleted) {
   ASSERT_GE(other, 0);
   path = shared;
   EXPECT_EQ(forms::resetWorkFile('1'), 0);
-  EXPECT_EQ(messageLine(), message(38));
+  EXPECT_EQ(lastMessage(), 38);
   forms::discardWorkFile();
   std::ifstream in(drives.root('W') / "SHARED" / "TEMP!.S91", std::ios::binary);
   EXPECT_EQ(Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()), theirs);
@@ -377,7 +377,7 @@ TEST_F(WorkFileTest, MovingTheWorkFileTakesItsSlotsAndItsLock) {
   const dos::Handle other = dos::openLocked("W:\\TEMP!.S91", lock);
   ASSERT_GE(other, 0);
   EXPECT_EQ(forms::moveWorkFile("W:\\TEMP!.S91"), 0);
-  EXPECT_EQ(messageLine(), message(38));
+  EXPECT_EQ(lastMessage(), 38);
   ASSERT_EQ(activateCopy(kMultiForm, a), 1) << "the file stays where it was";
   EXPECT_EQ(current(kMultiForm), aValues);
   dos::close(other);
@@ -462,7 +462,7 @@ TEST_F(WorkFileFaults, NoFaultAtAnyPointMixesCopiesOrHidesALoss) {
             continue;
           }
           const Bytes before = current(kMultiForm);   // every byte stays on a failure
-          ui::clearMessageLine();
+          reports.forget();
           const int result = activateCopy(kMultiForm, copies[s.copy]);
           for (bool& b : shown) b = false;
           if (result == 1) {
@@ -470,7 +470,7 @@ TEST_F(WorkFileFaults, NoFaultAtAnyPointMixesCopiesOrHidesALoss) {
             ASSERT_EQ(fieldValues(kMultiForm), expected[s.copy]) << "copy " << s.copy << " at step " << i;
           } else {
             failed = true;
-            EXPECT_EQ(messageLine(), message(19)) << i;
+            EXPECT_EQ(lastMessage(), 19) << i;
             ASSERT_EQ(current(kMultiForm), before) << "step " << i;
           }
           if (early.empty() && i >= 4) early = fileBytes();

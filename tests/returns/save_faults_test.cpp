@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "editor/line_entry.h"
+#include "forms/model.h"
 #include "forms/work_file.h"
 #include "platform/file_faults.h"
 #include "returns/return_loader.h"
@@ -95,7 +95,7 @@ TEST_F(SaveFaults, EveryChangeOfASaveMayFailOrBeTheLast) {
         SCOPED_TRACE((kind == faults::Kind::StopAll ? "stopped at change " : "failed change ") + std::to_string(n));
         prepareDirectory(c.existing);
         loadNewReturn();
-        editor::returnSaved() = false;
+        forms::model().returnSaved = false;
         faults::arm(kind, n);
         const int result = save(c.choice);
         faults::disarm();
@@ -126,7 +126,7 @@ TEST_F(SaveFaults, EveryChangeOfASaveMayFailOrBeTheLast) {
           const Bytes backup = readFile("SMITH.BAK");
           EXPECT_TRUE(backup == olderBackup || backup == oldReturn) << "a backup is always a whole file";
         }
-        EXPECT_EQ(editor::returnSaved(), result == 1);
+        EXPECT_EQ(forms::model().returnSaved, result == 1);
         if (kind == faults::Kind::FailOne && result == 0) {
           EXPECT_NE(shownMessage(), -1) << "a failure says so";
         }

@@ -5,7 +5,6 @@
 
 #include <functional>
 
-#include "editor/line_entry.h"
 #include "platform/dos_files.h"
 #include "forms/form_storage.h"
 #include "forms/model.h"
@@ -48,9 +47,9 @@ TEST(ReturnPath, DirectoryNameAndExtension) {
 }
 
 TEST_F(SaveReturn, ANewFileIsSavedWithoutQuestions) {
-  editor::returnSaved() = false;
+  forms::model().returnSaved = false;
   EXPECT_EQ(returns::saveReturn("R:\\", "SMITH", "NEW"), 1);
-  EXPECT_TRUE(editor::returnSaved());
+  EXPECT_TRUE(forms::model().returnSaved);
   EXPECT_TRUE(fileExists("SMITH.R91"));
   EXPECT_FALSE(fileExists("SMITH.$$$"));
   EXPECT_FALSE(fileExists("SMITH.BAK"));
@@ -137,7 +136,7 @@ TEST_F(SaveReturn, ACopyThatCannotBeWalkedStopsTheSave) {
   };
   for (const Case& c : cases) {
     c.damage();
-    editor::returnSaved() = false;
+    forms::model().returnSaved = false;
     EXPECT_EQ(returns::writeReturnFile(onR("OTHER.R91"), ""), 0) << c.what;
     EXPECT_EQ(shownMessage(), c.message) << c.what;
     writeFile("SMITH.R91", kOld);
@@ -145,7 +144,7 @@ TEST_F(SaveReturn, ACopyThatCannotBeWalkedStopsTheSave) {
     EXPECT_EQ(returns::saveReturn("R:\\", "SMITH", ""), 0) << c.what;
     EXPECT_EQ(readFile("SMITH.R91"), kOld) << c.what;
     EXPECT_FALSE(fileExists("SMITH.$$$")) << c.what;
-    EXPECT_FALSE(editor::returnSaved()) << c.what;
+    EXPECT_FALSE(forms::model().returnSaved) << c.what;
   }
 }
 

@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <functional>
 
-#include "editor/line_entry.h"
 #include "forms/form_storage.h"
 #include "forms/model.h"
 #include "forms/work_file.h"
@@ -74,13 +73,13 @@ TEST_F(WorkFileLoss, ACopyWhoseSlotIsGoneIsNeitherShownNorSavedAsAnother) {
     EXPECT_EQ(shownBusiness(), thirdBusiness) << "the variables keep what they held";
     EXPECT_EQ(forms::activateCopy(kScheduleC, first), 0) << "and are never passed off as the first business's";
 
-    editor::returnSaved() = false;
+    forms::model().returnSaved = false;
     keys.clear();
     messagesAtKeys.clear();
     EXPECT_EQ(returns::saveReturn("R:\\", "SMITH", "SMITH"), 0);
     EXPECT_EQ(shownMessage(), 28);
     EXPECT_TRUE(messagesAtKeys.empty()) << "refused before the question whether to replace";
-    EXPECT_FALSE(editor::returnSaved());
+    EXPECT_FALSE(forms::model().returnSaved);
     EXPECT_EQ(readFile("SMITH.R91"), file);
     EXPECT_FALSE(fileExists("SMITH.$$$"));
   }

@@ -2,7 +2,7 @@
 // in field order, skipping protected fields.
 #pragma once
 
-namespace editor {
+namespace ui {
 
 // The first and last unprotected field of the page; -1 when the page has none.
 int firstLine(int form, int page);
@@ -26,4 +26,4 @@ int previousPage(int form, int page);
 // The page whose field range holds the line (at most the last page).
 int pageOfLine(int form, int line);
 
-}  // namespace editor
+}  // namespace ui

@@ -1,9 +1,11 @@
-#include "forms/copy_picker.h"
+#include "editor/copy_picker.h"
 
 #include <cstring>
 
+#include "forms/add_copies.h"
 #include "forms/form_storage.h"
 #include "forms/model.h"
+#include "forms/support_lines.h"
 #include "platform/keyboard.h"
 #include "screen_fields.h"
 #include "ui/attributes.h"
@@ -15,8 +17,12 @@
 #include "ui/screen.h"
 #include "ui/screen_library.h"
 
-namespace forms {
+namespace editor {
 namespace {
+
+using forms::FieldDescriptor;
+using forms::kScreenForm;
+using forms::model;
 
 using namespace platform::key;
 namespace fields = screens::screen1;
@@ -92,9 +98,9 @@ int clamp(int row, int total) { return row < 0 ? 0 : (row >= total ? total - 1 :
 
 int pickCopyRow(int form, const std::vector<int>& copies, int unusedRows) {
   const int total = int(copies.size()) + (unusedRows > 0 ? unusedRows : 0);
-  if (total == 0 || !makeFormCurrent(kScreenForm)) return -1;
+  if (total == 0 || !forms::makeFormCurrent(kScreenForm)) return -1;
   bindFields();
-  setText(titleText, kTitleWidth, catalogEntry(form).title);
+  setText(titleText, kTitleWidth, forms::catalogEntry(form).title);
   setContext();
   int current = 0;
   int shownTop = -1;
@@ -127,4 +133,12 @@ int pickCopyRow(int form, const std::vector<int>& copies, int unusedRows) {
   }
 }
 
-}  // namespace forms
+int supportLine(int parentCopy, int line) { return forms::supportLine(parentCopy, line, pickCopyRow); }
+
+int chooseCopy(int form) {
+  const std::vector<int> copies = forms::copyChain(form);
+  const int row = pickCopyRow(form, copies, 0);
+  return row < 0 || row >= int(copies.size()) ? forms::kCopyCancelled : copies[size_t(row)];
+}
+
+}  // namespace editor

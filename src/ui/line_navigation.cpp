@@ -1,9 +1,9 @@
-#include "editor/line_navigation.h"
+#include "ui/line_navigation.h"
 
 #include "forms/model.h"
 #include "ui/page_items.h"
 
-namespace editor {
+namespace ui {
 namespace {
 
 // Fields of the form: 0 to lastField (a lastField of 255 means none).
@@ -83,4 +83,4 @@ int pageOfLine(int form, int line) {
   return last < 1 ? 1 : last;
 }
 
-}  // namespace editor
+}  // namespace ui

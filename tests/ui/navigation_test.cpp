@@ -3,12 +3,12 @@
 
 #include <vector>
 
-#include "editor/line_navigation.h"
 #include "forms/model.h"
+#include "ui/line_navigation.h"
 
 namespace {
 
-using namespace editor;
+using namespace ui;
 
 constexpr int kForm = 5;
 

@@ -5,10 +5,10 @@
 
 #include <vector>
 
-#include "forms_support.h"
 #include "forms/form_storage.h"
 #include "forms/model.h"
 #include "forms/value_blocks.h"
+#include "support/shipped_library.h"
 #include "ui/attributes.h"
 #include "ui/screen.h"
 #include "ui/screen_library.h"
@@ -17,7 +17,7 @@ namespace {
 
 using forms::catalogEntry;
 
-using ShippedForms = forms_test::ShippedLibrary;
+using ShippedForms = test_support::ShippedLibrary;
 
 struct FieldCells {
   int row, first, last;

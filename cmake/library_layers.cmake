@@ -1,0 +1,35 @@
+# The subsystem libraries form layers: each links only libraries made before
+# it. kev91_check_layers refuses a link that points at the library itself or
+# at one made later (which is what a cycle needs), and writes for every
+# subsystem folder the folders it may include from: the folders of the
+# libraries it reaches through its links. The library_layers test checks the
+# sources' includes against that list.
+function(kev91_check_layers layers out)
+  set(_lines)
+  foreach(_lib ${layers})
+    list(FIND layers ${_lib} _position)
+    get_target_property(_deps ${_lib} INTERFACE_LINK_LIBRARIES)
+    if(NOT _deps)
+      set(_deps)
+    endif()
+    set(_reach)
+    foreach(_dep ${_deps})
+      list(FIND layers ${_dep} _dep_position)
+      if(_dep_position EQUAL -1)
+        continue()
+      endif()
+      if(NOT _dep_position LESS _position)
+        message(FATAL_ERROR "${_lib} links ${_dep}, which is not below it: the library graph would have a cycle")
+      endif()
+      list(APPEND _reach ${_dep} ${_reach_${_dep}})
+    endforeach()
+    list(REMOVE_DUPLICATES _reach)
+    set(_reach_${_lib} ${_reach})
+    string(REPLACE "kev91_" "" _folder ${_lib})
+    string(REPLACE "kev91_" "" _folders "${_reach}")
+    string(REPLACE ";" " " _folders "${_folders}")
+    list(APPEND _lines "${_folder}: ${_folders}")
+  endforeach()
+  string(REPLACE ";" "\n" _text "${_lines}")
+  file(WRITE ${out} "${_text}\n")
+endfunction()
