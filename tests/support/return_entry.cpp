@@ -14,7 +14,7 @@
 #include "editor/editor_commands.h"
 #include "editor/entry_settings.h"
 #include "editor/line_entry.h"
-#include "editor/line_navigation.h"
+#include "ui/line_navigation.h"
 #include "forms/catalogue.h"
 #include "forms/copies.h"
 #include "forms/form_pool.h"
@@ -155,7 +155,7 @@ ReturnEntry::ReturnEntry() : state_(std::make_shared<State>()) {
   editor::useRoundToDollarsFlag(&rounding_);
   editor::useAutoAdvanceFlag(nullptr);
   editor::insertMode() = false;
-  editor::returnSaved() = false;
+  forms::model().returnSaved = false;
   editor::editorCommands() = {};
 
   workMode_ = forms::kWorkFileKeptOpen;
@@ -262,7 +262,7 @@ std::string ReturnEntry::lineName(int form, int line) const {
   std::string name = std::string(title ? title : "form " + std::to_string(form)) + " field " + std::to_string(line);
   // The line's own words: the text of its row left of it, when it is shown.
   const forms::FieldDescriptor& d = ui::layoutTablesOf(form).fields[line];
-  if (shownForm() != form || shownPage() != editor::pageOfLine(form, line) || d.column <= kMarkOffset) return name;
+  if (shownForm() != form || shownPage() != ui::pageOfLine(form, line) || d.column <= kMarkOffset) return name;
   int from = 1;  // after the field to its left on the same row
   const ui::ItemRange range = ui::pageFields(form, shownPage());
   const forms::FieldDescriptor* fields = ui::layoutTablesOf(form).fields;
@@ -314,7 +314,7 @@ testing::AssertionResult ReturnEntry::goToLine(int form, int line) {
                    forms::catalogEntry(shownForm()).title);
   const forms::FieldDescriptor& d = ui::layoutTablesOf(form).fields[line];
   if (d.typeCode & forms::kTypeProtected) return failure(lineName(form, line) + " is protected: the cursor never stops there");
-  const int page = editor::pageOfLine(form, line);
+  const int page = ui::pageOfLine(form, line);
   if (shownPage() != page) press({altKeyOfPage(page)});
   const int lines = ui::pageFields(form, page).end - ui::pageFields(form, page).first;
   for (int step = 0; step <= lines && cursorLine() != line; ++step) press({Tab});
