@@ -42,8 +42,6 @@ struct Field {
   char kind;  // the kind letter of the form source
 
   constexpr int size() const { return storageSize(S, width); }
-  // Only while callers still pass bare field indices.
-  constexpr operator int() const { return index; }
   friend constexpr bool operator==(const Field& a, const Field& b) { return a.index == b.index; }
 };
 

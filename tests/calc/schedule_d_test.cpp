@@ -193,7 +193,7 @@ TEST_F(ScheduleDTest, AnOverriddenLineIsKept) {
 TEST_F(ScheduleDTest, LinkedLine13TakesTheScheduleResult) {
   form1040().setMark(f::filingStatus, '1');
   addW2({.wages = 3000000});
-  schedule = forms::addSupportingCopy(d::kFormNumber, 0, f::line13);
+  schedule = forms::addSupportingCopy(d::kFormNumber, 0, f::line13.index);
   ASSERT_GT(schedule, 0);
   ASSERT_EQ(forms::catalogEntry(f::kFormNumber).lineLinks[f::line13.index], schedule);
   edit(schedule);

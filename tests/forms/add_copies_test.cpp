@@ -56,10 +56,10 @@ TEST_F(SupportTest, RequiredCopyAddsAMissingParentFirst) {
   const int n = addRequiredCopy(schDLong::kFormNumber);
   ASSERT_EQ(n, 2);
   EXPECT_EQ(copy(1).form, schD::kFormNumber);
-  EXPECT_EQ(copy(1).parentLine, f1040::line13);
+  EXPECT_EQ(copy(1).parentLine, f1040::line13.index);
   EXPECT_EQ(copy(2).parentForm, schD::kFormNumber);
   EXPECT_EQ(copy(2).parentSequence, 1);
-  EXPECT_EQ(copy(2).parentLine, schD::contLongCost);
+  EXPECT_EQ(copy(2).parentLine, schD::contLongCost.index);
   EXPECT_EQ(copy(2).level, 2);
   EXPECT_EQ(linkOf(1, schD::contLongCost.index), 2);
   EXPECT_EQ(linkOf(0, f1040::line13.index), 1);
@@ -99,8 +99,8 @@ TEST_F(SupportTest, SupportingCopiesChainInTheOrderAdded) {
     EXPECT_EQ(copy(i).nextCopy, i < 3 ? i + 1 : 3);
     EXPECT_EQ(nthCopy(w2::kFormNumber, i), i);
     // The table's two lines, not only the line asked from.
-    EXPECT_EQ(copy(i).parentLine, f1040::w2WagesYou);
-    EXPECT_EQ(copy(i).parentLine2, f1040::w2WagesSpouse);
+    EXPECT_EQ(copy(i).parentLine, f1040::w2WagesYou.index);
+    EXPECT_EQ(copy(i).parentLine2, f1040::w2WagesSpouse.index);
   }
   EXPECT_EQ(entry(kForm1040).lineLinks[f1040::w2WagesYou.index], 3);
   EXPECT_EQ(entry(kForm1040).lineLinks[f1040::w2WagesSpouse.index], 3);
@@ -112,8 +112,8 @@ TEST_F(SupportTest, AFormWithoutTableRowsAttachesToTheLineAskedFrom) {
   const int n = addSupportingCopy(f4562::kFormNumber, schedule, schC::line13.index);
   ASSERT_EQ(n, 2);
   EXPECT_EQ(copy(n).parentForm, schC::kFormNumber);
-  EXPECT_EQ(copy(n).parentLine, schC::line13);
-  EXPECT_EQ(copy(n).parentLine2, schC::line13);
+  EXPECT_EQ(copy(n).parentLine, schC::line13.index);
+  EXPECT_EQ(copy(n).parentLine2, schC::line13.index);
   EXPECT_EQ(copy(n).level, 2);
   EXPECT_STREQ(copy(n).lineCode, "13");
   EXPECT_EQ(entry(schC::kFormNumber).lineLinks[schC::line13.index], n);
