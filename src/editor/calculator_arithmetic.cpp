@@ -1,3 +1,4 @@
+#include "common/message_list.h"
 #include "editor/calculator_arithmetic.h"
 
 #include <cmath>
@@ -59,7 +60,7 @@ calc::Amount calcApply(char op, char* entry, calc::Amount result) {
   }
   blankCalcEntry(entry);
   if (r > kCalcHighest || r < kCalcLowest) {
-    ui::showMessage(kMessageCalcLimit);
+    ui::showMessage(messages::kMessageCalcLimit);
     return result;
   }
   // Half up on both sides of zero: -3000.0 stays -3000.

@@ -9,7 +9,6 @@ constexpr int kCalcEntryWidth = 10;
 // Results the calculator accepts, in cents (999,999.99 and -99,999.99).
 constexpr calc::Amount kCalcHighest = 99999999;
 constexpr calc::Amount kCalcLowest = -9999999;
-constexpr int kMessageCalcLimit = 42;
 
 // The entry line read as dollars: leading blanks skipped, an optional minus
 // (a recalled negative memory), digits with an optional point; reading stops

@@ -1,3 +1,4 @@
+#include "common/message_list.h"
 #include "editor/calculator_keys.h"
 
 #include <cstdint>
@@ -19,7 +20,7 @@ constexpr int64_t kMemoryLowest = -99999999;
 void addToMemory(CalculatorState& s, int64_t change) {
   const int64_t memory = int64_t(s.calcMemory) + change;
   if (memory > kMemoryHighest || memory < kMemoryLowest) {
-    ui::showMessage(kMessageCalcLimit);
+    ui::showMessage(messages::kMessageCalcLimit);
     return;
   }
   s.calcMemory = calc::Amount(memory);

@@ -1,3 +1,4 @@
+#include "common/message_list.h"
 #include "editor/editor_menu.h"
 
 #include "forms/form_storage.h"
@@ -16,7 +17,6 @@ namespace {
 using namespace platform::key;
 
 constexpr int kMenuPage = 16;
-constexpr int kMessageInvalidKey = 2;
 
 void setMenuContext() {
   ui::resetKeyContext();
@@ -64,7 +64,7 @@ platform::KeyCode editorMenu() {
       ui::restoreArea(3, 1, 22, 80);
       return command;
     }
-    ui::showMessage(kMessageInvalidKey);
+    ui::showMessage(messages::kMessageInvalidValue);
   }
   ui::restoreArea(3, 1, 22, 80);
   return 0;

@@ -1,3 +1,4 @@
+#include "common/message_list.h"
 #include "editor/entry_field.h"
 
 #include <cstring>
@@ -5,7 +6,6 @@
 
 #include "common/little_endian.h"
 #include "editor/amount_entry.h"
-#include "editor/entry_messages.h"
 #include "forms/kinds.h"
 #include "ui/messages.h"
 
@@ -57,7 +57,7 @@ int32_t lineInteger(const forms::FieldDescriptor& line) {
 bool isOneOf(char c, const char* set) { return c != '\0' && std::strchr(set, c) != nullptr; }
 
 int checkOneOf(const forms::FieldDescriptor& line, const char* accepted) {
-  return isOneOf(lineCharacter(line), accepted) ? kAccepted : reject(kMessageInvalidValue);
+  return isOneOf(lineCharacter(line), accepted) ? kAccepted : reject(messages::kMessageInvalidValue);
 }
 
 }  // namespace editor

@@ -1,9 +1,9 @@
+#include "common/message_list.h"
 #include "editor/form_checks.h"
 
 #include <string_view>
 
 #include "editor/entry_field.h"
-#include "editor/entry_messages.h"
 #include "editor/right_align.h"
 #include "editor/spouse_items.h"
 #include "form_fields.h"
@@ -18,7 +18,7 @@ constexpr char kFilingStatuses[] = "12345";
 // Forms 1040 and 1040A, "F1".
 int checkFilingStatus(const FieldDescriptor& line) {
   const char status = lineCharacter(line);
-  if (!isOneOf(status, kFilingStatuses)) return reject(kMessageInvalidValue);
+  if (!isOneOf(status, kFilingStatuses)) return reject(messages::kMessageInvalidValue);
   setSpouseItems(status);
   return kAccepted;
 }
@@ -30,7 +30,7 @@ int checkBusinessCode(const FieldDescriptor& line) {
   const int width = lineTextWidth(line);
   rightAlign(code, width);
   for (int i = 0; i < width; ++i)
-    if (code[i] != ' ' && !(code[i] >= '0' && code[i] <= '9')) return reject(kMessageInvalidValue);
+    if (code[i] != ' ' && !(code[i] >= '0' && code[i] <= '9')) return reject(messages::kMessageInvalidValue);
   if (width > 0 && code[width - 1] != ' ')
     for (int i = 0; i < width; ++i)
       if (code[i] == ' ') code[i] = '0';

@@ -1,3 +1,4 @@
+#include "common/message_list.h"
 #include "editor/forms_list.h"
 
 #include "editor/copy_picker.h"
@@ -23,10 +24,6 @@ namespace editor {
 namespace {
 
 using namespace platform::key;
-
-constexpr int kMessageMainFormMissing = 23;
-constexpr int kMessageNoAttachRow = 25;
-constexpr int kMessageNotOnThisReturn = 27;
 
 bool isMainForm(int form) { return form == forms::kForm1040 || form == forms::kForm1040A; }
 
@@ -84,11 +81,11 @@ void openForm(int form) {
 
 int attachCheck(int form) {
   const int mainForm = forms::returnMainForm();
-  if (isMainForm(form)) return forms::catalogEntry(form).copiesInUse || form == mainForm ? 0 : kMessageMainFormMissing;
+  if (isMainForm(form)) return forms::catalogEntry(form).copiesInUse || form == mainForm ? 0 : messages::kMessageMainFormMissing;
   bool anyRow = false;
   for (const forms::AttachRow* r = forms::kAttachTable; r->form != 255; ++r) anyRow = anyRow || r->form == form;
-  if (!anyRow) return kMessageNoAttachRow;
-  return forms::hasApplicableRow(form, mainForm) ? 0 : kMessageNotOnThisReturn;
+  if (!anyRow) return messages::kMessageNoAttachRow;
+  return forms::hasApplicableRow(form, mainForm) ? 0 : messages::kMessageNotOnThisReturn;
 }
 
 void formsList() {

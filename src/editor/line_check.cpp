@@ -1,10 +1,10 @@
+#include "common/message_list.h"
 #include "editor/line_check.h"
 
 #include <string_view>
 
 #include "editor/entry_date.h"
 #include "editor/entry_field.h"
-#include "editor/entry_messages.h"
 #include "editor/filing_status.h"
 #include "editor/form_checks.h"
 #include "editor/identifying_number.h"
@@ -26,17 +26,17 @@ int checkTaxpayerOrSpouse(const FieldDescriptor& line) {
     setLineCharacter(line, '1');
     return kAccepted;
   }
-  if (whose != '1' && whose != '2') return reject(kMessageInvalidValue);
-  if (whose == '2' && filingStatus() != kJointReturn) return reject(kMessageNotFilingJoint);
+  if (whose != '1' && whose != '2') return reject(messages::kMessageInvalidValue);
+  if (whose == '2' && filingStatus() != kJointReturn) return reject(messages::kMessageNotFilingJoint);
   return kAccepted;
 }
 
 int checkBelow(const FieldDescriptor& line, int32_t limit) {
-  return lineInteger(line) < limit ? kAccepted : reject(kMessageInvalidValue);
+  return lineInteger(line) < limit ? kAccepted : reject(messages::kMessageInvalidValue);
 }
 
 int checkDate(const FieldDescriptor& line) {
-  return isEntryDate(lineText(line), lineTextWidth(line)) ? kAccepted : reject(kMessageBadDateFormat);
+  return isEntryDate(lineText(line), lineTextWidth(line)) ? kAccepted : reject(messages::kMessageBadDateFormat);
 }
 
 // A date whose year must not be 1 to `lastEarlyYear`.
@@ -48,7 +48,7 @@ int checkDateFrom(const FieldDescriptor& line, int lastEarlyYear, int message) {
 
 int checkCheckBox(const FieldDescriptor& line) {
   upperCaseLine(line);
-  return isOneOf(lineCharacter(line), "X _") ? kAccepted : reject(kMessageInvalidValue);
+  return isOneOf(lineCharacter(line), "X _") ? kAccepted : reject(messages::kMessageInvalidValue);
 }
 
 }  // namespace
@@ -68,11 +68,11 @@ int checkLine(int form, int field) {
   // A dependent's code goes on to the rule of its form (the dependents statement).
   if (code == "T") return checkOneOf(line, " 123_") ? checkFormLine(form, line) : kRejected;
   if (code == "P4") {
-    if (!isIdentifyingNumber(lineText(line), lineTextWidth(line))) return reject(kMessageInvalidValue);
+    if (!isIdentifyingNumber(lineText(line), lineTextWidth(line))) return reject(messages::kMessageInvalidValue);
     return checkFormLine(form, line);
   }
-  if (code == "DT1") return checkDateFrom(line, kLastYearBefore1991, kMessageDateBefore1991);
-  if (code == "DT2") return checkDateFrom(line, kLastYearBefore1992, kMessageDateBefore1992);
+  if (code == "DT1") return checkDateFrom(line, kLastYearBefore1991, messages::kMessageDateBefore1991);
+  if (code == "DT2") return checkDateFrom(line, kLastYearBefore1992, messages::kMessageDateBefore1992);
   if (code == "1-2") return checkOneOf(line, "12");
   if (code == "1-3") return checkOneOf(line, "123");
   if (code == "1-4") return checkOneOf(line, "1234");

@@ -1,3 +1,4 @@
+#include "common/message_list.h"
 #include "editor/line_entry.h"
 
 #include <algorithm>
@@ -21,8 +22,6 @@ namespace editor {
 namespace {
 
 using namespace platform::key;
-
-constexpr int kMessageSupportingFormPresent = 29;
 constexpr uint8_t kOverrideMark = 0x80;
 constexpr uint8_t kSupportingCopyBits = 0x7F;
 constexpr int kIndicatorRow = 24;
@@ -183,7 +182,7 @@ class Entry {
       } else if (keyClass == ui::kKeyNavigation) {
         result = key;
       } else if ((link & kSupportingCopyBits) && !(link & kOverrideMark)) {
-        ui::showMessage(kMessageSupportingFormPresent);
+        ui::showMessage(messages::kMessageSupportingFormPresent);
       } else if (width_ > 0) {
         result = keyClass == ui::kKeyEditing ? edit(key) : type(key);
       }

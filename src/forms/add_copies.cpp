@@ -1,3 +1,4 @@
+#include "common/message_list.h"
 #include "forms/add_copies.h"
 
 #include <cstdint>
@@ -15,12 +16,6 @@
 
 namespace forms {
 namespace {
-
-constexpr int kMessageNotEnoughWorkSpace = 3;
-constexpr int kMessageNoMoreForms = 16;
-constexpr int kMessageChainFull = 20;
-constexpr int kMessageMaxCopies = 22;
-constexpr int kMessageNotAvailable = 30;
 constexpr int kDeepestLevel = 9;
 constexpr char kNewReturnSpace = '1';   // the 20,000 bytes a new copy may need
 
@@ -67,9 +62,9 @@ void pointLinks(int parentForm, int firstLine, int lastLine, int copy) {
 // form's own copy limit (its per-copy summary entries end there).
 int limitMessage(int form, int parentLevel) {
   const FormCatalogEntry& e = catalogEntry(form);
-  if (model().lastCopyIndex + 1 >= kMaxCopies) return kMessageNoMoreForms;
-  if (parentLevel >= kDeepestLevel) return kMessageChainFull;
-  if (e.copiesInUse >= e.copyLimit) return kMessageMaxCopies;
+  if (model().lastCopyIndex + 1 >= kMaxCopies) return messages::kMessageNoMoreForms;
+  if (parentLevel >= kDeepestLevel) return messages::kMessageChainFull;
+  if (e.copiesInUse >= e.copyLimit) return messages::kMessageMaxCopies;
   return 0;
 }
 
@@ -133,11 +128,11 @@ int addSupportingCopy(int form, int parentCopy, int line) {
   const common::FormCopy& p = m.copies[parentCopy];
   // Checked in this order; the last refusal found is the one shown.
   int refusal = 0;
-  if (e.copiesInUse >= e.copyLimit) refusal = kMessageMaxCopies;
-  if (e.libraryOffset == 0) refusal = kMessageNotAvailable;
-  if (e.copyLimit >= 2 && !workDriveHasRoom()) refusal = kMessageNotEnoughWorkSpace;
-  if (m.lastCopyIndex + 1 >= kMaxCopies) refusal = kMessageNoMoreForms;
-  if (p.level >= kDeepestLevel) refusal = kMessageChainFull;
+  if (e.copiesInUse >= e.copyLimit) refusal = messages::kMessageMaxCopies;
+  if (e.libraryOffset == 0) refusal = messages::kMessageNotAvailable;
+  if (e.copyLimit >= 2 && !workDriveHasRoom()) refusal = messages::kMessageNotEnoughWorkSpace;
+  if (m.lastCopyIndex + 1 >= kMaxCopies) refusal = messages::kMessageNoMoreForms;
+  if (p.level >= kDeepestLevel) refusal = messages::kMessageChainFull;
   if (refusal) {
     reportMessage(refusal);
     return kCopyRefused;

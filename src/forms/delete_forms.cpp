@@ -1,3 +1,4 @@
+#include "common/message_list.h"
 #include "forms/delete_forms.h"
 
 #include <cstring>
@@ -16,8 +17,6 @@
 
 namespace forms {
 namespace {
-
-constexpr int kMessageMainForm = 9;
 constexpr char kDeleting[] = "Deleting forms...";
 constexpr uint8_t kNoCopy = 255;
 constexpr int kLastCatalogueForm = 62;
@@ -188,7 +187,7 @@ int deleteMarkedForms(std::span<const char> marks, std::span<const uint8_t> list
   bool anyMarked = false;
   for (size_t i = 0; i < count; ++i) anyMarked = anyMarked || marks[i] == kDeleteMark;
   if (count > 0 && marks[0] == kDeleteMark && isMainForm(m.copies[listCopy[0]].form)) {
-    reportMessage(kMessageMainForm);
+    reportMessage(messages::kMessageMainForm);
     return 0;
   }
   if (!anyMarked || !confirmed()) return 0;

@@ -1,3 +1,4 @@
+#include "common/message_list.h"
 #include "forms/support_lines.h"
 
 #include "form_fields.h"
@@ -8,9 +9,6 @@
 
 namespace forms {
 namespace {
-
-constexpr int kMessageNoSupport = 15;
-constexpr int kMessageMaxCopies = 22;
 constexpr uint8_t kCopyBits = 0x7F;
 
 // Forms whose lines go straight to their one supporting copy even though a
@@ -57,7 +55,7 @@ int supportLine(int parentCopy, int line, const CopyChooser& choose) {
   const char* lineCode = d.lineCode;
   const int form = d.supportForm;
   if (form == 0 || form >= kCatalogSize) {
-    reportMessage(kMessageNoSupport);
+    reportMessage(messages::kMessageNoSupport);
     return kCopyRefused;
   }
   const FormCatalogEntry& e = m.catalog[form];
@@ -65,7 +63,7 @@ int supportLine(int parentCopy, int line, const CopyChooser& choose) {
   // A full form still opens the copy a line already has; only a new copy
   // is out of reach.
   if (limitedOnLine(form) && e.copiesInUse >= e.copyLimit && linked == 0) {
-    reportMessage(kMessageMaxCopies);
+    reportMessage(messages::kMessageMaxCopies);
     return kCopyCancelled;
   }
   int result;

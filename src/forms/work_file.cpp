@@ -1,3 +1,4 @@
+#include "common/message_list.h"
 #include "forms/work_file.h"
 
 #include <cstdint>
@@ -16,12 +17,6 @@ namespace forms {
 namespace {
 
 namespace dos = platform::dos;
-
-constexpr int kMessageInvalidWorkDrive = 1;
-constexpr int kMessageNotEnoughWorkSpace = 3;
-constexpr int kMessageWorkDriveNotReady = 7;
-constexpr int kMessageWorkFileError = 19;
-constexpr int kMessageWorkFileInUse = 38;
 constexpr uint32_t kSpaceForNewReturn = 20000;
 constexpr uint32_t kSpaceOtherwise = 12000;
 constexpr uint8_t kMagic[4] = {'W', 'F', '9', '1'};
@@ -80,9 +75,9 @@ bool workDriveHasRoom(char purpose) {
 }
 
 void showCreateFailure(dos::LockResult lock) {
-  reportMessage(lock == dos::LockResult::Busy ? kMessageWorkFileInUse
-                  : dos::lastCriticalError()    ? kMessageWorkDriveNotReady
-                                                : kMessageInvalidWorkDrive);
+  reportMessage(lock == dos::LockResult::Busy ? messages::kMessageWorkFileInUse
+                  : dos::lastCriticalError()    ? messages::kMessageWorkDriveNotReady
+                                                : messages::kMessageInvalidWorkDrive);
 }
 
 void encodeFileHeader(uint8_t (&out)[kWorkFileHeaderBytes]) {
@@ -195,7 +190,7 @@ bool fetchValues(dos::Handle h, const common::FormCopy& copy) {
 
 int failure() {
   state().lost = true;
-  reportMessage(kMessageWorkFileError);
+  reportMessage(messages::kMessageWorkFileError);
   return 0;
 }
 
@@ -245,7 +240,7 @@ void copyRenumbered(const common::FormCopy& copy) {
 
 int saveCopyValues(int copy) {
   if (!validCopy(copy)) {
-    reportMessage(kMessageWorkFileError);
+    reportMessage(messages::kMessageWorkFileError);
     return 0;
   }
   common::FormCopy& c = model().copies[copy];
@@ -259,7 +254,7 @@ int saveCopyValues(int copy) {
 
 int loadCopyValues(int copy) {
   if (!validCopy(copy)) {
-    reportMessage(kMessageWorkFileError);
+    reportMessage(messages::kMessageWorkFileError);
     return 0;
   }
   const common::FormCopy& c = model().copies[copy];
@@ -309,7 +304,7 @@ int resetWorkFile(char purpose) {
   ++st.returnNumber;
   dos::clearCriticalError();
   if (!havePath() || !s.handle) {
-    reportMessage(kMessageInvalidWorkDrive);
+    reportMessage(messages::kMessageInvalidWorkDrive);
     return 0;
   }
   // The file held for the previous return is used again, unless the path
@@ -332,13 +327,13 @@ int resetWorkFile(char purpose) {
   if (!dos::setSize(h, 0) || dos::seek(h, 0, dos::Origin::Start) != 0 ||
       dos::write(h, header, kWorkFileHeaderBytes) != kWorkFileHeaderBytes) {
     st.lost = true;
-    reportMessage(kMessageNotEnoughWorkSpace);
+    reportMessage(messages::kMessageNotEnoughWorkSpace);
     return 0;
   }
   st.end = kWorkFileHeaderBytes;
   // In reopened mode each push checks the room it needs.
   if (!reopenedMode() && !workDriveHasRoom(purpose)) {
-    reportMessage(kMessageNotEnoughWorkSpace);
+    reportMessage(messages::kMessageNotEnoughWorkSpace);
     return 0;
   }
   return 1;
@@ -363,7 +358,7 @@ int moveWorkFile(const std::string& newPath) {
   if (!dos::setSize(moved, 0) || !copyContents(held, moved, st.end)) {
     dos::remove(newPath);
     dos::close(moved);
-    reportMessage(kMessageWorkFileError);
+    reportMessage(messages::kMessageWorkFileError);
     return 0;
   }
   releaseHeld();

@@ -1,3 +1,4 @@
+#include "common/message_list.h"
 #include "frame/menus.h"
 
 #include "forms/form_storage.h"
@@ -26,8 +27,6 @@ using namespace platform::key;
 constexpr int kPageFrame = 1;
 constexpr int kPageMainMenu = 2;
 constexpr int kPageReturnMenu = 3;
-constexpr int kMessageInvalidValue = 2;
-constexpr int kMessageNoReturnLoaded = 12;
 
 void paintMenu(int page) {
   ui::setCurrentAttribute(ui::attributes().attrClear);
@@ -97,7 +96,7 @@ void mainMenu(platform::KeyCode firstKey) {
           ui::setCursorHidden(false);
           return;
         }
-        ui::showMessage(kMessageInvalidValue);
+        ui::showMessage(messages::kMessageInvalidValue);
         break;
     }
   }
@@ -134,7 +133,7 @@ void returnMenu() {
       }
       case '3':
         if (!returnInMemory()) {
-          ui::showMessage(kMessageNoReturnLoaded);
+          ui::showMessage(messages::kMessageNoReturnLoaded);
           break;
         }
         editReturn();
@@ -145,7 +144,7 @@ void returnMenu() {
         break;
       default:
         if (isQuitKey(key)) return;
-        ui::showMessage(kMessageInvalidValue);
+        ui::showMessage(messages::kMessageInvalidValue);
         break;
     }
   }

@@ -1,3 +1,4 @@
+#include "common/message_list.h"
 #include "frame/setup_menu.h"
 
 #include "forms/form_storage.h"
@@ -23,7 +24,6 @@ constexpr const char* kSetupLibrary = "SCREEN3.S91";
 constexpr const char* kMainLibrary = "SCREEN1.S91";
 constexpr int kPageFrame = 1;
 constexpr int kPageSetupMenu = 2;
-constexpr int kMessageInvalidValue = 2;
 // The menu box and what lies around it, put back after each screen.
 constexpr int kAreaTop = 4, kAreaLeft = 7, kAreaBottom = 22, kAreaRight = 74;
 
@@ -78,7 +78,7 @@ void setupMenu() {
           leave();
           return;
         }
-        ui::showMessage(kMessageInvalidValue);
+        ui::showMessage(messages::kMessageInvalidValue);
         break;
     }
   }

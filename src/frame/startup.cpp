@@ -1,3 +1,4 @@
+#include "common/message_list.h"
 #include "frame/startup.h"
 
 #include <algorithm>
@@ -28,9 +29,6 @@
 
 namespace frame {
 namespace {
-
-constexpr int kMessageProgramDiskMissing = 0;
-constexpr int kMessageNotEnoughMemory = 4;
 constexpr const char* kFirstScreenLibrary = "SCREEN1.S91";
 
 std::string upper(std::string s) {
@@ -84,9 +82,9 @@ void startUp() {
   ui::saveCursorShape();
   ui::setCursorHidden(true);
 
-  if (!forms::loadCatalogue()) fatal(kMessageProgramDiskMissing);
+  if (!forms::loadCatalogue()) fatal(messages::kMessageProgramDiskMissing);
   // A damaged or cut library is no installed program either.
-  if (!forms::librariesAsCompiled()) fatal(kMessageProgramDiskMissing);
+  if (!forms::librariesAsCompiled()) fatal(messages::kMessageProgramDiskMissing);
 
   forgetManualCodes();
 
@@ -94,14 +92,14 @@ void startUp() {
   state().returnDescription.assign(25, ' ');
   state().returnDirectoryStale = true;
 
-  if (!forms::initFormPool()) fatal(kMessageNotEnoughMemory);
+  if (!forms::initFormPool()) fatal(messages::kMessageNotEnoughMemory);
 
   ui::setCurrentAttribute(ui::attributes().attrText);
   ui::clearArea(1, 1, 25, 80);
 
   if (!ui::selectScreenLibrary(kFirstScreenLibrary)) {
     setDefaultOptions();
-    if (!ui::selectScreenLibrary(kFirstScreenLibrary)) fatal(kMessageProgramDiskMissing);
+    if (!ui::selectScreenLibrary(kFirstScreenLibrary)) fatal(messages::kMessageProgramDiskMissing);
   }
 
   state().workFilePath = buildWorkFilePath(options().workDir);

@@ -1,3 +1,4 @@
+#include "common/message_list.h"
 #include "frame/state_programs.h"
 
 #include <algorithm>
@@ -29,9 +30,6 @@ constexpr const char* kMainLibrary = "SCREEN1.S91";
 constexpr int kPageFrame = 1;
 constexpr int kPageStateMenu = 7;
 constexpr int kPageStateSlots = 8;
-constexpr int kMessageInvalidValue = 2;
-constexpr int kMessageNotEnoughMemory = 4;
-constexpr int kMessageStateProgramNotFound = 17;
 constexpr int kAreaTop = 4, kAreaLeft = 7, kAreaBottom = 20, kAreaRight = 78;
 
 int& lastStateItem() {
@@ -62,8 +60,8 @@ void startStateProgram(int slot) {
   const std::string path = stateProgramPath(slot);
   const platform::ChildResult result = platform::executeInPlace(path, {path});
   ui::setCursorHidden(true);
-  ui::showMessage(result.status == platform::ChildResult::NoMemory ? kMessageNotEnoughMemory
-                                                                   : kMessageStateProgramNotFound);
+  ui::showMessage(result.status == platform::ChildResult::NoMemory ? messages::kMessageNotEnoughMemory
+                                                                   : messages::kMessageStateProgramNotFound);
 }
 
 void editStatePrograms() {
@@ -120,7 +118,7 @@ void stateProgramMenu() {
           ui::selectScreenLibrary(kMainLibrary);
           return;
         }
-        ui::showMessage(kMessageInvalidValue);
+        ui::showMessage(messages::kMessageInvalidValue);
         break;
     }
   }

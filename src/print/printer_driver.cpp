@@ -1,3 +1,4 @@
+#include "common/message_list.h"
 #include "print/printer_driver.h"
 
 #include <cctype>
@@ -10,8 +11,6 @@
 
 namespace print {
 namespace {
-
-constexpr int kMessageDriverMissing = 32;
 constexpr int kReadChunk = 4096;
 
 struct KeyNumber {
@@ -103,7 +102,7 @@ void LoadPrinterDriver(PrintSettings& settings) {
   const std::string name = driverFileName(settings.printerKind);
   if (!readDriverFile(name, controlCodes(), driverParameters()) &&
       !readDriverFile("B:" + name, controlCodes(), driverParameters()))
-    ui::showMessage(kMessageDriverMissing);
+    ui::showMessage(messages::kMessageDriverMissing);
 
   if (settings.codeSource == 'D') {
     for (int r = 0; r < kManualCodeSlots; ++r)

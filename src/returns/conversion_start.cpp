@@ -1,3 +1,4 @@
+#include "common/message_list.h"
 #include "returns/conversion_start.h"
 
 #include "platform/child_programs.h"
@@ -45,11 +46,11 @@ int convertPriorYear() {
     // An unreachable B: is only a place the utility is not.
     platform::dos::clearCriticalError();
     if (run.status == platform::ChildResult::NotFound) {
-      ui::showMessage(kMessageNoConverter);
+      ui::showMessage(messages::kMessageNoConverter);
       return picked;
     }
     if (run.status == platform::ChildResult::NoMemory) {
-      ui::showMessage(kMessageNoConvertMemory);
+      ui::showMessage(messages::kMessageNoConvertMemory);
       return picked;
     }
   }

@@ -1,3 +1,4 @@
+#include "common/message_list.h"
 #include "returns/directory_list.h"
 
 #include <cstring>
@@ -64,11 +65,11 @@ int readDirectory(const std::string& directory, const std::string& extension) {
   }
   ui::clearMessageLine();
   if (dos::lastCriticalError()) {
-    ui::showMessage(kMessageDriveError);
+    ui::showMessage(messages::kMessageDriveError);
   } else if (list.count == 0) {
-    ui::showMessage(kMessageNoReturns);
+    ui::showMessage(messages::kMessageNoReturns);
   } else if (list.count == kMaxDirectoryEntries) {
-    ui::showMessage(kMessageListFull);
+    ui::showMessage(messages::kMessageListFull);
   }
   return list.count;
 }

@@ -1,3 +1,4 @@
+#include "common/message_list.h"
 #include "returns/file_utilities.h"
 
 #include <string>
@@ -76,7 +77,7 @@ void fileUtilities() {
         repaint = true;
         continue;
       default:
-        ui::showMessage(kMessageInvalidValue);
+        ui::showMessage(messages::kMessageInvalidValue);
         continue;
     }
     markDirectoryStale();

@@ -1,3 +1,4 @@
+#include "common/message_list.h"
 #include "returns/list_description.h"
 
 #include <cstdint>
@@ -25,7 +26,7 @@ std::string listDescription(const std::string& directory, const std::string& nam
       for (int i = 0; i < common::kDescriptionBytes && head[common::kDescriptionAt + i] != 0; ++i)
         description[size_t(i)] = char(head[common::kDescriptionAt + i]);
   }
-  if (dos::lastCriticalError()) ui::showMessage(kMessageDriveError);
+  if (dos::lastCriticalError()) ui::showMessage(messages::kMessageDriveError);
   return description;
 }
 

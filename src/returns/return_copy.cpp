@@ -1,6 +1,7 @@
 // Copying returns to another directory (a utility of the file utilities).
 #include <string>
 
+#include "common/message_list.h"
 #include "forms/form_storage.h"
 #include "forms/model.h"
 #include "platform/dos_files.h"
@@ -97,13 +98,13 @@ enum class Copied { Done, WriteFailed, Stop };
 Copied copyFile(const std::string& from, const std::string& to) {
   const dos::Handle source = dos::open(from, dos::Access::Read);
   if (source < 0) {
-    ui::showMessage(kMessageCannotOpen);
+    ui::showMessage(messages::kMessageCannotOpen);
     return Copied::Stop;
   }
   const dos::Handle target = dos::create(to);
   if (target < 0) {
     dos::close(source);
-    ui::showMessage(kMessageCannotCreate);
+    ui::showMessage(messages::kMessageCannotCreate);
     return Copied::Stop;
   }
   char buffer[4096];
@@ -113,19 +114,19 @@ Copied copyFile(const std::string& from, const std::string& to) {
     if (got == 0) break;
     if (got < 0) {
       // A source that cannot be read whole leaves no partial copy behind.
-      ui::showMessage(kMessageCannotOpen);
+      ui::showMessage(messages::kMessageCannotOpen);
       result = Copied::Stop;
       break;
     }
     if (dos::write(target, buffer, got) != got) {
-      ui::showMessage(kMessageDiskFull);
+      ui::showMessage(messages::kMessageDiskFull);
       result = Copied::WriteFailed;
       break;
     }
   }
   dos::close(source);
   if (!dos::close(target) && result == Copied::Done) {
-    ui::showMessage(kMessageDiskFull);
+    ui::showMessage(messages::kMessageDiskFull);
     result = Copied::WriteFailed;
   }
   if (result != Copied::Done) dos::remove(to);

@@ -1,3 +1,4 @@
+#include "common/message_list.h"
 #include "returns/return_loader.h"
 
 #include <cstring>
@@ -47,7 +48,7 @@ class ReturnReader {
     for (;;) {
       const common::ReadStatus status = reader_.next(record);
       if (status == common::ReadStatus::End) break;
-      if (status == common::ReadStatus::Damaged) return kMessageLoadError;
+      if (status == common::ReadStatus::Damaged) return messages::kMessageLoadError;
       const int failure = take(record);
       if (failure) return failure;
     }
@@ -60,13 +61,13 @@ class ReturnReader {
     switch (record.type()) {
       case common::RecordType::Header: return takeHeader(record);
       case common::RecordType::Summary:
-        return reader_.readBlock(forms::model().summaryArea, forms::kSummaryAreaSize) ? 0 : kMessageLoadError;
+        return reader_.readBlock(forms::model().summaryArea, forms::kSummaryAreaSize) ? 0 : messages::kMessageLoadError;
       case common::RecordType::InstructionLetter:
-        if (!reader_.readBlock(letters.instruction, common::kLetterBlockBytes)) return kMessageLoadError;
+        if (!reader_.readBlock(letters.instruction, common::kLetterBlockBytes)) return messages::kMessageLoadError;
         letters.instructionFlag = kLetterExists;
         return 0;
       case common::RecordType::InvoiceLetter:
-        if (!reader_.readBlock(letters.invoice, common::kLetterBlockBytes)) return kMessageLoadError;
+        if (!reader_.readBlock(letters.invoice, common::kLetterBlockBytes)) return messages::kMessageLoadError;
         letters.invoiceFlag = kLetterExists;
         return 0;
       case common::RecordType::Copy: return startCopy(record);
@@ -76,7 +77,7 @@ class ReturnReader {
 
   int takeHeader(const common::Record& record) {
     common::ReturnHeader header;
-    if (!common::decodeHeader(record, header)) return kMessageLoadError;
+    if (!common::decodeHeader(record, header)) return messages::kMessageLoadError;
     if (common::writtenByConverter(header)) loaded_.needsRecalculation = true;
     loaded_.description = descriptionOf(header);
     return 0;
@@ -98,28 +99,28 @@ class ReturnReader {
 
   int startCopy(const common::Record& record) {
     forms::Model& m = forms::model();
-    if (record.length != common::kCopyRecordBytes || copies_ >= forms::kMaxCopies) return kMessageLoadError;
+    if (record.length != common::kCopyRecordBytes || copies_ >= forms::kMaxCopies) return messages::kMessageLoadError;
     common::FormCopy c = common::decodeFormCopy(record.body());
     c.workOffset = -1;
     const int f = c.form;
     // Copy 0, and only copy 0, is the main form.
-    if (f < 1 || f > kLastKnownForm || isMainForm(f) != (copies_ == 0)) return kMessageLoadError;
-    if (!isMainForm(f) && !parentKnown(c)) return kMessageLoadError;
+    if (f < 1 || f > kLastKnownForm || isMainForm(f) != (copies_ == 0)) return messages::kMessageLoadError;
+    if (!isMainForm(f) && !parentKnown(c)) return messages::kMessageLoadError;
     const int n = copies_;
     m.copies[n] = c;
-    if (!forms::makeFormCurrent(f)) return kMessageLoadError;
+    if (!forms::makeFormCurrent(f)) return messages::kMessageLoadError;
     forms::FormCatalogEntry& entry = forms::catalogEntry(f);
     if (!isMainForm(f)) {
       // Per-copy results are kept by sequence, as many as the form allows.
       const int allowed = entry.copyLimit < 1 ? 1 : entry.copyLimit;
-      if (entry.copiesInUse >= allowed) return kMessageLoadError;
+      if (entry.copiesInUse >= allowed) return messages::kMessageLoadError;
       ++entry.copiesInUse;
-      if (c.sequence != entry.copiesInUse) return kMessageLoadError;
+      if (c.sequence != entry.copiesInUse) return messages::kMessageLoadError;
     }
     if (entry.firstCopy == 0) {
       entry.firstCopy = uint8_t(n);
     } else if (!forms::saveCopyValues(entry.lastCopy)) {
-      return kMessageWorkFileError;
+      return messages::kMessageWorkFileError;
     }
     forms::clearFormValues(f);
     entry.lastCopy = uint8_t(n);
@@ -130,12 +131,12 @@ class ReturnReader {
   }
 
   int takeField(const common::Record& record) {
-    if (fieldsForm_ == 0 || record.length < common::kFieldRecordHeadBytes) return kMessageLoadError;
+    if (fieldsForm_ == 0 || record.length < common::kFieldRecordHeadBytes) return messages::kMessageLoadError;
     const int k = common::fieldIndex(record);
     const uint8_t link = common::fieldLink(record);
     const int linked = link & common::kLinkCopyMask;
-    if (k >= fieldCount(fieldsForm_) || linked >= forms::kMaxCopies) return kMessageLoadError;
-    if (!storeFieldRecord(record, forms::model().formTables.fields[k])) return kMessageLoadError;
+    if (k >= fieldCount(fieldsForm_) || linked >= forms::kMaxCopies) return messages::kMessageLoadError;
+    if (!storeFieldRecord(record, forms::model().formTables.fields[k])) return messages::kMessageLoadError;
     forms::catalogEntry(fieldsForm_).lineLinks[k] = link;
     if (linked > highestLinked_) highestLinked_ = linked;
     return 0;
@@ -145,13 +146,13 @@ class ReturnReader {
   // file, the last one itself; every line link names a copy of the file.
   int finish() {
     forms::Model& m = forms::model();
-    if (copies_ == 0 || highestLinked_ >= copies_) return kMessageLoadError;
+    if (copies_ == 0 || highestLinked_ >= copies_) return messages::kMessageLoadError;
     m.lastCopyIndex = int16_t(copies_ - 1);
     for (int i = 1; i < copies_; ++i) {
       int next = i;
       for (int j = i + 1; j < copies_ && next == i; ++j)
         if (m.copies[j].form == m.copies[i].form) next = j;
-      if (m.copies[i].nextCopy != next) return kMessageLoadError;
+      if (m.copies[i].nextCopy != next) return messages::kMessageLoadError;
     }
     return 0;
   }
@@ -190,7 +191,7 @@ int loadReturnFile(const std::string& path, LoadedReturn& loaded) {
   dos::clearCriticalError();
   const dos::Handle h = dos::open(path, dos::Access::Read);
   if (h < 0) {
-    forms::reportMessage(kMessageDriveError);
+    forms::reportMessage(messages::kMessageDriveError);
     return 0;
   }
   const int failure = ReturnReader(h, loaded).readAll();

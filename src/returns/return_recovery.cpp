@@ -1,3 +1,4 @@
+#include "common/message_list.h"
 #include "returns/return_recovery.h"
 
 #include <algorithm>
@@ -99,7 +100,7 @@ int recoverReturn(const std::string& directory, const UnfinishedSave& save) {
     // complete under the temporary name first.
     const std::string backup = returnFilePath(directory, save.name, kBackup);
     dos::remove(temporary);
-    message = keepAsBackup(backup, temporary) ? putInPlace(temporary, path) : kMessageCannotWrite;
+    message = keepAsBackup(backup, temporary) ? putInPlace(temporary, path) : messages::kMessageCannotWrite;
     dos::remove(temporary);
   }
   if (message) {
@@ -114,7 +115,7 @@ bool offerRecovery(const std::string& directory) {
   for (const UnfinishedSave& save : findUnfinishedSaves(directory)) {
     const std::string key = returnFilePath(directory, save.name, "");
     if (declined().count(key)) continue;
-    ui::showMessage(kMessageUnfinishedSave);
+    ui::showMessage(messages::kMessageUnfinishedSave);
     const std::string question = "Recover tax return " + save.name + " from " + save.name + save.source + "?";
     if (ui::askYesNo(question.c_str()) && recoverReturn(directory, save)) {
       recovered = true;

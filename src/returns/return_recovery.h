@@ -10,8 +10,6 @@
 
 namespace returns {
 
-constexpr int kMessageUnfinishedSave = 47;   // "Tax return's last save did not finish"
-
 struct UnfinishedSave {
   std::string name;     // without extension
   std::string source;   // ".$$$" or ".BAK"

@@ -1,3 +1,4 @@
+#include "common/message_list.h"
 #include "returns/return_writer.h"
 
 #include <cstring>
@@ -55,11 +56,11 @@ int writeCopies(common::RecordWriter& out) {
     uint8_t body[common::kFormCopyBytes];
     common::encodeFormCopy(copy, body);
     out.writeRecord(common::RecordType::Copy, body, common::kFormCopyBytes);
-    if (out.failed()) return kMessageDiskFull;
-    if (!forms::makeFormCurrent(copy.form)) return kMessageCannotWrite;
-    if (!forms::activateCopy(copy.form, i)) return kMessageLoadError;
+    if (out.failed()) return messages::kMessageDiskFull;
+    if (!forms::makeFormCurrent(copy.form)) return messages::kMessageCannotWrite;
+    if (!forms::activateCopy(copy.form, i)) return messages::kMessageLoadError;
     if (!isSummaryView(copy.form)) writeFieldRecords(out, copy.form);
-    if (out.failed()) return kMessageDiskFull;
+    if (out.failed()) return messages::kMessageDiskFull;
   }
   return 0;
 }
@@ -79,13 +80,13 @@ int writeReturnFile(const std::string& path, const std::string& description) {
   // A copy whose values the work file lost cannot be written: the file
   // would hold another copy's values or none, and look complete.
   if (forms::copyValuesLost()) {
-    forms::reportMessage(kMessageLoadError);
+    forms::reportMessage(messages::kMessageLoadError);
     return 0;
   }
   dos::clearCriticalError();
   const dos::Handle h = dos::create(path);
   if (h < 0) {
-    forms::reportMessage(dos::lastCriticalError() ? kMessageDriveError : kMessageInvalidFilename);
+    forms::reportMessage(dos::lastCriticalError() ? messages::kMessageDriveError : messages::kMessageInvalidFilename);
     return 0;
   }
   forms::reportProgress(kSavingText);
@@ -93,15 +94,15 @@ int writeReturnFile(const std::string& path, const std::string& description) {
   common::Record header;
   common::encodeHeader(headerOf(description), header);
   out.write(header);
-  int failure = out.failed() ? kMessageDiskFull : writeCopies(out);
+  int failure = out.failed() ? messages::kMessageDiskFull : writeCopies(out);
   if (failure == 0) {
     writeTrailer(out);
-    if (out.failed()) failure = kMessageDiskFull;
+    if (out.failed()) failure = messages::kMessageDiskFull;
   }
   // The file must be on the disk before it may take the return's name; one
   // the system could not finish writing out is as short as a short write.
-  if (failure == 0 && !dos::flush(h)) failure = kMessageDiskFull;
-  if (!dos::close(h) && failure == 0) failure = kMessageDiskFull;
+  if (failure == 0 && !dos::flush(h)) failure = messages::kMessageDiskFull;
+  if (!dos::close(h) && failure == 0) failure = messages::kMessageDiskFull;
   if (failure) {
     forms::reportMessage(failure);
     return 0;

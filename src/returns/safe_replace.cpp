@@ -1,3 +1,4 @@
+#include "common/message_list.h"
 #include "returns/safe_replace.h"
 
 #include "platform/dos_files.h"
@@ -37,8 +38,8 @@ bool keepAsBackup(const std::string& path, const std::string& backup) {
 }
 
 int putInPlace(const std::string& complete, const std::string& path) {
-  if (!dos::replace(complete, path)) return kMessageCannotWrite;
-  return dos::flushDirectoryOf(path) ? 0 : kMessageDiskFull;
+  if (!dos::replace(complete, path)) return messages::kMessageCannotWrite;
+  return dos::flushDirectoryOf(path) ? 0 : messages::kMessageDiskFull;
 }
 
 }  // namespace returns

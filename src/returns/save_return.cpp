@@ -1,3 +1,4 @@
+#include "common/message_list.h"
 #include "returns/save_return.h"
 
 #include "forms/form_storage.h"
@@ -50,7 +51,7 @@ int saveReturn(const std::string& directory, const std::string& name, const std:
   // A return that lost a copy's values is refused before anything is asked
   // or touched.
   if (forms::copyValuesLost()) {
-    ui::showMessage(kMessageLoadError);
+    ui::showMessage(messages::kMessageLoadError);
     return 0;
   }
   dos::clearCriticalError();
@@ -62,7 +63,7 @@ int saveReturn(const std::string& directory, const std::string& name, const std:
     if (answer == Existing::Keep) return 0;
     wantBackup = answer == Existing::Backup;
   } else if (dos::lastCriticalError()) {
-    ui::showMessage(kMessageDriveError);
+    ui::showMessage(messages::kMessageDriveError);
     return 0;
   }
 
@@ -70,7 +71,7 @@ int saveReturn(const std::string& directory, const std::string& name, const std:
   // the backup is only made once there is something to replace it with.
   int result = writeReturnFile(temporary, description);
   if (result && wantBackup && !keepAsBackup(path, backup)) {
-    ui::showMessage(kMessageCannotWrite);
+    ui::showMessage(messages::kMessageCannotWrite);
     result = 0;
   }
   if (result) {

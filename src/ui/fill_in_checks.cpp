@@ -1,3 +1,4 @@
+#include "common/message_list.h"
 #include "ui/fill_in_checks.h"
 
 #include <cctype>
@@ -11,9 +12,6 @@
 
 namespace ui {
 namespace {
-
-constexpr int kMessageInvalidValue = 2;
-constexpr int kMessageBadPath = 24;
 
 bool libraryIs(const char* name) { return std::strcmp(forms::model().currentScreenLibrary, name) == 0; }
 
@@ -80,10 +78,10 @@ bool checkFillInField(int page, int field) {
   const int place = field - first;  // 0 for the page's first field
 
   bool ok = true;
-  int failure = kMessageInvalidValue;
+  int failure = messages::kMessageInvalidValue;
   if (f.lineCode && std::strcmp(f.lineCode, "DIR") == 0) {
     ok = checkDirectory(f);
-    failure = kMessageBadPath;
+    failure = messages::kMessageBadPath;
   } else if (libraryIs("SCREEN3.S91") && page == 3 && place == 6) {
     ok = oneOf(f, "1234");
   } else if (libraryIs("SCREEN3.S91") && page == 4 && place >= 0 && place < 10) {

@@ -3,6 +3,7 @@
 // is empty and never shown; 38 (a second run's work file) and 47 (a save
 // that did not finish) are this program's own additions.
 #pragma once
+#include "common/message_list.h"
 #include "ui/messages.h"
 
 namespace ui {

@@ -1,9 +1,10 @@
 // The message line on row 24: numbered messages, progress texts, clearing.
 #pragma once
+#include "common/message_list.h"
 
 namespace ui {
 
-constexpr int kMessageCount = 48;
+constexpr int kMessageCount = messages::kMessageCount;
 
 // Shows entry `number` of the message table at row 24 (bell unless its class
 // is '0'); it stays until the next key arrives.

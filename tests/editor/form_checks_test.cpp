@@ -5,8 +5,8 @@
 
 #include <string>
 
+#include "common/message_list.h"
 #include "common/little_endian.h"
-#include "editor/entry_messages.h"
 #include "editor/filing_status.h"
 #include "editor/line_check.h"
 #include "entry_support.h"
@@ -100,7 +100,7 @@ TEST_F(FormChecks, InvalidStatusChangesNothing) {
       entry_test::setLine(field(m.filingStatus), status);
       entry_test::forgetMessage();
       EXPECT_EQ(checkLine(m.form, m.filingStatus), 0) << "status \"" << status << "\"";
-      EXPECT_EQ(entry_test::shownMessage(), kMessageInvalidValue);
+      EXPECT_EQ(entry_test::shownMessage(), messages::kMessageInvalidValue);
       EXPECT_EQ(entry_test::lineValue(field(m.line6b)), "X");
       EXPECT_EQ(amountOf(m.spouseWages), 2500000);
     }
@@ -145,7 +145,7 @@ TEST_F(FormChecks, CodedLinesOfTheirForms) {
     const std::string where = "form " + std::to_string(l.form) + " field " + std::to_string(l.field) +
                               " \"" + l.typed + "\"";
     EXPECT_EQ(checkLine(l.form, l.field), l.result) << where;
-    EXPECT_EQ(entry_test::shownMessage(), l.result ? kNoMessage : kMessageInvalidValue) << where;
+    EXPECT_EQ(entry_test::shownMessage(), l.result ? kNoMessage : messages::kMessageInvalidValue) << where;
     std::string expected = l.stored ? l.stored : l.typed;
     expected.resize(entry_test::lineValue(field(l.field)).size(), ' ');
     EXPECT_EQ(entry_test::lineValue(field(l.field)), expected) << where;

@@ -5,8 +5,8 @@
 #include <cstring>
 #include <string>
 
+#include "common/message_list.h"
 #include "common/little_endian.h"
-#include "editor/entry_messages.h"
 #include "editor/line_check.h"
 #include "entry_support.h"
 #include "form_fields.h"
@@ -66,19 +66,19 @@ TEST_F(LineCheck, TaxpayerOrSpouse) {
       {"EE", 'B', 1, " ", '1', 1, kNoMessage, "1"},
       {"EE", 'B', 1, "1", '1', 1, kNoMessage, nullptr},
       {"EE", 'B', 1, "2", '2', 1, kNoMessage, nullptr},
-      {"EE", 'B', 1, "2", '1', 0, kMessageNotFilingJoint, nullptr},
-      {"EE", 'B', 1, "2", '3', 0, kMessageNotFilingJoint, nullptr},
-      {"EE", 'B', 1, "3", '2', 0, kMessageInvalidValue, nullptr},
+      {"EE", 'B', 1, "2", '1', 0, messages::kMessageNotFilingJoint, nullptr},
+      {"EE", 'B', 1, "2", '3', 0, messages::kMessageNotFilingJoint, nullptr},
+      {"EE", 'B', 1, "3", '2', 0, messages::kMessageInvalidValue, nullptr},
   });
 }
 
 TEST_F(LineCheck, MonthsAndDays) {
   expectAll({
       {"mm", 'A', 2, "12", '1', 1, kNoMessage, nullptr},
-      {"mm", 'A', 2, "13", '1', 0, kMessageInvalidValue, nullptr},
+      {"mm", 'A', 2, "13", '1', 0, messages::kMessageInvalidValue, nullptr},
       {"mm", 'A', 2, "  ", '1', 1, kNoMessage, nullptr},
       {"dd", 'A', 2, "31", '1', 1, kNoMessage, nullptr},
-      {"dd", 'A', 2, "32", '1', 0, kMessageInvalidValue, nullptr},
+      {"dd", 'A', 2, "32", '1', 0, messages::kMessageInvalidValue, nullptr},
   });
 }
 
@@ -93,7 +93,7 @@ TEST_F(LineCheck, MonthsOfANumberLine) {
     common::storeI16(value, int16_t(months));
     entry_test::forgetMessage();
     EXPECT_EQ(checkLine(kForm, kField), months < 13 ? 1 : 0) << months;
-    EXPECT_EQ(entry_test::shownMessage(), months < 13 ? kNoMessage : kMessageInvalidValue) << months;
+    EXPECT_EQ(entry_test::shownMessage(), months < 13 ? kNoMessage : messages::kMessageInvalidValue) << months;
   }
 }
 
@@ -103,25 +103,25 @@ TEST_F(LineCheck, DatesCheckOnlyRanges) {
       {"MDY", 'A', 8, "12/31/91", '1', 1, kNoMessage, nullptr},   // separators are not checked
       {"MDY", 'A', 8, "See Stmt", '1', 1, kNoMessage, nullptr},
       {"MDY", 'A', 8, "", '1', 1, kNoMessage, nullptr},
-      {"MDY", 'A', 8, "2-3-91", '1', 0, kMessageBadDateFormat, nullptr},
-      {"MDY", 'A', 8, "13-01-91", '1', 0, kMessageBadDateFormat, nullptr},
-      {"MDY", 'A', 8, "00-01-91", '1', 0, kMessageBadDateFormat, nullptr},
-      {"MDY", 'A', 8, "01-32-91", '1', 0, kMessageBadDateFormat, nullptr},
-      {"MDY", 'A', 8, "01-01-00", '1', 0, kMessageBadDateFormat, nullptr},
-      {"MDY", 'A', 8, "1a-01-91", '1', 0, kMessageBadDateFormat, nullptr},
-      {"MDY", 'A', 8, "see stmt", '1', 0, kMessageBadDateFormat, nullptr},
+      {"MDY", 'A', 8, "2-3-91", '1', 0, messages::kMessageBadDateFormat, nullptr},
+      {"MDY", 'A', 8, "13-01-91", '1', 0, messages::kMessageBadDateFormat, nullptr},
+      {"MDY", 'A', 8, "00-01-91", '1', 0, messages::kMessageBadDateFormat, nullptr},
+      {"MDY", 'A', 8, "01-32-91", '1', 0, messages::kMessageBadDateFormat, nullptr},
+      {"MDY", 'A', 8, "01-01-00", '1', 0, messages::kMessageBadDateFormat, nullptr},
+      {"MDY", 'A', 8, "1a-01-91", '1', 0, messages::kMessageBadDateFormat, nullptr},
+      {"MDY", 'A', 8, "see stmt", '1', 0, messages::kMessageBadDateFormat, nullptr},
   });
 }
 
 TEST_F(LineCheck, DatesFromTheTaxYear) {
   expectAll({
-      {"DT1", 'A', 8, "12-31-90", '1', 0, kMessageDateBefore1991, nullptr},
-      {"DT1", 'A', 8, "06-15-01", '1', 0, kMessageDateBefore1991, nullptr},
+      {"DT1", 'A', 8, "12-31-90", '1', 0, messages::kMessageDateBefore1991, nullptr},
+      {"DT1", 'A', 8, "06-15-01", '1', 0, messages::kMessageDateBefore1991, nullptr},
       {"DT1", 'A', 8, "01-01-91", '1', 1, kNoMessage, nullptr},
       {"DT1", 'A', 8, "See Stmt", '1', 1, kNoMessage, nullptr},
       {"DT1", 'A', 8, "", '1', 1, kNoMessage, nullptr},
-      {"DT1", 'A', 8, "2-3-91", '1', 0, kMessageBadDateFormat, nullptr},
-      {"DT2", 'A', 8, "12-31-91", '1', 0, kMessageDateBefore1992, nullptr},
+      {"DT1", 'A', 8, "2-3-91", '1', 0, messages::kMessageBadDateFormat, nullptr},
+      {"DT2", 'A', 8, "12-31-91", '1', 0, messages::kMessageDateBefore1992, nullptr},
       {"DT2", 'A', 8, "01-01-92", '1', 1, kNoMessage, nullptr},
   });
 }
@@ -131,16 +131,16 @@ TEST_F(LineCheck, CheckBoxesAndCodes) {
       {"X", 'B', 1, "x", '1', 1, kNoMessage, "X"},
       {"X", 'B', 1, " ", '1', 1, kNoMessage, nullptr},
       {"X", 'B', 1, "_", '1', 1, kNoMessage, nullptr},
-      {"X", 'B', 1, "y", '1', 0, kMessageInvalidValue, "Y"},
+      {"X", 'B', 1, "y", '1', 0, messages::kMessageInvalidValue, "Y"},
       {"T", 'B', 1, "3", '1', 1, kNoMessage, nullptr},
       {"T", 'B', 1, "_", '1', 1, kNoMessage, nullptr},
-      {"T", 'B', 1, "4", '1', 0, kMessageInvalidValue, nullptr},
+      {"T", 'B', 1, "4", '1', 0, messages::kMessageInvalidValue, nullptr},
       {"1-2", 'B', 1, "2", '1', 1, kNoMessage, nullptr},
-      {"1-2", 'B', 1, "3", '1', 0, kMessageInvalidValue, nullptr},
+      {"1-2", 'B', 1, "3", '1', 0, messages::kMessageInvalidValue, nullptr},
       {"1-3", 'B', 1, "3", '1', 1, kNoMessage, nullptr},
-      {"1-3", 'B', 1, " ", '1', 0, kMessageInvalidValue, nullptr},
+      {"1-3", 'B', 1, " ", '1', 0, messages::kMessageInvalidValue, nullptr},
       {"1-4", 'B', 1, "4", '1', 1, kNoMessage, nullptr},
-      {"1-4", 'B', 1, "0", '1', 0, kMessageInvalidValue, nullptr},
+      {"1-4", 'B', 1, "0", '1', 0, messages::kMessageInvalidValue, nullptr},
       {"UP", 'A', 4, "ab1c", '1', 1, kNoMessage, "AB1C"},
       {"UP", 'B', 1, "s", '1', 1, kNoMessage, "S"},
   });
@@ -154,9 +154,9 @@ TEST_F(LineCheck, IdentifyingNumbers) {
       {"P4", 'A', 11, "See Stmt", '1', 1, kNoMessage, nullptr},
       {"P4", 'A', 11, "", '1', 1, kNoMessage, nullptr},
       {"P4", 'A', 11, "          Q", '1', 1, kNoMessage, nullptr},   // blank: the first 10 characters
-      {"P4", 'A', 11, "123-45-678A", '1', 0, kMessageInvalidValue, nullptr},
-      {"P4", 'A', 11, "applied now", '1', 0, kMessageInvalidValue, nullptr},
-      {"P4", 'A', 11, "EXEMPTED", '1', 0, kMessageInvalidValue, nullptr},
+      {"P4", 'A', 11, "123-45-678A", '1', 0, messages::kMessageInvalidValue, nullptr},
+      {"P4", 'A', 11, "applied now", '1', 0, messages::kMessageInvalidValue, nullptr},
+      {"P4", 'A', 11, "EXEMPTED", '1', 0, messages::kMessageInvalidValue, nullptr},
   });
 }
 
