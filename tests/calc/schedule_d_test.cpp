@@ -11,7 +11,6 @@ namespace d = forms::schD;
 namespace lt = forms::schDLong;
 namespace st = forms::schDShort;
 namespace f = forms::f1040;
-namespace s = summary;
 using calc::Amount;
 
 class ScheduleDTest : public EnteredFormsTest {
