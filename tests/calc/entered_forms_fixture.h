@@ -9,6 +9,9 @@
 #include "calc/tax_status.h"
 #include "fields/f1040.h"
 #include "fields/f1040A.h"
+#include "fields/f2119.h"
+#include "fields/f6252.h"
+#include "fields/schC.h"
 #include "fields/w2.h"
 #include "forms/add_copies.h"
 #include "forms/form_values.h"
@@ -91,6 +94,52 @@ class EnteredFormsTest : public RoutineTest {
     form.setAmount(w2::extraWages, w.extraWages);
     form.setAmount(w2::box24StateTax1, w.stateTax);
     form.setAmount(w2::box27LocalTax1, w.localTax);
+    leave(copy);
+    return copy;
+  }
+
+  // One business on Schedule C attached to line 12: its owner, SE code and
+  // gross receipts, no expenses, so the receipts are its profit.
+  static int enterBusiness(char owner, Amount receipts, char seCode = ' ') {
+    namespace c = forms::schC;
+    const int copy = anotherCopy(c::kFormNumber, 0, forms::f1040::line12.index);
+    c::Values form;
+    form.setMark(c::owner, owner);
+    form.setMark(c::seCode, seCode);
+    form.setAmount(c::line1, receipts);
+    leave(copy);
+    return copy;
+  }
+
+  // An installment sale on its own Form 6252, all of it paid in 1991 and
+  // none of the price basis, so the whole payment is the gain; held nine
+  // months ('S') or six years ('L').
+  static int enterInstallmentSale(Amount gain, char business, char holding) {
+    namespace g = forms::f6252;
+    const int copy = anotherCopy(g::kFormNumber, 0, forms::f1040::supp6252.index);
+    g::Values form;
+    form.setText(g::dateAcquired, holding == 'S' ? "09-01-90" : "03-15-85");
+    form.setText(g::dateSold, "06-01-91");
+    form.setMark(g::business, business);
+    form.setMark(g::yearOfSale, 'Y');
+    form.setAmount(g::line1, gain);
+    form.setAmount(g::line17, gain);
+    leave(copy);
+    return copy;
+  }
+
+  // The sale of the main home on Form 2119, not replaced: the whole gain
+  // is taxed.
+  static int enterHomeSale(Amount price, Amount basis, char longTerm) {
+    namespace h = forms::f2119;
+    const int copy = anotherCopy(h::kFormNumber, 0, forms::f1040::supp2119.index);
+    h::Values form;
+    form.setAmount(h::line4, price);
+    form.setAmount(h::line7, basis);
+    form.setMark(h::line2a, 'N');
+    form.setMark(h::line9b, 'N');
+    form.setMark(h::elect55, 'N');
+    form.setMark(h::longTerm, longTerm);
     leave(copy);
     return copy;
   }

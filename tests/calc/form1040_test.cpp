@@ -3,7 +3,15 @@
 #include "calc/form_routines.h"
 #include "calc/main_form_totals.h"
 #include "calc/preparer_block.h"
-#include "main_form_fixture.h"
+#include "calc_fixture.h"
+#include "entered_forms_fixture.h"
+#include "fields/f2106.h"
+#include "fields/f4137.h"
+#include "fields/f4972.h"
+#include "fields/f5329.h"
+#include "fields/f8814.h"
+#include "fields/w2g.h"
+#include "fields/w2p.h"
 
 namespace calctest {
 namespace {
@@ -11,15 +19,16 @@ namespace {
 namespace f = forms::f1040;
 using calc::Amount;
 
-class Form1040Test : public MainFormTest {
+class Form1040Test : public EnteredFormsTest {
  protected:
   f::Values lines;
-  void run() { calc::Form1040(0); }
+  // The main form shown again after the entries.
+  static void run() { showMain(); }
 };
 
 TEST_F(Form1040Test, SingleWageEarnerWithInterestAndIraGetsRefund) {
   lines.setMark(f::filingStatus, '1');
-  addW2({.owner = '1', .wages = 3000000, .socialSecurityTax = 186000, .medicareTax = 43500, .withheld = 450000});
+  enterW2({.owner = '1', .wages = 3000000, .withheld = 450000, .ssTax = 186000, .medicareTax = 43500});
   lines.setAmount(f::line8a, 50000);
   lines.setAmount(f::line24a, 250000);  // above the $2,000 limit
   run();
@@ -59,9 +68,9 @@ TEST_F(Form1040Test, SingleWageEarnerWithInterestAndIraGetsRefund) {
 TEST_F(Form1040Test, JointReturnWithExcessSocialSecurityOwesTax) {
   lines.setMark(f::filingStatus, '2');
   // The taxpayer's two W-2s withheld $3,000 of social security tax each.
-  addW2({.owner = '1', .wages = 2000000, .socialSecurityTax = 300000, .withheld = 200000});
-  addW2({.owner = '1', .wages = 2000000, .socialSecurityTax = 300000, .withheld = 200000});
-  addW2({.owner = '2', .wages = 2500000, .socialSecurityTax = 155000, .withheld = 150000});
+  enterW2({.owner = '1', .wages = 2000000, .withheld = 200000, .ssTax = 300000});
+  enterW2({.owner = '1', .wages = 2000000, .withheld = 200000, .ssTax = 300000});
+  enterW2({.owner = '2', .wages = 2500000, .withheld = 150000, .ssTax = 155000});
   lines.setAmount(f::keoghYou, 100000);
   lines.setAmount(f::line29, 300000);
   lines.setMark(f::line33aYou65, 'X');
@@ -102,7 +111,8 @@ TEST_F(Form1040Test, JointReturnWithExcessSocialSecurityOwesTax) {
 
 TEST_F(Form1040Test, OverriddenLinesKeepTheirValueAndFeedLaterSteps) {
   lines.setMark(f::filingStatus, '1');
-  addW2({.wages = 4000000, .withheld = 500000});
+  enterW2({.wages = 4000000, .withheld = 500000});
+  edit(0);
   overrideLine(f::standardDed, 500000);
   overrideLine(f::line54, 100000);
   run();
@@ -152,10 +162,10 @@ TEST_F(Form1040Test, StandardDeduction) {
                                                         f::line33aSpouseBlind};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    forms::resetModel();
+    fresh();
     lines.setMark(f::filingStatus, c.status);
     lines.setMark(f::canBeClaimed, c.dependent ? 'Y' : 'N');
-    if (c.wages) addW2({.wages = c.wages});
+    if (c.wages) enterW2({.wages = c.wages});
     for (int i = 0; i < 4; ++i) lines.setMark(boxFields[i], i < c.boxes ? 'X' : ' ');
     lines.setMark(f::line33c, c.spouseItemizes ? 'X' : ' ');
     run();
@@ -210,90 +220,105 @@ namespace calctest {
 namespace {
 
 namespace f = forms::f1040;
-namespace s = summary;
-using calc::setCopyAmount;
-using calc::setCopyMark;
 
-class Form1040ResultsTest : public MainFormTest {
+class Form1040ResultsTest : public EnteredFormsTest {
  protected:
   f::Values lines;
-  static int addCopyOf(int form) { return ++forms::catalogEntry(form).copiesInUse; }
 };
 
 TEST_F(Form1040ResultsTest, BusinessProfitAndWagesOfEachPersonMakeEarnedIncome) {
   lines.setMark(f::filingStatus, '2');
-  const struct {
-    char code;
-    calc::Amount profit;
-  } businesses[] = {{'1', 1000000}, {'2', 300000}, {'3', 50000}, {'4', 20000}};
-  for (const auto& b : businesses) {
-    const int k = addCopyOf(forms::schC::kFormNumber);
-    setCopyMark(s::schCOwner, k, b.code);
-    setCopyAmount(s::schCNetProfit, k, b.profit);
-  }
-  int k = addCopyOf(forms::f2106::kFormNumber);
-  setCopyMark(s::f2106Owner, k, '2');
-  setCopyAmount(s::f2106Line7, k, 40000);
-  k = addCopyOf(forms::f4137::kFormNumber);
-  setCopyMark(s::f4137Owner, k, '1');
-  setCopyAmount(s::f4137Unreported, k, 70000);
-  setCopyAmount(s::f4137Tax, k, 5355);
-  k = addCopyOf(forms::schSE::kFormNumber);
-  setCopyMark(s::schSEOwner, k, '1');
-  setCopyAmount(s::schSETax, k, 141300);
-  addW2({.owner = '2', .wages = 2000000});
   lines.setAmount(f::line19, 10000);  // farm profit without Schedule F: the taxpayer's
-  calc::Form1040(0);
+  // Codes 1 and 2 by their owners; 3 and 4, typed as the SE code, are not
+  // subject to self-employment tax.
+  enterBusiness('1', 1000000);
+  enterBusiness('2', 300000);
+  enterBusiness('1', 50000, '3');
+  enterBusiness('2', 20000, '4');
+  // The spouse's Form 2106: $400 reimbursed without expenses is wages.
+  namespace e = forms::f2106;
+  const int expenses = anotherCopy(e::kFormNumber, 0, f::otherWages.index);
+  e::Values().setMark(e::owner, '2');
+  e::Values().setAmount(e::line7A, 40000);
+  leave(expenses);
+  // The taxpayer's $700 of tips, none reported to an employer.
+  namespace t = forms::f4137;
+  const int tips = anotherCopy(t::kFormNumber, 0, f::line50.index);
+  t::Values().setMark(t::owner, '1');
+  t::Values().setAmount(t::line1a, 70000);
+  leave(tips);
+  enterW2({.owner = '2', .wages = 2000000});
+  showMain();
 
   EXPECT_EQ(lines.amount(f::line12), 1000000 + 300000 + 50000 + 20000);
   EXPECT_EQ(lines.amount(f::otherWages), 40000);
   EXPECT_EQ(lines.amount(f::tips), 70000);
   EXPECT_EQ(lines.amount(f::line7), 40000 + 2000000 + 70000);
-  EXPECT_EQ(lines.amount(f::line50), 5355);
-  EXPECT_EQ(lines.amount(f::line47), 141300);
+  // 6.2 % and 1.45 % of the $700.
+  EXPECT_EQ(lines.amount(f::line50), 4340 + 1015);
   // Taxpayer: codes 1 and 3, farm, tips. Spouse: codes 2 and 4, Form 2106, W-2.
   EXPECT_EQ(lines.amount(f::earnedYou), 1000000 + 50000 + 10000 + 70000);
   EXPECT_EQ(lines.amount(f::earnedSpouse), 300000 + 20000 + 40000 + 2000000);
   EXPECT_EQ(calc::mainFormTotals().selfEmployment[calc::kTaxpayer], 1000000 + 10000);
   EXPECT_EQ(calc::mainFormTotals().selfEmployment[calc::kSpouse], 300000);
+  // A Schedule SE for each: $10,100 x 92.35 % x 15.3 % = $1,427.08 and
+  // $3,000 x 92.35 % x 15.3 % = $423.89.
+  EXPECT_EQ(calc::copiesOf(forms::schSE::kFormNumber), 2);
+  EXPECT_EQ(lines.amount(f::line47), 142708 + 42389);
   // One-half of self-employment tax.
-  EXPECT_EQ(lines.amount(f::line25), 70650);
+  EXPECT_EQ(lines.amount(f::line25), 92549);
 }
 
 TEST_F(Form1040ResultsTest, StatementsAndOtherTaxesAddUp) {
-  int k = addCopyOf(forms::w2p::kFormNumber);
-  setCopyAmount(s::w2pGross, k, 800000);
-  setCopyAmount(s::w2pTaxable, k, 900000);  // more than the gross: limited by line 17a
-  setCopyAmount(s::w2pFederalWithheld, k, 60000);
-  // A W-2G on Form 1040 and one on another form: only the first is line 22's.
-  k = addCopyOf(forms::w2g::kFormNumber);
-  setCopyAmount(s::w2gWinnings, k, 150000);
-  setCopyAmount(s::w2gFederalWithheld, k, 30000);
-  k = addCopyOf(forms::w2g::kFormNumber);
-  setCopyAmount(s::w2gWinnings, k, 99900);
-  forms::Model& m = forms::model();
-  m.copies[0].form = f::kFormNumber;
-  m.copies[0].sequence = 1;
-  m.copies[1] = common::FormCopy{.form = forms::w2g::kFormNumber, .sequence = 1, .parentForm = 1, .parentSequence = 1};
-  m.copies[2] = common::FormCopy{.form = forms::w2g::kFormNumber, .sequence = 2, .parentForm = 2, .parentSequence = 1};
-  m.copies[1].nextCopy = 2;
-  m.copies[2].nextCopy = 2;
-  m.lastCopyIndex = 2;
-  forms::catalogEntry(forms::w2g::kFormNumber).firstCopy = 1;
-  k = addCopyOf(forms::f8814::kFormNumber);
-  setCopyAmount(s::f8814Line22, k, 20000);
-  setCopyAmount(s::f8814Tax, k, 7500);
-  k = addCopyOf(forms::f4972::kFormNumber);
-  setCopyAmount(s::f4972Tax, k, 12300);
-  k = addCopyOf(forms::f5329::kFormNumber);
-  setCopyAmount(s::f5329Tax, k, 4500);
+  namespace p = forms::w2p;
+  const int pension = anotherCopy(p::kFormNumber, 0, f::line17a.index);
+  p::Values().setAmount(p::box1Gross, 800000);
+  p::Values().setAmount(p::box2Taxable, 900000);  // more than the gross: limited by line 17a
+  p::Values().setAmount(p::box4FederalTax, 60000);
+  leave(pension);
+  // Two W-2Gs on line 22; a third whose copy record names another parent
+  // (not the main form) is withholding only.
+  namespace g = forms::w2g;
+  const struct {
+    Amount winnings, withheld;
+  } statements[] = {{100000, 30000}, {50000, 0}, {99900, 10000}};
+  int last = 0;
+  for (const auto& w : statements) {
+    last = anotherCopy(g::kFormNumber, 0, f::line22W2g.index);
+    g::Values().setAmount(g::box1Gross, w.winnings);
+    g::Values().setAmount(g::box2FederalTax, w.withheld);
+    leave(last);
+  }
+  forms::model().copies[last].parentForm = uint8_t(forms::schA::kFormNumber);
+  // A child's $1,200 of interest: $200 on line 22, 15 % of $500 as tax.
+  namespace k = forms::f8814;
+  const int child = anotherCopy(k::kFormNumber, 0, f::line22F8814.index);
+  k::Values().setAmount(k::line1a, 120000);
+  leave(child);
+  // A $615 lump sum, all capital gain taxed at 20 %.
+  namespace l = forms::f4972;
+  const int lumpSum = anotherCopy(l::kFormNumber, 0, f::line39.index);
+  l::Values().setMark(l::q1, 'Y');
+  l::Values().setMark(l::q2, 'N');
+  l::Values().setMark(l::electCapGain, 'X');
+  l::Values().setAmount(l::distribution, 61500);
+  l::Values().setAmount(l::line8, 61500);
+  leave(lumpSum);
+  // $450 of early distributions: 10 %.
+  namespace r = forms::f5329;
+  const int early = anotherCopy(r::kFormNumber, 0, f::line51.index);
+  r::Values().setMark(r::owner, '1');
+  r::Values().setAmount(r::line9, 45000);
+  leave(early);
+  edit(0);
   lines.setAmount(f::line22Entered, 1000);
-  calc::Form1040(0);
+  showMain();
 
   EXPECT_EQ(lines.amount(f::line17a), 800000);
   EXPECT_EQ(lines.amount(f::line17b), 800000);
   EXPECT_EQ(lines.mark(f::line54Box), 'X');
   EXPECT_EQ(lines.amount(f::line22W2g), 150000);
+  EXPECT_EQ(lines.amount(f::line22F8814), 20000);
   EXPECT_EQ(lines.amount(f::line22), 1000 + 150000 + 20000);
   EXPECT_EQ(lines.amount(f::line23), 800000 + 1000 + 150000 + 20000);
   EXPECT_EQ(lines.amount(f::tax8814), 7500);
@@ -303,7 +328,7 @@ TEST_F(Form1040ResultsTest, StatementsAndOtherTaxesAddUp) {
   EXPECT_EQ(lines.amount(f::line40), lines.amount(f::line38) + 12300);
   EXPECT_EQ(lines.amount(f::line51), 4500);
   EXPECT_EQ(lines.amount(f::line53), lines.amount(f::line40) + 4500);
-  EXPECT_EQ(lines.amount(f::line54), 60000 + 30000);
+  EXPECT_EQ(lines.amount(f::line54), 60000 + 30000 + 10000);
 }
 
 }  // namespace
@@ -314,18 +339,18 @@ namespace {
 
 namespace f = forms::f1040;
 
-class PreparerBlockTest : public MainFormTest {
+class PreparerBlockTest : public CalcTest {
  protected:
   char fields[12][31] = {"", "X", "ANN PREPARER", "PREPARER & CO", "1 MAIN ST", "SPRINGFIELD", "IL",
                          "62701", "123-45-6789", "36-1234567", "217-555-0100", "P12345"};
   f::Values lines;
   void SetUp() override {
-    MainFormTest::SetUp();
+    CalcTest::SetUp();
     calc::bindPreparerFields(fields);
   }
   void TearDown() override {
     calc::bindPreparerFields(nullptr);
-    MainFormTest::TearDown();
+    CalcTest::TearDown();
   }
 };
 

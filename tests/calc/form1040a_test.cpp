@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "calc/form_routines.h"
-#include "main_form_fixture.h"
+#include "entered_forms_fixture.h"
+#include "fields/ssWs.h"
 
 namespace calctest {
 namespace {
@@ -10,15 +11,20 @@ namespace f = forms::f1040A;
 namespace f1040 = forms::f1040;
 using calc::Amount;
 
-class Form1040ATest : public MainFormTest {
+class Form1040ATest : public EnteredFormsTest {
  protected:
+  void SetUp() override {
+    EnteredFormsTest::SetUp();
+    onForm1040A();
+  }
   f::Values lines;
-  void run() { calc::Form1040A(0); }
+  // The main form shown again after the entries.
+  static void run() { showMain(); }
 };
 
 TEST_F(Form1040ATest, SingleWageEarnerWithInterestIraAndBenefitsGetsRefund) {
   lines.setMark(f::filingStatus, '1');
-  addW2({.wages = 1800000, .withheld = 220000});
+  enterW2({.wages = 1800000, .withheld = 220000});
   lines.setAmount(f::line8a, 40000);
   lines.setAmount(f::line15a, 150000);
   lines.setAmount(f::line13a, 600000);
@@ -28,20 +34,23 @@ TEST_F(Form1040ATest, SingleWageEarnerWithInterestIraAndBenefitsGetsRefund) {
 
   EXPECT_EQ(lines.amount(f::line7), 1800000);
   EXPECT_EQ(f1040::Values().amount(f1040::line12), 0);
-  // Taxable benefits at most 50 % of $6,000.
-  EXPECT_EQ(lines.amount(f::line13b), 300000);
-  // $18,000 + $400 + $3,000 = $21,400; less the IRA deduction $1,500.
-  EXPECT_EQ(lines.amount(f::line14), 2140000);
+  // The benefits bring the worksheet, which finds none of them taxable:
+  // $18,400 + one-half of $6,000 - $1,500 of IRA deduction is below the
+  // $25,000 base.
+  EXPECT_EQ(calc::copiesOf(forms::ssWs::kFormNumber), 1);
+  EXPECT_EQ(lines.amount(f::line13b), 0);
+  // $18,000 + $400; less the IRA deduction $1,500.
+  EXPECT_EQ(lines.amount(f::line14), 1840000);
   EXPECT_EQ(lines.amount(f::line15c), 150000);
-  EXPECT_EQ(lines.amount(f::line16), 1990000);
-  EXPECT_EQ(lines.amount(f::unearned), 2140000 - 1800000);
-  // Standard deduction $3,400, one exemption $2,150: taxable $14,350.
+  EXPECT_EQ(lines.amount(f::line16), 1690000);
+  EXPECT_EQ(lines.amount(f::unearned), 1840000 - 1800000);
+  // Standard deduction $3,400, one exemption $2,150: taxable $11,350.
   EXPECT_EQ(lines.amount(f::line18), 340000);
-  EXPECT_EQ(lines.amount(f::line19), 1650000);
+  EXPECT_EQ(lines.amount(f::line19), 1350000);
   EXPECT_EQ(lines.amount(f::line20), 215000);
-  EXPECT_EQ(lines.amount(f::line21), 1435000);
-  // Table midpoint $14,375 × 15 % = $2,156.25, to whole dollars $2,156.
-  const Amount tax = 215600;
+  EXPECT_EQ(lines.amount(f::line21), 1135000);
+  // Table midpoint $11,375 × 15 % = $1,706.25, to whole dollars $1,706.
+  const Amount tax = 170600;
   EXPECT_EQ(lines.amount(f::line22), tax);
   EXPECT_EQ(lines.mark(f::line22Table), 'X');
   EXPECT_EQ(lines.amount(f::line24), tax);
@@ -55,8 +64,8 @@ TEST_F(Form1040ATest, SingleWageEarnerWithInterestIraAndBenefitsGetsRefund) {
 
 TEST_F(Form1040ATest, JointReturnWithCreditsOwesTax) {
   lines.setMark(f::filingStatus, '2');
-  addW2({.owner = '1', .wages = 2000000, .withheld = 100000});
-  addW2({.owner = '2', .wages = 1500000, .withheld = 50000});
+  enterW2({.owner = '1', .wages = 2000000, .withheld = 100000});
+  enterW2({.owner = '2', .wages = 1500000, .withheld = 50000});
   lines.setAmount(f::line15b, 250000);  // limited to $2,000
   lines.setAmount(f::line23a, 48000);
   lines.setMark(f::dep1Code, '1');
@@ -78,7 +87,8 @@ TEST_F(Form1040ATest, JointReturnWithCreditsOwesTax) {
 }
 
 TEST_F(Form1040ATest, OverriddenTaxableIncomeIsTaxed) {
-  addW2({.wages = 1000000});
+  enterW2({.wages = 1000000});
+  edit(0);
   overrideLine(f::line21, 1000000);
   run();
   EXPECT_EQ(lines.amount(f::line21), 1000000);

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "calc/form_routines.h"
-#include "routine_fixture.h"
+#include "entered_forms_fixture.h"
 
 namespace calctest {
 namespace {
@@ -13,15 +13,15 @@ namespace a = forms::schA;
 namespace f = forms::f1040;
 namespace s = summary;
 
-class Form2106Test : public RoutineTest {
+class Form2106Test : public EnteredFormsTest {
  protected:
   int form = 0, schedule = 0;
   static e::Values expenses() { return {}; }
 
   void SetUp() override {
-    RoutineTest::SetUp();
+    EnteredFormsTest::SetUp();
     form1040().setMark(f::filingStatus, '1');
-    addW2({.wages = 4000000});
+    enterW2({.wages = 4000000});
     schedule = addCopy(a::kFormNumber);
     form = addCopy(e::kFormNumber);
     edit(form);

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "calc/form_routines.h"
-#include "routine_fixture.h"
+#include "entered_forms_fixture.h"
 
 namespace calctest {
 namespace {
@@ -11,14 +11,10 @@ namespace d = forms::schD;
 namespace f = forms::f1040;
 using calc::Amount;
 
-class Form2119Test : public RoutineTest {
+class Form2119Test : public EnteredFormsTest {
  protected:
   int home = 0;
   static h::Values form() { return {}; }
-  void fresh() {
-    TearDown();
-    SetUp();
-  }
 };
 
 TEST_F(Form2119Test, GainExcludedPostponedOrTaxedOnScheduleD) {
@@ -48,7 +44,7 @@ TEST_F(Form2119Test, GainExcludedPostponedOrTaxedOnScheduleD) {
     SCOPED_TRACE(c.name);
     fresh();
     form1040().setMark(f::filingStatus, c.status);
-    addW2({.wages = 3000000});
+    enterW2({.wages = 3000000});
     const int schedule = addCopy(d::kFormNumber);
     home = addCopy(h::kFormNumber);
     edit(home);

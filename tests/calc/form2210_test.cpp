@@ -3,7 +3,7 @@
 #include <string>
 
 #include "calc/form_routines.h"
-#include "routine_fixture.h"
+#include "entered_forms_fixture.h"
 
 namespace calctest {
 namespace {
@@ -11,7 +11,7 @@ namespace {
 namespace p = forms::f2210;
 namespace f = forms::f1040;
 
-class Form2210Test : public RoutineTest {
+class Form2210Test : public EnteredFormsTest {
  protected:
   int form = 0;
   static p::Values penaltyForm() { return {}; }
@@ -215,8 +215,8 @@ TEST_F(Form2210Test, OverriddenDaysAreKeptAndUsed) {
 }
 
 TEST_F(Form2210Test, ThePenaltyIsAddedToTheAmountOwedOnForm1040) {
-  addW2({.wages = 4000000});
-  calc::RecalculateChain(0);
+  enterW2({.wages = 4000000});
+  showMain();
   const calc::Amount owedWithout = form1040().amount(f::line64);
   ASSERT_GT(owedWithout, 50000);
   form = addCopy(p::kFormNumber);

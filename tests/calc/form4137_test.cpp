@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "calc/form_routines.h"
-#include "routine_fixture.h"
+#include "entered_forms_fixture.h"
 
 namespace calctest {
 namespace {
@@ -11,14 +11,14 @@ namespace se = forms::schSE;
 namespace f = forms::f1040;
 namespace s = summary;
 
-class Form4137Test : public RoutineTest {
+class Form4137Test : public EnteredFormsTest {
  protected:
   static t::Values tips() { return {}; }
 
-  // A Form 4137 copy of the owner: tips received, those under $20 a month.
+  // A Form 4137 copy of the owner on line 50: tips received, those under $20
+  // a month.
   static int addTips(char owner, calc::Amount received, calc::Amount small) {
-    const int copy = addCopy(t::kFormNumber);
-    edit(copy);
+    const int copy = anotherCopy(t::kFormNumber, 0, f::line50.index);
     tips().setMark(t::owner, owner);
     tips().setAmount(t::line1a, received);
     tips().setAmount(t::line1b, small);
@@ -31,7 +31,8 @@ TEST_F(Form4137Test, UnreportedTipsTaxedUpToTheRoomUnderEachBase) {
   form1040().setText(f::firstName, "ANN");
   form1040().setText(f::lastName, "BELL");
   form1040().setText(f::city, "SPRINGFIELD");
-  addW2({.wages = 5000000, .socialSecurityWages = 5000000, .medicareWages = 5000000, .tipsReported = 100000});
+  // $1,000 of the wages are tips reported to the employer (box 13).
+  enterW2({.wages = 5000000, .ssWages = 4900000, .ssTips = 100000, .medicareWages = 5000000});
   const int copy = addTips('1', 600000, 20000);
   calc::RecalculateChain(copy);
   edit(copy);
@@ -60,7 +61,7 @@ TEST_F(Form4137Test, WagesAboveTheBaseLeaveOnlyMedicareAndTheSpouseNameUsesTheTa
   form1040().setMark(f::filingStatus, '2');
   form1040().setText(f::lastName, "BELL");
   form1040().setText(f::spouseFirstName, "TOM");
-  addW2({.owner = '2', .wages = 6000000, .socialSecurityWages = 6000000, .medicareWages = 6000000});
+  enterW2({.owner = '2', .wages = 6000000, .ssWages = 6000000, .medicareWages = 6000000});
   const int copy = addTips('2', 200000, 0);
   calc::RecalculateChain(copy);
   edit(copy);
@@ -75,7 +76,7 @@ TEST_F(Form4137Test, WagesAboveTheBaseLeaveOnlyMedicareAndTheSpouseNameUsesTheTa
 TEST_F(Form4137Test, OverriddenReportedTipsAndNoTaxBlankTheNameBlock) {
   form1040().setMark(f::filingStatus, '1');
   form1040().setText(f::firstName, "ANN");
-  addW2({.wages = 1000000, .socialSecurityWages = 1000000, .medicareWages = 1000000, .tipsReported = 10000});
+  enterW2({.wages = 1000000, .ssWages = 990000, .ssTips = 10000, .medicareWages = 1000000});
   const int copy = addTips('1', 300000, 0);
   overrideLine(t::line2, 300000);  // all tips were reported after all
   tips().setAmount(t::line4, 300000);              // and excluded
@@ -93,9 +94,9 @@ TEST_F(Form4137Test, OverriddenReportedTipsAndNoTaxBlankTheNameBlock) {
 TEST_F(Form4137Test, TipsFillTheLongScheduleSE) {
   form1040().setMark(f::filingStatus, '1');
   form1040().setAmount(f::line12, 2000000);
-  addW2({.wages = 5000000, .socialSecurityWages = 5000000, .medicareWages = 5000000});
+  enterW2({.wages = 5000000, .ssWages = 5000000, .medicareWages = 5000000});
   addTips('1', 200000, 0);
-  calc::RecalculateChain(0);
+  showMain();
   edit(forms::nthCopy(se::kFormNumber, 1));
 
   // Tips $2,000 fill line 8b; room $53,400 - $50,000 - $2,000 = $1,400.

@@ -2,7 +2,7 @@
 
 #include "calc/form_routines.h"
 #include "calc/property_sheet_columns.h"
-#include "routine_fixture.h"
+#include "entered_forms_fixture.h"
 
 namespace calctest {
 namespace {
@@ -13,7 +13,7 @@ namespace f = forms::f1040;
 namespace s = summary;
 using calc::Amount;
 
-class Form4797Test : public RoutineTest {
+class Form4797Test : public EnteredFormsTest {
  protected:
   int form4797 = 0, schedule = 0;
   static p::Values form() { return {}; }
@@ -24,16 +24,10 @@ class Form4797Test : public RoutineTest {
     form4797 = addCopy(p::kFormNumber);
     edit(form4797);
   }
-  // Installment sales of business property by their results.
-  static void installments(std::initializer_list<std::pair<Amount, char>> sales) {
-    int k = 0;
-    for (auto [gain, holding] : sales) {
-      ++k;
-      calc::setCopyAmount(s::f6252Gain, k, gain);
-      calc::setCopyMark(s::f6252Business, k, 'Y');
-      calc::setCopyMark(s::f6252Holding, k, holding);
-    }
-    forms::catalogEntry(forms::f6252::kFormNumber).copiesInUse = k;
+  // Installment sales of business property, each on its own Form 6252.
+  void installments(std::initializer_list<std::pair<Amount, char>> sales) {
+    for (auto [gain, holding] : sales) enterInstallmentSale(gain, 'Y', holding);
+    edit(form4797);
   }
   void recalculate() {
     calc::RecalculateChain(form4797);

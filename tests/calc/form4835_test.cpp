@@ -26,6 +26,7 @@ class Form4835Test : public RoutineTest {
     common::FormCopy& c = forms::model().copies[copy];
     c.parentForm = uint8_t(r::kFormNumber);
     c.parentSequence = forms::model().copies[form].sequence;
+    // Waits for the depreciation routine: then the copy's lines are typed.
     calc::setCopyAmount(s::f4562Total, c.sequence, total);
   }
   void recalculate() {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "calc/form_routines.h"
-#include "routine_fixture.h"
+#include "entered_forms_fixture.h"
 
 namespace calctest {
 namespace {
@@ -12,23 +12,24 @@ namespace h = forms::f8829;
 namespace c = forms::schC;
 namespace s = summary;
 
-class Form8829Test : public RoutineTest {
+class Form8829Test : public EnteredFormsTest {
  protected:
   int business = 0, home = 0;
   static h::Values homeForm() { return {}; }
 
-  // A Schedule C copy with a Form 8829 attached to it.
+  // A Schedule C copy on line 12 with a Form 8829 attached to its line 30.
   void start() {
-    business = addCopy(c::kFormNumber);
-    home = addCopy(h::kFormNumber);
-    forms::model().copies[home].parentForm = uint8_t(c::kFormNumber);
-    forms::model().copies[home].parentSequence = 1;
-    edit(home);
+    business = anotherCopy(c::kFormNumber, 0, forms::f1040::line12.index);
+    home = anotherCopy(h::kFormNumber, business, c::line30.index);
   }
+  // The business's receipts, without expenses, are its tentative profit;
+  // leaving the home form computes it, Schedule C and the main form.
   void compute(calc::Amount tentativeProfit) {
-    calc::setCopyAmount(s::schCTentativeProfit, 1, tentativeProfit);
+    edit(business);
+    c::Values().setAmount(c::line1, tentativeProfit);
     edit(home);
-    calc::Form8829(1);
+    leave(home);
+    edit(home);
   }
   // 300 of 1,500 square feet; mortgage interest $6,000, taxes $1,500,
   // insurance $500 and utilities $2,000, all indirect; repairs $300 direct;
@@ -152,8 +153,9 @@ TEST_F(Form8829Test, OverriddenCasualtyPortionIsKept) {
 TEST_F(Form8829Test, DepreciationDetailCopyReceivesTheHomesFigures) {
   start();
   enterHome("06-15-91");
-  const int detail = addCopy(forms::deprDetail::kFormNumber);
-  forms::catalogEntry(h::kFormNumber).lineLinks[h::line41.index] = uint8_t(detail);
+  const int detail = anotherCopy(forms::deprDetail::kFormNumber, home, h::line41.index);
+  edit(home);
+  ASSERT_EQ(forms::catalogEntry(h::kFormNumber).lineLinks[h::line41.index], detail);
   compute(10000000);
   const int k = forms::model().copies[detail].sequence;
   EXPECT_EQ(calc::copyAmount(s::deprDetailBasis, k), 1600000);

@@ -1,6 +1,5 @@
 // A Form 1040 return on the shipped library with its work file, for the
-// routines of supporting forms: real copies attached to the main form, W-2
-// copies by their per-copy results.
+// routines of supporting forms: real copies attached to the main form.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -84,27 +83,6 @@ class RoutineTest : public test_support::ShippedLibrary {
   static void overrideLine(forms::AmountField<Form> line, calc::Amount value) {
     forms::FormValues<Form>{}.setAmount(line, value);
     forms::catalogEntry(Form).lineLinks[line.index] = 0x80;
-  }
-
-  struct W2 {
-    char owner = '1';
-    calc::Amount wages = 0, socialSecurityWages = 0, medicareWages = 0, tipsReported = 0;
-  };
-  static void addW2(const W2& w2) {
-    const int k = ++forms::catalogEntry(forms::w2::kFormNumber).copiesInUse;
-    calc::setCopyMark(summary::w2Owner, k, w2.owner);
-    calc::setCopyMark(summary::w2Fringe, k, 'N');
-    calc::setCopyAmount(summary::w2Wages, k, w2.wages);
-    calc::setCopyAmount(summary::w2SsWages, k, w2.socialSecurityWages);
-    calc::setCopyAmount(summary::w2MedicareWages, k, w2.medicareWages);
-    calc::setCopyAmount(summary::w2TipsReported, k, w2.tipsReported);
-  }
-
-  // A Schedule C result by its owner code, without the schedule's lines.
-  static void addBusiness(char code, calc::Amount profit) {
-    const int k = ++forms::catalogEntry(forms::schC::kFormNumber).copiesInUse;
-    calc::setCopyMark(summary::schCOwner, k, code);
-    calc::setCopyAmount(summary::schCNetProfit, k, profit);
   }
 
  private:

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "calc/form_routines.h"
-#include "routine_fixture.h"
+#include "entered_forms_fixture.h"
 
 namespace calctest {
 namespace {
@@ -11,33 +11,27 @@ namespace iw = forms::itemWs;
 namespace f = forms::f1040;
 namespace s = summary;
 
-class ScheduleATest : public RoutineTest {
+class ScheduleATest : public EnteredFormsTest {
  protected:
   int schedule = 0;
   static a::Values sched() { return {}; }
 
-  // A return with W-2 wages (its adjusted gross income) and Schedule A.
-  void start(char status, calc::Amount wages) {
+  // A return with a W-2 (its wages the adjusted gross income, its state
+  // tax withheld) and Schedule A attached to the itemized deductions line.
+  void start(char status, calc::Amount wages, calc::Amount stateTax = 0) {
     form1040().setMark(f::filingStatus, status);
-    addW2({.wages = wages});
-    schedule = addCopy(a::kFormNumber);
-    edit(schedule);
+    enterW2({.wages = wages, .stateTax = stateTax});
+    schedule = anotherCopy(a::kFormNumber, 0, f::itemized.index);
   }
   void recalculate() {
     calc::RecalculateChain(schedule);
     edit(schedule);
   }
-  // A new return for the next case of a table.
-  void fresh() {
-    TearDown();
-    SetUp();
-  }
   static bool worksheetAttached() { return forms::catalogEntry(iw::kFormNumber).copiesInUse > 0; }
 };
 
 TEST_F(ScheduleATest, FloorsOfAdjustedGrossIncomeAndTheTotalOnLine34) {
-  start('1', 4000000);  // AGI $40,000
-  calc::setCopyAmount(s::w2StateLocal, 1, 150000);
+  start('1', 4000000, 150000);  // AGI $40,000, $1,500 of state tax withheld
   sched().setAmount(a::line1, 500000);
   sched().setAmount(a::line6, 200000);
   sched().setAmount(a::line9a, 600000);
@@ -67,8 +61,7 @@ TEST_F(ScheduleATest, FloorsOfAdjustedGrossIncomeAndTheTotalOnLine34) {
 }
 
 TEST_F(ScheduleATest, MedicalBelowTheFloorAndAnOverriddenTaxLineKept) {
-  start('1', 4000000);
-  calc::setCopyAmount(s::w2StateLocal, 1, 150000);
+  start('1', 4000000, 150000);
   sched().setAmount(a::line1, 200000);  // below 7.5 % of $40,000
   overrideLine(a::line5, 90000);
   recalculate();

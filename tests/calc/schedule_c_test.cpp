@@ -4,7 +4,7 @@
 
 #include "calc/form_routines.h"
 #include "calc/main_form_totals.h"
-#include "routine_fixture.h"
+#include "entered_forms_fixture.h"
 
 namespace calctest {
 namespace {
@@ -13,25 +13,22 @@ namespace c = forms::schC;
 namespace f = forms::f1040;
 namespace s = summary;
 
-class ScheduleCTest : public RoutineTest {
+class ScheduleCTest : public EnteredFormsTest {
  protected:
   static c::Values sched() { return {}; }
 
-  // A Schedule C copy of the main form, current for entry.
-  static int addBusinessCopy() {
-    const int copy = addCopy(c::kFormNumber);
-    edit(copy);
-    return copy;
-  }
+  // A Schedule C copy on line 12 of the main form, current for entry.
+  static int addBusinessCopy() { return anotherCopy(c::kFormNumber, 0, f::line12.index); }
   static int sequenceOf(int copy) { return forms::model().copies[copy].sequence; }
 
-  // A supporting copy attached to Schedule C copy k with its stored result.
-  static int attach(int form, int k, int entry, calc::Amount result) {
-    const int copy = addCopy(form);
+  // A Form 4562 attached to Schedule C copy k with its total.
+  static int attachDepreciation(int k, calc::Amount total) {
+    const int copy = addCopy(forms::f4562::kFormNumber);
     common::FormCopy& c = forms::model().copies[copy];
     c.parentForm = uint8_t(c::kFormNumber);
     c.parentSequence = uint8_t(k);
-    calc::setCopyAmount(entry, c.sequence, result);
+    // Waits for the depreciation routine: then the copy's lines are typed.
+    calc::setCopyAmount(s::f4562Total, c.sequence, total);
     return copy;
   }
   // The editor recalculates the copy it shows.
@@ -62,12 +59,11 @@ TEST_F(ScheduleCTest, ProfitFromReceiptsCostOfGoodsExpensesDepreciationAndHomeOf
   sched().setAmount(c::line25, 90000);    // utilities $900
   sched().setAmount(c::other1, 30000);
   sched().setAmount(c::other2, 20000);
-  attach(forms::f4562::kFormNumber, k, s::f4562Total, 250000);    // $2,500
-  // Form 8829 with $1,200 of direct mortgage interest allows $1,200.
-  const int home = attach(forms::f8829::kFormNumber, k, s::f8829Line35, 120000);
-  edit(home);
+  attachDepreciation(k, 250000);  // $2,500
+  // Form 8829 on line 30 with $1,200 of direct mortgage interest allows $1,200.
+  anotherCopy(forms::f8829::kFormNumber, copy, c::line30.index);
   forms::f8829::Values().setAmount(forms::f8829::line10a, 120000);
-  attach(forms::f4562::kFormNumber, k + 1, s::f4562Total, 990000);  // another business's
+  attachDepreciation(k + 1, 990000);  // another business's
   recalculate(copy);
 
   // Cost of goods: $16,000 - $4,000 = $12,000.
@@ -117,8 +113,8 @@ TEST_F(ScheduleCTest, AttachedDepreciationReplacesTheLine) {
   const int copy = addBusinessCopy();
   const int k = sequenceOf(copy);
   sched().setAmount(c::line1, 1000000);
-  attach(forms::f4562::kFormNumber, k, s::f4562Total, 40000);
-  attach(forms::f4562::kFormNumber, k, s::f4562Total, 10000);
+  attachDepreciation(k, 40000);
+  attachDepreciation(k, 10000);
   // The attachment marks the line with the supporting copy.
   forms::catalogEntry(c::kFormNumber).lineLinks[c::line13.index] = 0x02;
   sched().setAmount(c::line13, 999900);

@@ -2,7 +2,7 @@
 
 #include "calc/form_routines.h"
 #include "forms/add_copies.h"
-#include "routine_fixture.h"
+#include "entered_forms_fixture.h"
 
 namespace calctest {
 namespace {
@@ -11,17 +11,16 @@ namespace d = forms::schD;
 namespace lt = forms::schDLong;
 namespace st = forms::schDShort;
 namespace f = forms::f1040;
-namespace s = summary;
 using calc::Amount;
 
-class ScheduleDTest : public RoutineTest {
+class ScheduleDTest : public EnteredFormsTest {
  protected:
   int schedule = 0;
   static d::Values sched() { return {}; }
 
   void start(char status) {
     form1040().setMark(f::filingStatus, status);
-    addW2({.wages = 3000000});
+    enterW2({.wages = 3000000});
     schedule = addCopy(d::kFormNumber);
     edit(schedule);
   }
@@ -49,10 +48,6 @@ class ScheduleDTest : public RoutineTest {
   void recalculate() {
     calc::RecalculateChain(schedule);
     edit(schedule);
-  }
-  void fresh() {
-    TearDown();
-    SetUp();
   }
 };
 
@@ -127,19 +122,12 @@ TEST_F(ScheduleDTest, NetLossIsLimitedAndTheRestCarriesOver) {
 
 TEST_F(ScheduleDTest, HomeSaleAndInstallmentGainsByHoldingPeriod) {
   start('1');
-  ++forms::catalogEntry(forms::f2119::kFormNumber).copiesInUse;
-  calc::setCopyAmount(s::f2119TaxableGain, 1, 1200000);
-  calc::setCopyMark(s::f2119LongTerm, 1, 'Y');
-  forms::catalogEntry(forms::f6252::kFormNumber).copiesInUse = 3;
-  const struct {
-    Amount gain;
-    char business, holding;
-  } sales[] = {{40000, 'N', 'S'}, {90000, 'N', 'L'}, {70000, 'Y', 'L'}};
-  for (int k = 1; k <= 3; ++k) {
-    calc::setCopyAmount(s::f6252Gain, k, sales[k - 1].gain);
-    calc::setCopyMark(s::f6252Business, k, sales[k - 1].business);
-    calc::setCopyMark(s::f6252Holding, k, sales[k - 1].holding);
-  }
+  // A home held long term sold for $32,000 on a $20,000 basis.
+  enterHomeSale(3200000, 2000000, 'Y');
+  enterInstallmentSale(40000, 'N', 'S');
+  enterInstallmentSale(90000, 'N', 'L');
+  enterInstallmentSale(70000, 'Y', 'L');
+  edit(schedule);
   recalculate();
   EXPECT_EQ(sched().amount(d::line3), 0);
   EXPECT_EQ(sched().amount(d::line10), 1200000);
@@ -192,7 +180,8 @@ TEST_F(ScheduleDTest, AnOverriddenLineIsKept) {
 // names the schedule's copy, and the schedule still fills the line.
 TEST_F(ScheduleDTest, LinkedLine13TakesTheScheduleResult) {
   form1040().setMark(f::filingStatus, '1');
-  addW2({.wages = 3000000});
+  enterW2({.wages = 3000000});
+  edit(0);
   schedule = forms::addSupportingCopy(d::kFormNumber, 0, f::line13.index);
   ASSERT_GT(schedule, 0);
   ASSERT_EQ(forms::catalogEntry(f::kFormNumber).lineLinks[f::line13.index], schedule);

@@ -27,6 +27,7 @@ class ScheduleFTest : public RoutineTest {
     common::FormCopy& c = forms::model().copies[copy];
     c.parentForm = uint8_t(sf::kFormNumber);
     c.parentSequence = forms::model().copies[schedule].sequence;
+    // Waits for the depreciation routine: then the copy's lines are typed.
     calc::setCopyAmount(s::f4562Total, c.sequence, total);
   }
   void recalculate() {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "calc/form_routines.h"
-#include "routine_fixture.h"
+#include "entered_forms_fixture.h"
 
 namespace calctest {
 namespace {
@@ -12,7 +12,7 @@ namespace se = forms::schSE;
 namespace f = forms::f1040;
 namespace s = summary;
 
-class ScheduleSETest : public RoutineTest {
+class ScheduleSETest : public EnteredFormsTest {
  protected:
   static se::Values schedule() { return {}; }
   static std::string description(int copy) {
@@ -69,8 +69,8 @@ TEST_F(ScheduleSETest, ShortScheduleTaxByNetEarnings) {
 TEST_F(ScheduleSETest, WagesAboveTheSocialSecurityBaseLeaveOnlyTheMedicarePart) {
   form1040().setMark(f::filingStatus, '1');
   form1040().setAmount(f::line12, 2000000);
-  addW2({.wages = 6000000, .socialSecurityWages = 6000000, .medicareWages = 6000000});
-  calc::RecalculateChain(0);
+  enterW2({.wages = 6000000, .ssWages = 6000000, .medicareWages = 6000000});
+  showMain();
   edit(forms::nthCopy(se::kFormNumber, 1));
 
   // Wages and profit pass $53,400: the long schedule. Net earnings
@@ -91,8 +91,8 @@ TEST_F(ScheduleSETest, WagesAboveTheSocialSecurityBaseLeaveOnlyTheMedicarePart) 
 TEST_F(ScheduleSETest, LongScheduleSplitsTheBaseBetweenWagesAndEarnings) {
   form1040().setMark(f::filingStatus, '1');
   form1040().setAmount(f::line12, 4000000);  // net earnings $36,940
-  addW2({.wages = 3000000, .socialSecurityWages = 3000000, .medicareWages = 3000000});
-  calc::RecalculateChain(0);
+  enterW2({.wages = 3000000, .ssWages = 3000000, .medicareWages = 3000000});
+  showMain();
   edit(forms::nthCopy(se::kFormNumber, 1));
 
   // Social security: room $53,400 - $30,000 = $23,400, x 12.4 % = $2,901.60.
@@ -142,9 +142,9 @@ TEST_F(ScheduleSETest, ExemptByForm4361ClearsTheCopyAndItStays) {
 TEST_F(ScheduleSETest, TwoCopiesBelongToTheTwoPersons) {
   rounding('Y');
   form1040().setMark(f::filingStatus, '2');
-  addBusiness('1', 2000000);
-  addBusiness('2', 1000000);
-  calc::RecalculateChain(0);
+  enterBusiness('1', 2000000);
+  enterBusiness('2', 1000000);
+  showMain();
 
   ASSERT_EQ(forms::catalogEntry(se::kFormNumber).copiesInUse, 2);
   // Taxpayer: $18,470 x 15.3 % = $2,825.91; spouse: $9,235 x 15.3 % = $1,412.96.
