@@ -96,9 +96,9 @@ CalculatorOutcome runCalculator() {
   bool withTexts = true;
   for (;;) {
     forms::selectFormStorage(forms::kScreenForm);
-    ui::paintPage(forms::kScreenForm, kCalculatorPage, withTexts);
+    ui::paintPage(forms::kScreenForm, screens::screen1::kCalculatorPage, withTexts);
     withTexts = false;
-    const platform::KeyCode key = ui::fillInScreen(forms::kScreenForm, kCalculatorPage);
+    const platform::KeyCode key = ui::fillInScreen(forms::kScreenForm, screens::screen1::kCalculatorPage);
     switch (calculatorKey(s, key)) {
       case CalculatorStep::Stay: break;
       case CalculatorStep::Help:

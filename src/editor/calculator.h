@@ -1,11 +1,11 @@
 // The calculator: an adding machine with a memory, opened over the form
 // (page 7 of the screen library), whose result can go into the form's line.
 #pragma once
+#include "screen_fields.h"
 #include "calc/arithmetic.h"
 
 namespace editor {
 
-constexpr int kCalculatorPage = 7;
 
 struct CalculatorOutcome {
   int transfer = 0;         // 1 when the user ended with "Save R"

@@ -26,8 +26,6 @@ namespace {
 using namespace platform::key;
 namespace fields = screens::screen1;
 
-constexpr int kFramePage = 10;
-constexpr int kRowsPage = 24;
 constexpr int kRowsPerScreen = 14;
 constexpr int kTitleWidth = 17;
 constexpr char kDeleteQuestion[] = "Are you sure you want to delete tax form(s)?";
@@ -120,8 +118,8 @@ void paint() {
   ui::drawKeyBar();
   ui::setCurrentAttribute(ui::attributes().attrClear);
   ui::clearArea(3, 1, 22, 80);
-  ui::paintTexts(forms::kScreenForm, kFramePage);
-  ui::paintTexts(forms::kScreenForm, kRowsPage);
+  ui::paintTexts(forms::kScreenForm, screens::screen1::kCopyListFramePage);
+  ui::paintTexts(forms::kScreenForm, screens::screen1::kCopyListRowsPage);
   drawRows();
 }
 

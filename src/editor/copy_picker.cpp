@@ -27,7 +27,6 @@ using forms::model;
 using namespace platform::key;
 namespace fields = screens::screen1;
 
-constexpr int kListPage = 12;
 constexpr int kRowsPerPage = 13;
 constexpr int kTitleWidth = 17;
 constexpr int kRowWidth = 20;
@@ -85,7 +84,7 @@ void drawRow(int r, bool bar) {
 void paintList(int total, int top) {
   forms::selectFormStorage(kScreenForm);
   ui::drawKeyBar();
-  ui::paintPage(kScreenForm, kListPage, true);
+  ui::paintPage(kScreenForm, screens::screen1::kLineCopiesPage, true);
   ui::AttributeKeeper keep;
   ui::setCurrentAttribute(ui::attributes().attrBoxHighlight);
   if (top > 0) ui::putText(kPagingRow, kPgUpColumn, "PGUP");

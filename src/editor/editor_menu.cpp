@@ -1,3 +1,4 @@
+#include "screen_fields.h"
 #include "common/message_list.h"
 #include "editor/editor_menu.h"
 
@@ -16,7 +17,6 @@ namespace {
 
 using namespace platform::key;
 
-constexpr int kMenuPage = 16;
 
 void setMenuContext() {
   ui::resetKeyContext();
@@ -51,9 +51,9 @@ platform::KeyCode editorMenu() {
     setMenuContext();
     ui::drawKeyBar();
     forms::selectFormStorage(forms::kScreenForm);
-    ui::paintTexts(forms::kScreenForm, kMenuPage);
+    ui::paintTexts(forms::kScreenForm, screens::screen1::kEditorMenuPage);
     ui::lastMenuItem() = 0;  // always from the first item
-    const platform::KeyCode key = ui::selectMenuItem(kMenuPage);
+    const platform::KeyCode key = ui::selectMenuItem(screens::screen1::kEditorMenuPage);
     if (key == Esc || key == F10) break;
     if (key == F1) {
       ui::showKeyHelp();

@@ -1,3 +1,4 @@
+#include "screen_fields.h"
 #include "editor/form_editor.h"
 
 #include <cstdint>
@@ -47,7 +48,6 @@ namespace {
 using namespace platform::key;
 using A = EditorAction;
 
-constexpr int kFramePage = 1;
 constexpr int kFirstWorksheetView = forms::ws8582a::kFormNumber;
 constexpr int kLastWorksheetView = forms::ws8582c::kFormNumber;
 constexpr int kLineWorksheet = forms::lineWs::kFormNumber;
@@ -103,7 +103,7 @@ struct Editor {
     setEditorContext();
     ui::drawKeyBar();
     forms::selectFormStorage(forms::kScreenForm);
-    ui::paintTexts(forms::kScreenForm, kFramePage);
+    ui::paintTexts(forms::kScreenForm, screens::screen1::kFramePage);
     ui::forgetShownTime();
     forms::selectFormStorage(form);
     ui::paintPage(form, page, withTexts);

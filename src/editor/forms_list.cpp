@@ -1,3 +1,4 @@
+#include "screen_fields.h"
 #include "editor/forms_list.h"
 
 #include <array>
@@ -25,7 +26,7 @@ constexpr char kBlank[] = "";
 }  // namespace
 
 int fillFormsList() {
-  const ui::ItemRange items = ui::pageTexts(forms::kScreenForm, kFormsListPage);
+  const ui::ItemRange items = ui::pageTexts(forms::kScreenForm, screens::screen1::kFormsListPage);
   forms::TextItem* texts = ui::layoutTablesOf(forms::kScreenForm).texts;
   listedForms().fill(0);
   int item = items.first + kFormsListFixedItems;

@@ -1,10 +1,10 @@
 // The forms list of the editor: page 17 of the screen library, filled with
 // the titles of the forms in the library.
 #pragma once
+#include "screen_fields.h"
 
 namespace editor {
 
-constexpr int kFormsListPage = 17;
 constexpr int kFormsListFixedItems = 3;
 
 // Puts one form per item after the fixed ones, in forms-list order: every

@@ -1,3 +1,4 @@
+#include "screen_fields.h"
 #include "common/message_list.h"
 #include "editor/forms_list.h"
 
@@ -97,9 +98,9 @@ void formsList() {
     fillFormsList();
     ui::setCurrentAttribute(ui::attributes().attrClear);
     ui::clearArea(3, 1, 22, 80);
-    ui::paintTexts(forms::kScreenForm, kFormsListPage);
+    ui::paintTexts(forms::kScreenForm, screens::screen1::kFormsListPage);
     ui::lastMenuItem() = lastFormsListItem();
-    const int item = ui::selectListItem(kFormsListPage);
+    const int item = ui::selectListItem(screens::screen1::kFormsListPage);
     lastFormsListItem() = ui::lastMenuItem();
     if (item < 0) break;
     const int form = formOfListItem(item);

@@ -1,3 +1,4 @@
+#include "screen_fields.h"
 #include "common/message_list.h"
 #include "frame/menus.h"
 
@@ -24,9 +25,6 @@ namespace {
 
 using namespace platform::key;
 
-constexpr int kPageFrame = 1;
-constexpr int kPageMainMenu = 2;
-constexpr int kPageReturnMenu = 3;
 
 void paintMenu(int page) {
   ui::setCurrentAttribute(ui::attributes().attrClear);
@@ -34,7 +32,7 @@ void paintMenu(int page) {
   ui::forgetShownTime();
   ui::drawKeyBar();
   forms::selectFormStorage(forms::kScreenForm);
-  ui::paintTexts(forms::kScreenForm, kPageFrame);
+  ui::paintTexts(forms::kScreenForm, screens::screen1::kFramePage);
   ui::paintTexts(forms::kScreenForm, page);
 }
 
@@ -58,11 +56,11 @@ void mainMenu(platform::KeyCode firstKey) {
   platform::KeyCode pending = firstKey == ' ' ? 0 : firstKey;
   for (;;) {
     setMainMenuContext();
-    if (repaint) paintMenu(kPageMainMenu);
+    if (repaint) paintMenu(screens::screen1::kMainMenuPage);
     repaint = false;
     platform::KeyCode key = pending;
     pending = 0;
-    if (!key) key = chooseOnMenu(kPageMainMenu, state().lastMainMenuItem);
+    if (!key) key = chooseOnMenu(screens::screen1::kMainMenuPage, state().lastMainMenuItem);
     switch (key) {
       case '1':
         returnMenu();
@@ -106,9 +104,9 @@ void returnMenu() {
   bool repaint = true;
   for (;;) {
     setMainMenuContext();
-    if (repaint) paintMenu(kPageReturnMenu);
+    if (repaint) paintMenu(screens::screen1::kReturnMenuPage);
     repaint = false;
-    const platform::KeyCode key = chooseOnMenu(kPageReturnMenu, state().lastReturnMenuItem);
+    const platform::KeyCode key = chooseOnMenu(screens::screen1::kReturnMenuPage, state().lastReturnMenuItem);
     switch (key) {
       case '1':
         if (startNewReturn(forms::kForm1040)) return;
@@ -124,7 +122,7 @@ void returnMenu() {
           // A failed load: the menu again, with the loader's message.
           ui::saveArea(24, 1, 24, 80);
           setMainMenuContext();
-          paintMenu(kPageReturnMenu);
+          paintMenu(screens::screen1::kReturnMenuPage);
           ui::restoreArea(24, 1, 24, 80);
         } else {
           repaint = loaded != 0;

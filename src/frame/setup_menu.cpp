@@ -1,3 +1,4 @@
+#include "screen_fields.h"
 #include "common/message_list.h"
 #include "frame/setup_menu.h"
 
@@ -22,8 +23,6 @@ using namespace platform::key;
 
 constexpr const char* kSetupLibrary = "SCREEN3.S91";
 constexpr const char* kMainLibrary = "SCREEN1.S91";
-constexpr int kPageFrame = 1;
-constexpr int kPageSetupMenu = 2;
 // The menu box and what lies around it, put back after each screen.
 constexpr int kAreaTop = 4, kAreaLeft = 7, kAreaBottom = 22, kAreaRight = 74;
 
@@ -48,11 +47,11 @@ void setupMenu() {
   for (;;) {
     ui::drawKeyBar();
     forms::selectFormStorage(forms::kScreenForm);
-    ui::paintTexts(forms::kScreenForm, kPageSetupMenu);
+    ui::paintTexts(forms::kScreenForm, screens::screen3::kSetupMenuPage);
     ui::saveArea(kAreaTop, kAreaLeft, kAreaBottom, kAreaRight);
     ui::lastMenuItem() = lastSetupItem();
-    const platform::KeyCode key = ui::selectMenuItem(kPageSetupMenu);
-    lastSetupItem() = ui::MenuItems(kPageSetupMenu).next(ui::lastMenuItem());
+    const platform::KeyCode key = ui::selectMenuItem(screens::screen3::kSetupMenuPage);
+    lastSetupItem() = ui::MenuItems(screens::screen3::kSetupMenuPage).next(ui::lastMenuItem());
 
     switch (key) {
       case '1':
@@ -71,7 +70,7 @@ void setupMenu() {
         ui::showKeyHelp();
         ui::setCurrentAttribute(ui::attributes().attrClear);
         ui::clearArea(3, 1, 22, 80);
-        ui::paintTexts(forms::kScreenForm, kPageFrame);
+        ui::paintTexts(forms::kScreenForm, screens::screen3::kFramePage);
         break;
       default:
         if (isQuitKey(key)) {

@@ -29,10 +29,6 @@ namespace {
 using namespace platform::key;
 namespace fields = screens::screen3;
 
-constexpr int kPageFrame = 1;
-constexpr int kPageDirectories = 3;
-constexpr int kPageColours = 4;
-constexpr int kPagePreparer = 5;
 constexpr uint8_t kHighestColour = 15;
 
 forms::FieldDescriptor& screenField(int index) { return forms::model().screenTables.fields[index]; }
@@ -95,7 +91,7 @@ void runFillInFrame(int page) {
   setSetupContext();
   for (;;) {
     ui::drawKeyBar();
-    ui::paintPage(forms::kScreenForm, kPageFrame, true);
+    ui::paintPage(forms::kScreenForm, screens::screen3::kFramePage, true);
     ui::paintPage(forms::kScreenForm, page, true);
     const platform::KeyCode key = ui::fillInScreen(forms::kScreenForm, page);
     if (key == Esc || key == F10) return;
@@ -125,7 +121,7 @@ void editDirectories() {
   bindCharacter(fields::autoAdvance, &o.autoAdvance);
   bindCharacter(fields::directoryOption, &o.directoryOption);
   bindCharacter(fields::directorySort, &o.directorySort);
-  runFillInFrame(kPageDirectories);
+  runFillInFrame(screens::screen3::kDirectoriesPage);
 
   for (char* dir : {o.workDir, o.returnsDir, o.priorYearDir}) {
     cutTrailingBlanks(dir);
@@ -145,7 +141,7 @@ void editColours() {
                                            fields::colour5, fields::colour6, fields::colour7, fields::colour8,
                                            fields::colour9, fields::colour10};
   for (int i = 0; i < kColourCount; ++i) bindTextField(fieldOfColour[i], colourTexts[i], int(sizeof colourTexts[i]));
-  runFillInFrame(kPageColours);
+  runFillInFrame(screens::screen3::kColoursPage);
 
   // A number past the checks (left with F1, which skips them) keeps the colour.
   for (int i = 0; i < kColourCount; ++i) {
@@ -159,7 +155,7 @@ void editPreparer() {
   ProgramOptions& o = options();
   const int firstField = fields::preparerSelfEmployed;
   for (int k = 1; k <= kPreparerFieldCount; ++k) bindTextField(firstField + k - 1, o.preparer[k], int(sizeof o.preparer[k]));
-  runFillInFrame(kPagePreparer);
+  runFillInFrame(screens::screen3::kPreparerPage);
 }
 
 }  // namespace frame

@@ -27,9 +27,6 @@ namespace fields = screens::screen3;
 
 constexpr const char* kStateLibrary = "SCREEN3.S91";
 constexpr const char* kMainLibrary = "SCREEN1.S91";
-constexpr int kPageFrame = 1;
-constexpr int kPageStateMenu = 7;
-constexpr int kPageStateSlots = 8;
 constexpr int kAreaTop = 4, kAreaLeft = 7, kAreaBottom = 20, kAreaRight = 78;
 
 int& lastStateItem() {
@@ -79,7 +76,7 @@ void editStatePrograms() {
     bindTextField(kSlotFields[slot].code, s.code, int(sizeof s.code));
     bindTextField(kSlotFields[slot].directory, s.directory, int(sizeof s.directory));
   }
-  runFillInFrame(kPageStateSlots);
+  runFillInFrame(screens::screen3::kStateSlotsPage);
 }
 
 void stateProgramMenu() {
@@ -92,11 +89,11 @@ void stateProgramMenu() {
     setSetupContext();
     ui::drawKeyBar();
     forms::selectFormStorage(forms::kScreenForm);
-    ui::paintTexts(forms::kScreenForm, kPageFrame);
-    ui::paintTexts(forms::kScreenForm, kPageStateMenu);
+    ui::paintTexts(forms::kScreenForm, screens::screen3::kFramePage);
+    ui::paintTexts(forms::kScreenForm, screens::screen3::kStateMenuPage);
     ui::saveArea(kAreaTop, kAreaLeft, kAreaBottom, kAreaRight);
     ui::lastMenuItem() = lastStateItem();
-    const platform::KeyCode key = ui::selectMenuItem(kPageStateMenu);
+    const platform::KeyCode key = ui::selectMenuItem(screens::screen3::kStateMenuPage);
     lastStateItem() = ui::lastMenuItem();
     switch (key) {
       case '1':

@@ -1,3 +1,4 @@
+#include "screen_fields.h"
 #include "common/message_list.h"
 #include "returns/file_utilities.h"
 
@@ -44,7 +45,7 @@ void paintMenu() {
   ui::setCurrentAttribute(ui::attributes().attrClear);
   ui::clearArea(3, 1, 22, 80);
   ui::drawKeyBar();
-  ui::paintTexts(forms::kScreenForm, kFileUtilitiesPage);
+  ui::paintTexts(forms::kScreenForm, screens::screen1::kFileUtilitiesPage);
 }
 
 }  // namespace
@@ -56,7 +57,7 @@ void fileUtilities() {
     if (repaint) paintMenu();
     repaint = false;
     ui::lastMenuItem() = 0;
-    const platform::KeyCode key = ui::selectMenuItem(kFileUtilitiesPage);
+    const platform::KeyCode key = ui::selectMenuItem(screens::screen1::kFileUtilitiesPage);
     switch (key) {
       case '1':
         copyReturns();

@@ -1,11 +1,10 @@
 // The file utilities of the return directory: copying returns to another
 // directory, deleting returns, restoring returns from their backups.
 #pragma once
+#include "screen_fields.h"
 
 namespace returns {
 
-constexpr int kFileUtilitiesPage = 14;
-constexpr int kCopyDestinationPage = 15;
 
 // The menu of the three utilities until the user leaves it.
 void fileUtilities();

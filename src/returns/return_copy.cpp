@@ -61,8 +61,8 @@ bool askDestination(std::string& destination) {
   for (;;) {
     ui::drawKeyBar();
     forms::selectFormStorage(forms::kScreenForm);
-    ui::paintPage(forms::kScreenForm, kCopyDestinationPage, true);
-    const platform::KeyCode key = ui::fillInScreen(forms::kScreenForm, kCopyDestinationPage);
+    ui::paintPage(forms::kScreenForm, screens::screen1::kCopyDestinationPage, true);
+    const platform::KeyCode key = ui::fillInScreen(forms::kScreenForm, screens::screen1::kCopyDestinationPage);
     if (key == Esc || key == F10) {
       ui::completionKey() = 0;
       return false;

@@ -27,7 +27,6 @@ namespace {
 using namespace platform::key;
 namespace fields = screens::screen1;
 
-constexpr int kListPage = 8;
 constexpr int kRowsPerPage = 16;
 constexpr int kPagingRow = 22;
 constexpr int kPgUpColumn = 11;
@@ -190,7 +189,7 @@ class ListScreen {
     ui::clearArea(3, 1, 22, 80);
     ui::drawKeyBar();
     ui::paintTexts(forms::kScreenForm, headerPage(mode_));
-    ui::paintTexts(forms::kScreenForm, kListPage);
+    ui::paintTexts(forms::kScreenForm, screens::screen1::kReturnListPage);
     const bool descriptions = showDescriptions();
     for (int r = 0; r < kRowsPerPage; ++r) {
       const int entry = top + r;

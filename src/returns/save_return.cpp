@@ -1,3 +1,4 @@
+#include "screen_fields.h"
 #include "common/message_list.h"
 #include "returns/save_return.h"
 
@@ -23,7 +24,7 @@ enum class Existing { Backup, Replace, Keep };
 
 Existing askAboutExistingFile() {
   for (;;) {
-    const platform::KeyCode key = ui::selectMenuItem(kExistingFilePage);
+    const platform::KeyCode key = ui::selectMenuItem(screens::screen1::kExistingFilePage);
     if (key == '1') return Existing::Backup;
     if (key == '2') return Existing::Replace;
     if (key == '3' || key == platform::key::Esc) return Existing::Keep;

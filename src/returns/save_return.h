@@ -3,11 +3,11 @@
 // renamed over <name>.R91 in one step, so that at every instant a complete
 // <name>.R91 exists; an old file can be kept as <name>.BAK.
 #pragma once
+#include "screen_fields.h"
 #include <string>
 
 namespace returns {
 
-constexpr int kExistingFilePage = 5;   // keep a backup, replace, or do not save
 
 // 1 saved; 0 not saved (the user chose not to replace the file, or a
 // failure's message has been shown). The current form and its active copy

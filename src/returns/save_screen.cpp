@@ -60,8 +60,8 @@ void paint() {
   ui::setCurrentAttribute(ui::attributes().attrClear);
   ui::clearArea(3, 1, 22, 80);
   ui::drawKeyBar();
-  ui::paintPage(forms::kScreenForm, kFramePage, true);
-  ui::paintPage(forms::kScreenForm, kSavePage, true);
+  ui::paintPage(forms::kScreenForm, screens::screen1::kFramePage, true);
+  ui::paintPage(forms::kScreenForm, screens::screen1::kSavePage, true);
 }
 
 }  // namespace
@@ -86,7 +86,7 @@ int saveScreen(SaveFields& saved) {
   setContext();
   paint();
   for (;;) {
-    const platform::KeyCode key = ui::fillInScreen(forms::kScreenForm, kSavePage);
+    const platform::KeyCode key = ui::fillInScreen(forms::kScreenForm, screens::screen1::kSavePage);
     saved.name = nameText.value();
     saved.description = descriptionText.value();
     if (key == Esc || key == F10) {

@@ -1,12 +1,11 @@
 // The Save screen: data directory, file name and description of the return
 // on page 4 of the main screen library, and the save itself.
 #pragma once
+#include "screen_fields.h"
 #include <string>
 
 namespace returns {
 
-constexpr int kSavePage = 4;
-constexpr int kFramePage = 1;
 
 // What the screen edits; the caller keeps them for the next save.
 struct SaveFields {

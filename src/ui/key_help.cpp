@@ -1,3 +1,4 @@
+#include "screen_fields.h"
 #include "forms/form_storage.h"
 #include "forms/model.h"
 #include "ui/attributes.h"
@@ -11,12 +12,11 @@
 namespace ui {
 
 platform::KeyCode showKeyHelp() {
-  constexpr int kHelpPage = 0;
   constexpr int kHelpColumn = 17;
   forms::selectFormStorage(forms::kScreenForm);
   setCurrentAttribute(attributes().attrClear);
   clearArea(3, 1, 22, 80);
-  paintTexts(forms::kScreenForm, kHelpPage);
+  paintTexts(forms::kScreenForm, screens::screen1::kKeyHelpPage);
   setCurrentAttribute(attributes().attrText);
   for (int i = 1; i <= 10; ++i) putText(i + 2, kHelpColumn, keyLabel(keyContext().labels[i]).help);
   return readKey();

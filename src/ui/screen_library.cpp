@@ -1,3 +1,4 @@
+#include "screen_fields.h"
 #include "ui/screen_library.h"
 
 #include <cstring>
@@ -18,7 +19,6 @@ constexpr int kTitleAreaLeft = 20;
 constexpr int kTitleAreaRight = 60;
 // The forms list colours its items by whether the form is in the return,
 // so its hot keys are not picked out.
-constexpr int kFormsListPage = 17;
 
 uint8_t classAttribute(int colourClass) {
   const ScreenAttributes& a = attributes();
@@ -74,7 +74,7 @@ void paintTexts(int form, int page) {
   for (int i = items.first; i < items.end; ++i) {
     const forms::TextItem& item = tables.texts[i];
     if (!item.text) continue;
-    paintItem(item, i == items.first, item.selectable() && page != kFormsListPage);
+    paintItem(item, i == items.first, item.selectable() && page != screens::screen1::kFormsListPage);
   }
 }
 

@@ -1,3 +1,4 @@
+#include "screen_fields.h"
 #include "ui/yes_no.h"
 
 #include <cstring>
@@ -17,7 +18,6 @@ namespace {
 
 using namespace platform::key;
 
-constexpr int kQuestionPage = 6;
 constexpr int kQuestionMenu = 6;
 constexpr int kQuestionItem = 1;  // the second text item of the page
 constexpr int kScreenCentre = 40;
@@ -27,7 +27,7 @@ constexpr int kScreenCentre = 40;
 char questionText[platform::kScreenColumns + 1];
 
 void placeQuestion(const char* question) {
-  const ItemRange texts = pageTexts(forms::kScreenForm, kQuestionPage);
+  const ItemRange texts = pageTexts(forms::kScreenForm, screens::screen1::kQuestionPage);
   const int index = texts.first + kQuestionItem;
   if (!texts.contains(index)) return;
   std::strncpy(questionText, question, sizeof questionText - 1);
@@ -50,7 +50,7 @@ int askYesNo(const char* question) {
   drawKeyBar();
 
   forms::selectFormStorage(forms::kScreenForm);
-  paintTexts(forms::kScreenForm, kQuestionPage);
+  paintTexts(forms::kScreenForm, screens::screen1::kQuestionPage);
   lastMenuItem() = 0;
   switch (selectMenuItem(kQuestionMenu)) {
     case 'Y':

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "screen_fields.h"
 #include "editor/forms_list.h"
 #include "form_bindings.h"
 #include "forms/form_storage.h"
@@ -32,7 +33,7 @@ TEST_F(FormsList, ListsEveryFormOfTheLibraryInFormsListOrder) {
 
   EXPECT_EQ(editor::fillFormsList(), int(expected.size()));
 
-  const ui::ItemRange items = ui::pageTexts(forms::kScreenForm, editor::kFormsListPage);
+  const ui::ItemRange items = ui::pageTexts(forms::kScreenForm, screens::screen1::kFormsListPage);
   const forms::TextItem* texts = ui::layoutTablesOf(forms::kScreenForm).texts;
   int item = items.first + editor::kFormsListFixedItems;
   for (int form : expected) {
@@ -50,7 +51,7 @@ TEST_F(FormsList, ListsEveryFormOfTheLibraryInFormsListOrder) {
 
   ui::setCurrentAttribute(ui::attributes().attrClear);
   ui::clearArea(1, 1, 25, 80);
-  ui::paintTexts(forms::kScreenForm, editor::kFormsListPage);
+  ui::paintTexts(forms::kScreenForm, screens::screen1::kFormsListPage);
   const std::string shown = screenRows();
   for (int form : expected)
     EXPECT_NE(shown.find(forms::catalogEntry(form).title), std::string::npos) << "form " << form;

@@ -172,8 +172,12 @@ std::string screenFieldsHeader(const Compilation& c) {
   o << kBanner << "// Field indices of the screen libraries' pages (the screen form's layout).\n#pragma once\n";
   for (const auto& [name, lib] : c.libraries) {
     o << "\nnamespace screens::" << libraryNamespace(name) << " {\n";
-    for (const PageSpec& p : lib.src.pages)
+    for (const PageSpec& p : lib.src.pages) {
       o << "constexpr int kPage" << p.number << "FirstField = " << p.firstField << ";\n";
+      if (!p.name.empty())
+        o << "constexpr int k" << char(std::toupper(uint8_t(p.name[0]))) << p.name.substr(1) << "Page = " << p.number
+          << ";\n";
+    }
     for (const FieldSpec& f : lib.src.fields) {
       if (f.table >= 0) {
         if (f.tableRow != 0) continue;

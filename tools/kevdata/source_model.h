@@ -67,6 +67,7 @@ struct PictureRow {
 struct PageSpec {
   SourcePos pos;
   int number = 0;
+  std::string name;     // screen libraries: the page's name in code (optional)
   bool hasBox = false;
   Box box;
   SourcePos boxPos;

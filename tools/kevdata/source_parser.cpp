@@ -43,6 +43,13 @@ std::vector<Token> tokenize(const std::string& s, size_t maxTokens) {
   return out;
 }
 
+bool isPageName(const std::string& s) {
+  if (s.empty() || !std::isalpha(uint8_t(s[0]))) return false;
+  for (char c : s)
+    if (!std::isalnum(uint8_t(c))) return false;
+  return true;
+}
+
 std::optional<int> number(const std::string& s) {
   if (s.empty()) return std::nullopt;
   int v = 0;
@@ -151,11 +158,18 @@ class Parser {
     if (state_ == State::Picture || state_ == State::Table) return err("'page' inside a picture or table");
     if (state_ == State::Page) err("page " + std::to_string(src_.pages.back().number) + " has no 'screen'");
     closePage();
-    auto n = number(rest);
+    // A screen library's page may carry its name in code: "page 2 mainMenu".
+    const size_t blank = rest.find(' ');
+    const std::string numberText = rest.substr(0, blank);
+    std::string name = blank == std::string::npos ? "" : rest.substr(rest.find_first_not_of(' ', blank));
+    auto n = number(numberText);
     if (!n || *n > 25) err("'page' needs a page number 0..25, found '" + rest + "'");
+    if (!name.empty() && (!src_.isLibrary || !isPageName(name)))
+      err("'page' takes a name only in a screen library, a C++ identifier: '" + name + "'");
     PageSpec p;
     p.pos = pos_;
     p.number = n.value_or(0);
+    p.name = name;
     p.firstField = int(src_.fields.size());
     src_.pages.push_back(p);
     state_ = State::Page;
