@@ -19,13 +19,6 @@ std::string saleKeys(const std::string& price, const std::string& cost) {
   return keys + "<F6><PGDN><PGDN>XYZ STOCK<TAB>01-05-8506-10-91" + price + "<ENTER>" + cost + "<ENTER><ESC><F4><DUMP>";
 }
 
-std::string rowOf(const e2e::RunResult& result, int r) {
-  const std::string& s = result.screens.front();
-  size_t start = 0;
-  for (int i = 1; i < r; ++i) start = s.find('\n', start) + 1;
-  return s.substr(start, s.find('\n', start) - start);
-}
-
 constexpr int kLine13Row = 19;
 constexpr int kStatusRow = 24;
 
@@ -52,11 +45,11 @@ TEST(CapitalGains, ScheduleDResultsReachLine13AndTheTax) {
     e2e::ProgramDirectory dir;
     const e2e::RunResult result = dir.run(saleKeys(c.price, c.cost));
     ASSERT_FALSE(result.screens.empty());
-    EXPECT_NE(rowOf(result, 1).find("Form 1040"), std::string::npos);
-    const std::string line13 = rowOf(result, kLine13Row);
+    EXPECT_NE(result.row(1).find("Form 1040"), std::string::npos);
+    const std::string line13 = result.row(kLine13Row);
     EXPECT_NE(line13.find("13  Capital gain"), std::string::npos) << line13;
     EXPECT_NE(line13.find(c.line13), std::string::npos) << line13;
-    EXPECT_NE(rowOf(result, kStatusRow).find(c.status), std::string::npos) << rowOf(result, kStatusRow);
+    EXPECT_NE(result.row(kStatusRow).find(c.status), std::string::npos) << result.row(kStatusRow);
   }
 }
 
