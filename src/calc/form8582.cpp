@@ -239,8 +239,8 @@ void Form8582(int) {
   if (line3 >= 0) {
     for (const auto line : {l::line4, l::line5, l::line6, l::line7, l::line8, l::line9, l::line10})
       form.computeAmount(line, 0);
-    form.computeAmount(l::line11, form.amount(l::line1b) + form.amount(l::line1c) + form.amount(l::line2b) +
-                                      form.amount(l::line2c));
+    form.computeAmount(
+        l::line11, form.amount(l::line1b) + form.amount(l::line1c) + form.amount(l::line2b) + form.amount(l::line2c));
   } else {
     SpecialAllowance(form, line1d, line3);
     const Amount line10 = form.computeAmount(l::line10, form.amount(l::line1a) + form.amount(l::line2a));

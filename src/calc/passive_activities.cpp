@@ -1,7 +1,7 @@
 #include "calc/passive_activities.h"
 
 #include <algorithm>
-#include <cstring>
+#include <iterator>
 
 #include "calc/per_copy_results.h"
 #include "fields/f8582.h"
@@ -26,36 +26,27 @@ int entryOf(int first, int perCopy, int k, int slot) {
 
 bool valid(int row) { return row >= 0 && row <= kTotalsRow; }
 
-int offsetOf(Column column) {
-  switch (column) {
-    case Column::Net: return s::actNet;
-    case Column::Income: return s::actIncome;
-    case Column::Loss: return s::actLoss;
-    case Column::PriorUnallowed: return s::actPriorUnallowed;
-    case Column::NetGain: return s::actNetGain;
-    case Column::NetLoss: return s::actNetLoss;
-    case Column::AllowanceRatio: return s::actWs2Ratio;
-    case Column::Allowance: return s::actWs2Allocation;
-    case Column::Remaining: return s::actWs2Remaining;
-    case Column::UnallowedRatio: return s::actWs3Ratio;
-    case Column::Unallowed: return s::actWs3Unallowed;
-  }
-  return s::actNet;
-}
+// The summary array of each column, in the order of Column.
+constexpr int kColumnArrays[] = {s::actNet,          s::actIncome,   s::actLoss,        s::actPriorUnallowed,
+                                 s::actNetGain,      s::actNetLoss,  s::actWs2Ratio,    s::actWs2Allocation,
+                                 s::actWs2Remaining, s::actWs3Ratio, s::actWs3Unallowed};
+static_assert(std::size(kColumnArrays) == size_t(Column::Unallowed) + 1, "every column has its array");
 
-constexpr Column kAllColumns[] = {Column::Net,       Column::Income,         Column::Loss,      Column::PriorUnallowed,
-                                  Column::NetGain,   Column::NetLoss,        Column::AllowanceRatio,
-                                  Column::Allowance, Column::Remaining,      Column::UnallowedRatio,
-                                  Column::Unallowed};
+int offsetOf(Column column) { return kColumnArrays[int(column)]; }
 
 void setName(int row, std::string_view name) {
   uint8_t* p = forms::model().summaryArea + s::actName + row * s::actNameSize;
   const size_t width = s::actNameSize - 1;
-  for (size_t i = 0; i < width; ++i) p[i] = uint8_t(i < name.size() ? name[i] : ' ');
+  for (size_t i = 0; i < width; ++i) {
+    const char c = i < name.size() ? name[i] : ' ';
+    p[i] = uint8_t(c == 0 ? ' ' : c);
+  }
   p[width] = 0;
 }
 
-void setCategory(int row, char c) { forms::model().summaryArea[s::actCategory + row * s::actCategorySize] = uint8_t(c); }
+void setCategory(int row, char c) {
+  forms::model().summaryArea[s::actCategory + row * s::actCategorySize] = uint8_t(c);
+}
 
 }  // namespace
 
@@ -88,7 +79,7 @@ void clearActivity(int entry) {
   if (entry < 0 || entry >= kEntries) return;
   setName(entry, "");
   setCategory(entry, kNotPassive);
-  for (const Column c : kAllColumns) setValue(c, entry, 0);
+  for (const int array : kColumnArrays) setCopyAmount(array, entry + 1, 0);
 }
 
 Amount allowedLoss(int entry) {

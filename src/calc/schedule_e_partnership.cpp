@@ -23,12 +23,15 @@ namespace p = forms::schEPart;
 namespace s = summary;
 using passive::lossMagnitude;
 
-bool blank(std::string_view text) { return text.find_first_not_of(' ') == std::string_view::npos; }
+// A text never typed holds blanks, or the zeros of a copy never cleared.
+bool blank(std::string_view text) {
+  return text.find_first_not_of(std::string_view(" \0", 2)) == std::string_view::npos;
+}
 
 // Rental real estate with active participation takes the special allowance.
 char categoryOf(const p::Values& sheet, int j) {
   return sheet.mark(p::rental(j)) == 'Y' && sheet.mark(p::active(j)) != 'N' ? passive::kRentalActive
-                                                                              : passive::kOtherPassive;
+                                                                            : passive::kOtherPassive;
 }
 
 struct SheetTotals {

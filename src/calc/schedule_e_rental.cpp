@@ -39,6 +39,7 @@ struct Property {
   forms::AmountField<kPage> line19, line20, depletion, line21, line22, line23, income, loss, net;
 };
 
+// clang-format off
 constexpr Property kPropertyColumns[kProperties] = {
     {r::kindA, r::passiveA, r::activeA, r::line3A, r::priorUnallowedA, r::line4A,
      {r::line5A, r::line6A, r::line7A, r::line8A, r::line9A, r::line10A, r::line11A, r::line12A, r::line13A,
@@ -53,6 +54,7 @@ constexpr Property kPropertyColumns[kProperties] = {
       r::line14C, r::line15C, r::line16C, r::line17C, r::line18C},
      r::line19C, r::line20C, r::depletionC, r::line21C, r::line22C, r::line23C, r::incomeC, r::lossC, r::netC},
 };
+// clang-format on
 
 // Line 20: the Forms 4562 attached to this property's depreciation line,
 // whatever the line held; without one the line is computed as 0 unless
@@ -73,8 +75,8 @@ Amount Depreciation(r::Values& page, int k, forms::AmountField<kPage> line20) {
 }
 
 bool filled(const r::Values& page, const Property& p) {
-  return page.text(p.kind).find_first_not_of(' ') != std::string_view::npos || page.amount(p.rents) != 0 ||
-         page.amount(p.royalties) != 0 || page.amount(p.line21) != 0;
+  return page.text(p.kind).find_first_not_of(std::string_view(" \0", 2)) != std::string_view::npos ||
+         page.amount(p.rents) != 0 || page.amount(p.royalties) != 0 || page.amount(p.line21) != 0;
 }
 
 // Form 8582 for a passive property; the page is current again afterwards.
