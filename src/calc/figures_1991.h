@@ -344,4 +344,15 @@ constexpr int kFiveYearFactor = 5;
 constexpr Rate kTenYearPart = 1000;
 constexpr int kTenYearFactor = 10;
 
+// Rental and passive activities: Form 8582's special allowance for rental
+// real estate with active participation is 50 % of what modified AGI leaves
+// of the $150,000 base ($75,000 married filing separately), at most a sixth
+// of the base ($25,000; $12,500). A share of the allowance or of the
+// unallowed losses within $5.00 of an activity's loss is that loss.
+constexpr Amount kPassivePhaseOutBase = 15000000;
+constexpr Amount kPassivePhaseOutBaseSeparate = 7500000;
+constexpr Rate kSpecialAllowanceRate = 5000;
+constexpr int kSpecialAllowanceDivisor = 6;
+constexpr Amount kPassiveShareSnap = 500;
+
 }  // namespace calc::figures

@@ -102,6 +102,20 @@ void ScheduleF(int);
 // page.
 void Form4835(int);
 
+// The Schedule E rental and royalty page (form 9), copy k: three
+// properties, passive ones registered with Form 8582; the page's net result
+// for Form 1040 line 18.
+void ScheduleERentalPage(int k);
+// The Schedule E partnership and S corporation sheet (form 46), copy k: its
+// passive and nonpassive totals and the self-employment earnings by person.
+void ScheduleEPartnershipSheet(int k);
+// The Schedule E summary page (form 10): the partnerships, estates and
+// trusts, REMICs and Form 4835, the summary amount of Form 1040 line 18.
+void ScheduleE(int);
+// Form 8582 (form 32): the passive activity losses allowed, written into the
+// activity table; the Schedule E pages are computed again with them.
+void Form8582(int);
+
 // Form W-2 (form 43), copy k: the wage statement's results for Form 1040,
 // Schedule A, Schedule SE and Form 4137.
 void FormW2(int k);

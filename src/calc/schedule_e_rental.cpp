@@ -1,0 +1,159 @@
+// The Schedule E rental and royalty page, copy k: three properties, each
+// totalled into income or loss; a passive property is registered with Form
+// 8582 and deducts only the loss Form 8582 allows it. The page's net result
+// is kept for Form 1040 line 18.
+#include <string>
+#include <string_view>
+
+#include "calc/form_routines.h"
+#include "calc/passive_activities.h"
+#include "calc/per_copy_results.h"
+#include "fields/f4562.h"
+#include "fields/f8582.h"
+#include "fields/schERent.h"
+#include "forms/add_copies.h"
+#include "forms/copies.h"
+#include "forms/form_values.h"
+#include "forms/model.h"
+#include "forms/value_blocks.h"
+#include "summary_area.h"
+
+namespace calc {
+namespace {
+
+namespace r = forms::schERent;
+namespace s = summary;
+using passive::Activity;
+
+constexpr int kPage = r::kFormNumber;
+constexpr int kProperties = 3;
+constexpr std::string_view kRentalName = "RENTAL";
+constexpr std::string_view kSeeForm8582 = "See Form 8582";
+static_assert(r::line23Note.width >= int(kSeeForm8582.size()), "the note fits its line");
+
+struct Property {
+  forms::TextField<kPage> kind;
+  forms::YesNoField<kPage> passive, active;
+  forms::AmountField<kPage> rents, priorUnallowed, royalties;
+  forms::AmountField<kPage> expenses[14];  // lines 5 to 18
+  forms::AmountField<kPage> line19, line20, depletion, line21, line22, line23, income, loss, net;
+};
+
+// clang-format off
+constexpr Property kPropertyColumns[kProperties] = {
+    {r::kindA, r::passiveA, r::activeA, r::line3A, r::priorUnallowedA, r::line4A,
+     {r::line5A, r::line6A, r::line7A, r::line8A, r::line9A, r::line10A, r::line11A, r::line12A, r::line13A,
+      r::line14A, r::line15A, r::line16A, r::line17A, r::line18A},
+     r::line19A, r::line20A, r::depletionA, r::line21A, r::line22A, r::line23A, r::incomeA, r::lossA, r::netA},
+    {r::kindB, r::passiveB, r::activeB, r::line3B, r::priorUnallowedB, r::line4B,
+     {r::line5B, r::line6B, r::line7B, r::line8B, r::line9B, r::line10B, r::line11B, r::line12B, r::line13B,
+      r::line14B, r::line15B, r::line16B, r::line17B, r::line18B},
+     r::line19B, r::line20B, r::depletionB, r::line21B, r::line22B, r::line23B, r::incomeB, r::lossB, r::netB},
+    {r::kindC, r::passiveC, r::activeC, r::line3C, r::priorUnallowedC, r::line4C,
+     {r::line5C, r::line6C, r::line7C, r::line8C, r::line9C, r::line10C, r::line11C, r::line12C, r::line13C,
+      r::line14C, r::line15C, r::line16C, r::line17C, r::line18C},
+     r::line19C, r::line20C, r::depletionC, r::line21C, r::line22C, r::line23C, r::incomeC, r::lossC, r::netC},
+};
+// clang-format on
+
+// Line 20: the Forms 4562 attached to this property's depreciation line,
+// whatever the line held; without one the line is computed as 0 unless
+// typed over.
+Amount Depreciation(r::Values& page, int k, forms::AmountField<kPage> line20) {
+  const forms::Model& m = forms::model();
+  bool attached = false;
+  Amount total = 0;
+  for (int j = 1, n = copiesOf(forms::f4562::kFormNumber, s::f4562TotalCount); j <= n; ++j) {
+    const common::FormCopy& copy = m.copies[forms::nthCopy(forms::f4562::kFormNumber, j)];
+    if (copy.parentForm != kPage || copy.parentSequence != k || copy.parentLine != line20.index) continue;
+    attached = true;
+    total += copyAmount(s::f4562Total, j);
+  }
+  if (!attached) return page.computeAmount(line20, total);
+  page.setAmount(line20, total);
+  return total;
+}
+
+bool filled(const r::Values& page, const Property& p) {
+  return page.text(p.kind).find_first_not_of(std::string_view(" \0", 2)) != std::string_view::npos ||
+         page.amount(p.rents) != 0 || page.amount(p.royalties) != 0 || page.amount(p.line21) != 0;
+}
+
+// Form 8582 for a passive property; the page is current again afterwards.
+void attachForm8582() {
+  if (!present(forms::f8582::kFormNumber)) forms::addRequiredCopy(forms::f8582::kFormNumber);
+}
+
+// Lines 19 to 23 of one property and its income, loss and net result.
+void ScheduleEProperty(r::Values& page, int k, int column) {
+  const Property& p = kPropertyColumns[column];
+  const int entry = passive::rentalEntry(k, column);
+  Amount expenses = 0;
+  for (const auto line : p.expenses) expenses += page.amount(line);
+  const Amount line19 = page.computeAmount(p.line19, expenses);
+  const Amount line20 = Depreciation(page, k, p.line20);
+  const Amount line21 = page.computeAmount(p.line21, line19 + line20 + page.amount(p.depletion));
+  const Amount line22 = page.computeAmount(p.line22, page.amount(p.rents) + page.amount(p.royalties) - line21);
+  const Amount income = line22 > 0 ? line22 : 0;
+
+  Amount deductible = line22 < 0 ? line22 : 0;
+  if (page.mark(p.passive) == 'Y') {
+    attachForm8582();
+    const char category = page.mark(p.active) == 'N' ? passive::kOtherPassive : passive::kRentalActive;
+    passive::registerActivity(entry, Activity{kRentalName, category, income, line22 < 0 ? -line22 : 0,
+                                              passive::lossMagnitude(page.amount(p.priorUnallowed))});
+    deductible = -passive::allowedLoss(entry);
+  } else {
+    passive::clearActivity(entry);
+  }
+  const Amount line23 = page.computeAmount(p.line23, deductible);
+  page.computeAmount(p.income, income);
+  page.computeAmount(p.loss, line23);
+  page.computeAmount(p.net, page.amount(p.income) + page.amount(p.loss));
+}
+
+}  // namespace
+
+void ScheduleERentalPage(int k) {
+  forms::swapValueBlock(kPage);
+  r::Values page;
+  const char first = char('A' + (k - 1) * kProperties);
+  page.setText(r::letters, std::string{first, ',', ' ', char(first + 1), ',', ' ', char(first + 2)});
+
+  bool anyPassive = false;
+  int16_t entries = 0;
+  Amount rents = 0, royalties = 0, expenses = 0, depreciation = 0, income = 0, losses = 0, deductible = 0;
+  for (int column = 0; column < kProperties; ++column) {
+    const Property& p = kPropertyColumns[column];
+    ScheduleEProperty(page, k, column);
+    anyPassive = anyPassive || page.mark(p.passive) == 'Y';
+    entries = int16_t(entries + filled(page, p));
+    rents += page.amount(p.rents);
+    royalties += page.amount(p.royalties);
+    expenses += page.amount(p.line19);
+    depreciation += page.amount(p.line20) + page.amount(p.depletion);
+    income += page.amount(p.income);
+    losses += page.amount(p.loss);
+    deductible += page.amount(p.line23);
+  }
+  page.setText(r::line23Note, anyPassive ? kSeeForm8582 : std::string_view{});
+  page.computeAmount(r::copyExpenses, expenses);
+  page.computeAmount(r::copyDepreciation, depreciation);
+  page.computeAmount(r::totalRents, rents);
+  page.computeAmount(r::totalRoyalties, royalties);
+  const Amount line24 = page.computeAmount(r::line24, income);
+  const Amount line25 = page.computeAmount(r::line25, losses);
+  const Amount line26 = page.computeAmount(r::line26, line24 + line25);
+
+  setCopyCount(s::schERentEntries, k, entries);
+  setCopyAmount(s::schERentNet, k, line26);
+  setCopyAmount(s::schERentRents, k, rents);
+  setCopyAmount(s::schERentRoyalties, k, royalties);
+  setCopyAmount(s::schERentExpenses, k, expenses);
+  setCopyAmount(s::schERentDepreciation, k, depreciation);
+  setCopyAmount(s::schERentIncome, k, line24);
+  setCopyAmount(s::schERentLosses, k, line25);
+  setCopyAmount(s::schERentLossLimited, k, deductible);
+}
+
+}  // namespace calc

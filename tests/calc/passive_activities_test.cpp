@@ -1,0 +1,295 @@
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <optional>
+#include <string>
+
+#include "calc/main_form_totals.h"
+#include "entered_forms_fixture.h"
+#include "fields/f4835.h"
+#include "fields/f8582.h"
+#include "fields/schE.h"
+#include "fields/schEPart.h"
+#include "fields/schERent.h"
+#include "fields/schSE.h"
+#include "fields/ws8582b.h"
+#include "fields/ws8582c.h"
+
+namespace calctest {
+namespace {
+
+namespace f = forms::f1040;
+namespace r = forms::schERent;
+namespace e = forms::schE;
+namespace p = forms::schEPart;
+namespace l = forms::f8582;
+namespace w2 = forms::ws8582b;
+namespace w3 = forms::ws8582c;
+
+// One property of a rental page: its answers, its rents and its expenses
+// (mortgage interest, line 11), its prior-year unallowed loss.
+struct Property {
+  char passive = 'Y', active = 'Y';
+  calc::Amount rents = 0, mortgageInterest = 0, priorUnallowed = 0;
+};
+struct Column {
+  forms::YesNoField<r::kFormNumber> passive, active;
+  forms::AmountField<r::kFormNumber> rents, interest, prior, line22, line23, net;
+};
+constexpr Column kColumns[] = {
+    {r::passiveA, r::activeA, r::line3A, r::line11A, r::priorUnallowedA, r::line22A, r::line23A, r::netA},
+    {r::passiveB, r::activeB, r::line3B, r::line11B, r::priorUnallowedB, r::line22B, r::line23B, r::netB},
+    {r::passiveC, r::activeC, r::line3C, r::line11C, r::priorUnallowedC, r::line22C, r::line23C, r::netC},
+};
+
+class PassiveActivitiesTest : public EnteredFormsTest {
+ protected:
+  // The taxpayer's wages, typed on Form 1040, and the filing status.
+  static void wagesAndStatus(Amount wages, char status = '1') {
+    form1040().setMark(f::filingStatus, status);
+    form1040().setAmount(f::w2WagesYou, wages);
+    showMain();
+  }
+  // A rental page of up to three properties, by F6 on line 18's rental line.
+  static int rentalPage(std::initializer_list<Property> properties) {
+    const int line = f::line18Rental.index;
+    const int copy = calc::copiesOf(r::kFormNumber) == 0 ? supportOf(0, line) : anotherCopy(r::kFormNumber, 0, line);
+    r::Values page;
+    int column = 0;
+    for (const Property& property : properties) {
+      const Column& c = kColumns[column++];
+      page.setMark(c.passive, property.passive);
+      page.setMark(c.active, property.active);
+      page.setAmount(c.rents, property.rents);
+      page.setAmount(c.interest, property.mortgageInterest);
+      page.setAmount(c.prior, property.priorUnallowed);
+    }
+    leave(copy);
+    return copy;
+  }
+  static r::Values page(int copy) {
+    calc::makeCopyCurrent(copy);
+    return {};
+  }
+  static l::Values form8582() {
+    calc::makeCopyCurrent(forms::nthCopy(l::kFormNumber, 1));
+    return {};
+  }
+  // The Schedule E summary page, by F6 on line 18's partnership line.
+  static int summaryPage() {
+    const int line = f::line18SchE.index;
+    return calc::present(e::kFormNumber)
+               ? (calc::makeCopyCurrent(forms::nthCopy(e::kFormNumber, 1)), forms::nthCopy(e::kFormNumber, 1))
+               : supportOf(0, line);
+  }
+};
+
+TEST_F(PassiveActivitiesTest, SpecialAllowanceByModifiedAgiAndFilingStatus) {
+  // A $30,000 rental loss ($12,000 of rents, $42,000 of interest).
+  const struct {
+    char status;
+    Amount wages;
+    char active;
+    Amount line5, line9;
+  } cases[] = {
+      {'1', 9000000, 'Y', 15000000, 2500000},   // $90,000: the full $25,000
+      {'1', 10000000, 'Y', 15000000, 2500000},  // $100,000: still $25,000
+      {'1', 12000000, 'Y', 15000000, 1500000},  // $120,000: $25,000 - 50 % of $20,000
+      {'1', 14999900, 'Y', 15000000, 50},       // $149,999: 50 cents
+      {'1', 15000000, 'Y', 15000000, 0},        // $150,000: none
+      {'1', 20000000, 'Y', 15000000, 0},
+      {'3', 2000000, 'Y', 7500000, 1250000},  // married filing separately: at most $12,500
+      {'3', 6000000, 'Y', 7500000, 750000},   // 50 % of $75,000 - $60,000
+      {'1', 5000000, 'N', 0, 0},              // no active participation: no allowance
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "status " << c.status << " wages " << c.wages << " active " << c.active);
+    fresh();
+    wagesAndStatus(c.wages, c.status);
+    const int rental = rentalPage({{'Y', c.active, 1200000, 4200000}});
+    showMain();
+
+    ASSERT_TRUE(calc::present(l::kFormNumber)) << "a passive property attaches Form 8582";
+    EXPECT_EQ(form8582().amount(l::line5), c.line5);
+    EXPECT_EQ(form8582().amount(l::line9), c.line9);
+    EXPECT_EQ(form8582().amount(l::line11), c.line9);
+    EXPECT_EQ(page(rental).amount(r::line22A), -3000000);
+    EXPECT_EQ(page(rental).amount(r::line23A), -c.line9);
+    EXPECT_EQ(form1040().amount(f::line18), -c.line9);
+    // A full recalculation comes to the same.
+    calc::RecalculateReturn();
+    EXPECT_EQ(form1040().amount(f::line18), -c.line9);
+  }
+}
+
+TEST_F(PassiveActivitiesTest, NetPassiveIncomeAllowsEveryLossAndPriorYearLosses) {
+  const struct {
+    Property a, b;
+    Amount line3, line11, line18;
+  } cases[] = {
+      // $10,000 of income; a $4,000 loss with $1,000 of earlier losses.
+      {{'Y', 'Y', 1000000, 0}, {'Y', 'N', 0, 400000, 100000}, 500000, 500000, 500000},
+      // $2,000 of income with $5,000 of earlier losses, no allowance above
+      // $150,000: the earlier losses up to the income are allowed.
+      {{'Y', 'Y', 200000, 0, 500000}, {'N', 'Y', 0, 0}, -300000, 200000, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "line 3 " << c.line3);
+    fresh();
+    wagesAndStatus(16000000);
+    const int rental = rentalPage({c.a, c.b});
+    showMain();
+    EXPECT_EQ(form8582().amount(l::line3), c.line3);
+    EXPECT_EQ(form8582().amount(l::line9), 0);
+    EXPECT_EQ(form8582().amount(l::line11), c.line11);
+    const Amount allowedA = page(rental).amount(r::line23A), allowedB = page(rental).amount(r::line23B);
+    EXPECT_EQ(-(allowedA + allowedB), c.line11);
+    EXPECT_EQ(page(rental).amount(r::line26), c.line18);
+    EXPECT_EQ(form1040().amount(f::line18), c.line18);
+  }
+}
+
+TEST_F(PassiveActivitiesTest, SpecialAllowanceSharedByTheRentalLossesWithTheRemainderToTheLast) {
+  // Losses of $6,000 and $3,000, no rental income, modified AGI $141,000:
+  // an allowance of $4,500, shared 6667 : 3333.
+  wagesAndStatus(14100000);
+  const int rental = rentalPage({{'Y', 'Y', 0, 600000}, {'Y', 'Y', 0, 300000}});
+  showMain();
+  ASSERT_EQ(form8582().amount(l::line9), 450000);
+
+  calc::makeCopyCurrent(forms::nthCopy(w2::kFormNumber, 1));
+  const w2::Values allowance;
+  EXPECT_EQ(allowance.amount(w2::ratio1(0)), 6667);
+  EXPECT_EQ(allowance.amount(w2::ratio1(1)), 3333);
+  EXPECT_EQ(allowance.amount(w2::allowance1(0)), -300015);  // ApplyRate($4,500, 6667)
+  EXPECT_EQ(allowance.amount(w2::allowance1(1)), -149985);  // what is left
+  EXPECT_EQ(allowance.amount(w2::allowanceTotal), -450000);
+  calc::makeCopyCurrent(forms::nthCopy(w3::kFormNumber, 1));
+  const w3::Values unallowed;
+  EXPECT_EQ(unallowed.amount(w3::remaining1(0)), -299985);
+  EXPECT_EQ(unallowed.amount(w3::unallowed1(0)), 299985);  // ApplyRate($4,500, 6666), within $5 of the loss
+  EXPECT_EQ(unallowed.amount(w3::unallowed1(1)), 150015);
+  EXPECT_EQ(unallowed.amount(w3::unallowedTotal), 450000);
+
+  EXPECT_EQ(page(rental).amount(r::line23A), -300015);
+  EXPECT_EQ(page(rental).amount(r::line23B), -149985);
+  EXPECT_EQ(form1040().amount(f::line18), -450000);
+}
+
+TEST_F(PassiveActivitiesTest, AShareWithinFiveDollarsOfTheLossIsTheLoss) {
+  // Losses of $3,000 and $6,000 against $5,000 of income and a $4,000
+  // allowance: all $9,000 is allowed. A third of it by the ratio is
+  // $2,999.70; it becomes the $3,000 loss, and the last loss is not
+  // over-allowed.
+  wagesAndStatus(10000000);
+  const int rental = rentalPage({{'Y', 'Y', 0, 300000}, {'Y', 'Y', 0, 600000}, {'Y', 'Y', 500000, 0}});
+  showMain();
+  EXPECT_EQ(form8582().amount(l::line9), 400000);
+  EXPECT_EQ(page(rental).amount(r::line23A), -300000);
+  EXPECT_EQ(page(rental).amount(r::line23B), -600000);
+  EXPECT_EQ(page(rental).amount(r::line24), 500000);
+  EXPECT_EQ(form1040().amount(f::line18), -400000);
+}
+
+TEST_F(PassiveActivitiesTest, ANonpassivePropertyKeepsItsWholeLossAndNeedsNoForm8582) {
+  wagesAndStatus(20000000);
+  const int rental = rentalPage({{'N', 'Y', 1200000, 4200000}, {'N', 'N', 500000, 100000}});
+  showMain();
+  EXPECT_FALSE(calc::present(l::kFormNumber));
+  EXPECT_EQ(page(rental).amount(r::line23A), -3000000);
+  EXPECT_EQ(page(rental).amount(r::line24), 400000);
+  EXPECT_EQ(form1040().amount(f::line18), -2600000);
+  EXPECT_EQ(calc::copyAmount(summary::schERentNet, 1), -2600000);
+}
+
+TEST_F(PassiveActivitiesTest, RentalPagesOfSeveralCopiesRegisterTheirOwnEntries) {
+  // Two pages: a $20,000 loss on the first, a $10,000 loss on the second's
+  // property B; $90,000 of wages allow $25,000, shared 2 : 1.
+  wagesAndStatus(9000000);
+  const int first = rentalPage({{'Y', 'Y', 0, 2000000}});
+  const int second = rentalPage({{'N', 'Y', 0, 0}, {'Y', 'Y', 0, 1000000}});
+  showMain();
+  EXPECT_EQ(form8582().amount(l::line1b), 3000000);
+  EXPECT_EQ(form8582().amount(l::line9), 2500000);
+  EXPECT_EQ(page(first).amount(r::line23A), -1666750);  // ApplyRate($25,000, 6667)
+  EXPECT_EQ(page(second).amount(r::line23B), -833250);
+  EXPECT_EQ(page(second).text(r::letters), "D, E, F    ");
+  EXPECT_EQ(form1040().amount(f::line18), -2500000);
+}
+
+TEST_F(PassiveActivitiesTest, PartnershipSheetsFeedTheSummaryPageAndSelfEmploymentTax) {
+  wagesAndStatus(4000000, '2');
+  const int summary = summaryPage();
+  leave(summary);
+  const int sheet = supportOf(summary, e::line31.index);
+  p::Values entries;
+  // A passive partnership loss with nothing passive to offset it.
+  entries.setText(p::name(0), "OAK PARTNERS");
+  entries.setMark(p::passive(0), 'Y');
+  entries.setMark(p::rental(0), 'N');
+  entries.setAmount(p::passiveLoss(0), 800000);
+  entries.setAmount(p::nonpassiveIncome(0), 300000);
+  entries.setAmount(p::seEarnings(0), 2000000);  // owner never typed: the taxpayer's
+  // A nonpassive one with the spouse's earnings.
+  entries.setText(p::name(1), "ELM LLC");
+  entries.setMark(p::passive(1), 'N');
+  entries.setAmount(p::nonpassiveIncome(1), 100000);
+  entries.setAmount(p::seEarnings(1), 1000000);
+  entries.setMark(p::seOwner(1), '2');
+  leave(sheet);
+  showMain();
+
+  ASSERT_TRUE(calc::present(l::kFormNumber));
+  EXPECT_EQ(form8582().amount(l::line2b), 800000);
+  EXPECT_EQ(form8582().amount(l::line11), 0);
+  calc::makeCopyCurrent(summary);
+  const e::Values schedule;
+  EXPECT_EQ(schedule.count(e::entries), 2);
+  EXPECT_EQ(schedule.amount(e::line28aK), 400000);
+  EXPECT_EQ(schedule.amount(e::line28bG), 0);
+  EXPECT_EQ(schedule.amount(e::line31), 400000);
+  EXPECT_EQ(schedule.amount(e::line40), 400000);
+  EXPECT_EQ(form1040().amount(f::line18SchE), 400000);
+  EXPECT_EQ(form1040().amount(f::line18), 400000);
+
+  // Schedule SE for each person: $20,000 and $10,000 x 92.35 % x 15.3 %.
+  EXPECT_EQ(calc::copiesOf(forms::schSE::kFormNumber), 2);
+  EXPECT_EQ(form1040().amount(f::line47), 282591 + 141296);
+  EXPECT_EQ(form1040().amount(f::earnedYou), 4000000 + 2000000);
+  EXPECT_EQ(form1040().amount(f::earnedSpouse), 1000000);
+}
+
+TEST_F(PassiveActivitiesTest, SummaryPageCombinesEstatesRemicsAndFarmRental) {
+  wagesAndStatus(5000000);
+  const int summary = summaryPage();
+  e::Values schedule;
+  schedule.setText(e::estateNameA, "SMITH TR");
+  schedule.setMark(e::estatePassiveA, 'Y');
+  schedule.setAmount(e::estateK1A, -500000);  // a passive loss, nothing to offset it
+  schedule.setMark(e::estatePassiveB, 'N');
+  schedule.setAmount(e::estateK1B, 200000);
+  schedule.setAmount(e::remicTaxable, 30000);
+  schedule.setAmount(e::remicIncome, 20000);
+  schedule.setAmount(e::remicExcess, 99900);  // not combined
+  leave(summary);
+  const int farm = supportOf(summary, e::line39.index);
+  forms::f4835::Values rental;
+  rental.setAmount(forms::f4835::line1, 1000000);
+  rental.setAmount(forms::f4835::line23, 200000);
+  leave(farm);
+  showMain();
+
+  calc::makeCopyCurrent(summary);
+  EXPECT_EQ(schedule.amount(e::line33aD), 0);
+  EXPECT_EQ(schedule.amount(e::line33bC), 0);  // the $5,000 loss is not allowed
+  EXPECT_EQ(schedule.amount(e::line33aF), 200000);
+  EXPECT_EQ(schedule.amount(e::line36), 200000);
+  EXPECT_EQ(schedule.amount(e::line38), 50000);
+  EXPECT_EQ(schedule.amount(e::line39), 800000);
+  EXPECT_EQ(schedule.amount(e::line40), 1050000);
+  EXPECT_EQ(form8582().amount(l::line2b), 500000);
+  EXPECT_EQ(form1040().amount(f::line18), 1050000);
+}
+
+}  // namespace
+}  // namespace calctest
