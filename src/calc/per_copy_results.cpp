@@ -46,6 +46,10 @@ void setCopyMark(int entry, int sequence, char value) {
   if (uint8_t* p = element(entry, sequence, 1)) *p = uint8_t(value);
 }
 
+void setCopyCount(int entry, int sequence, int16_t value) {
+  if (uint8_t* p = element(entry, sequence, 2)) common::storeI16(p, value);
+}
+
 Amount copiesTotal(int entry, int form, int arrayCount) {
   Amount total = 0;
   for (int k = 1, n = copiesOf(form, arrayCount); k <= n; ++k) total += copyAmount(entry, k);

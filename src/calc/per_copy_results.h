@@ -22,6 +22,7 @@ char copyMark(int entry, int sequence);
 int16_t copyCount(int entry, int sequence);
 void setCopyAmount(int entry, int sequence, Amount value);
 void setCopyMark(int entry, int sequence, char value);
+void setCopyCount(int entry, int sequence, int16_t value);
 
 // The total of an amount entry over the copies of `form`, at most
 // `arrayCount` of them.

@@ -82,7 +82,7 @@ TEST_F(Form2106Test, ActualExpensesByTheBusinessUseOfTheVehicle) {
   expenses().setAmount(e::line23v1, 400000);
   expenses().setAmount(e::line24av1, 60000);
   expenses().setAmount(e::line24bv1, 10000);
-  expenses().setAmount(e::line38v1, 100000);
+  overrideLine(e::line38v1, 100000);  // depreciation typed over
   recalculate();
 
   // 75 % business use of $4,000 + $500 net rentals, plus depreciation.
