@@ -25,37 +25,38 @@ struct RowLines {
   AmountLine remainingBasis, lifeNumber;
 };
 
-// The block past line 41: the remaining basis of rows 0-20, then their
-// lives in hundredths of years.
-constexpr int kExtrasStart = r::line41.place.offset + r::line41.size();
+// The block past line 41 (the form source's reserved ranges): the
+// remaining basis of rows 0-20, then their lives in hundredths of years.
 constexpr int kExtraSize = 4;
-static_assert(kExtrasStart + 2 * kRows * kExtraSize <= r::kBlockSize, "the row extras fit the block");
+static_assert(r::rowRemainingBasisSize == kRows * kExtraSize && r::rowLifeNumberSize == kRows * kExtraSize,
+              "one amount per asset row");
 
-// A place of the block past the lines, reached through the handle of the
-// row's depreciation line (whose kind and width it shares).
-constexpr AmountLine extra(AmountLine owner, int offset) {
-  return {owner.index, {forms::Region::Block, uint16_t(offset)}, owner.width, owner.kind};
+// A reserved place of the block, reached through the handle of the row's
+// depreciation line (whose kind and width it shares).
+constexpr AmountLine extra(AmountLine owner, forms::FieldPlace range, int row) {
+  return {owner.index, {forms::Region::Block, uint16_t(range.offset + row * kExtraSize)}, owner.width, owner.kind};
 }
 
 constexpr RowLines rowLines(int row) {
-  const int remaining = kExtrasStart + row * kExtraSize;
-  const int life = kExtrasStart + (kRows + row) * kExtraSize;
   if (row < r::markARows) {
     const int i = row;
     return {r::markA(i),   r::descA(i),    r::dateA(i),  r::lifeA(i),
             r::methodA(i), r::convA(i),    r::costA(i),  r::basisA(i),
-            r::sec179A(i), r::deprA(i),    extra(r::deprA(i), remaining), extra(r::deprA(i), life)};
+            r::sec179A(i), r::deprA(i),    extra(r::deprA(i), r::rowRemainingBasisPlace, row),
+            extra(r::deprA(i), r::rowLifeNumberPlace, row)};
   }
   if (row < r::markARows + r::markBRows) {
     const int i = row - r::markARows;
     return {r::markB(i),   r::descB(i),    r::dateB(i),  r::lifeB(i),
             r::methodB(i), r::convB(i),    r::costB(i),  r::basisB(i),
-            r::sec179B(i), r::deprB(i),    extra(r::deprB(i), remaining), extra(r::deprB(i), life)};
+            r::sec179B(i), r::deprB(i),    extra(r::deprB(i), r::rowRemainingBasisPlace, row),
+            extra(r::deprB(i), r::rowLifeNumberPlace, row)};
   }
   const int i = row - r::markARows - r::markBRows;
   return {r::markC(i),   r::descC(i),    r::dateC(i),  r::lifeC(i),
           r::methodC(i), r::convC(i),    r::costC(i),  r::basisC(i),
-          r::sec179C(i), r::deprC(i),    extra(r::deprC(i), remaining), extra(r::deprC(i), life)};
+          r::sec179C(i), r::deprC(i),    extra(r::deprC(i), r::rowRemainingBasisPlace, row),
+            extra(r::deprC(i), r::rowLifeNumberPlace, row)};
 }
 
 // The groups of rows, first row and row count.
