@@ -6,6 +6,12 @@ plain N
 limit 30
 block 1604
 fields 242
+# Each of the 21 asset rows shows ten items. The two the screen has no room
+# for are kept past line 41 in the copy's block, without fields: the remaining
+# basis (basis for depreciation less prior depreciation) and the recovery
+# period as a number. The routine rebuilds them with the rows on every run.
+reserve 1309 84 rowRemainingBasis remaining basis of asset rows 0-20, 4 bytes each
+reserve 1393 84 rowLifeNumber recovery period of asset rows 0-20 in hundredths of years, 4 bytes each
 
 page 1
 screen 3

@@ -356,3 +356,53 @@ constexpr int kSpecialAllowanceDivisor = 6;
 constexpr Amount kPassiveShareSnap = 500;
 
 }  // namespace calc::figures
+
+// Depreciation: the tax year, the section 179 limits of Form 4562, the
+// luxury automobile limits and the ACRS rates of 1991.
+namespace calc::figures {
+
+// The year whose depreciation is computed, in two digits as dates hold it.
+constexpr int kDepreciationYear = 91;
+// The first year of MACRS: earlier assets are ACRS property.
+constexpr int kFirstMacrsYear = 87;
+// ACRS property of years before this one is fully recovered.
+constexpr int kFirstAcrsYear = 81;
+
+// Section 179: $10,000, reduced by the cost of section 179 property placed
+// in service above $200,000.
+constexpr Amount kSection179Maximum = 1000000;
+constexpr Amount kSection179Threshold = 20000000;
+// Section 179 and the listed-property limits need more than 50 % business use.
+constexpr Rate kQualifiedBusinessUse = 5000;
+
+// Luxury automobile limits by the date placed in service (as a number
+// YYMMDD): none up to 06-18-84; $6,000 to the end of 1984; $6,200 to
+// 04-02-85; $4,800 to the end of 1986; from 1987 by the recovery year.
+constexpr int kNoLimitThrough = 840618;
+constexpr int kFirstLimitBefore = 850101;
+constexpr int kSecondLimitThrough = 850402;
+constexpr int kThirdLimitBefore = 870101;
+constexpr Amount kAutomobileLimit1984 = 600000;
+constexpr Amount kAutomobileLimitEarly1985 = 620000;
+constexpr Amount kAutomobileLimit1985To1986 = 480000;
+constexpr Amount kAutomobileLimitByYear[] = {266000, 420000, 255000, 147500};  // first, second, third, later
+
+// ACRS rates for 1991 (1/10000), indexed by the class offset + 86 - the
+// year placed in service; a negative entry -n takes the month placed in
+// service from row n of the monthly table.
+constexpr int kAcrsLastYear = 86;
+constexpr int kAcrsOffset10Year = 0;
+constexpr int kAcrsOffset15Year = 5;
+constexpr int kAcrsOffset18Year = 24;
+constexpr int kAcrsOffset19Year = 30;
+constexpr int16_t kAcrsRates[] = {1000, 900, 900, 900, 900, -1, 600, -2, -3, -4, 500, 600,
+                                  -5,   500, 500, 500, 500, -6, -7, -8, -9, 420, 420};
+constexpr int16_t kAcrsMonthlyRates[] = {
+    600, 600, 600, 600, 700, 700, 700, 700, 700, 700, 700, 700,  //
+    600, 600, 600, 600, 600, 600, 500, 600, 600, 600, 600, 600,  //
+    600, 600, 600, 600, 500, 600, 500, 500, 500, 600, 600, 600,  //
+    500, 600, 500, 600, 500, 500, 500, 500, 500, 500, 600, 500,  //
+    500, 500, 500, 500, 500, 600, 600, 600, 600, 600, 600, 600,
+};
+
+}  // namespace calc::figures

@@ -88,6 +88,13 @@ void Form8283(int k);
 // Form 2106 (form 15), copy k: one person's employee business expenses.
 void Form2106(int k);
 
+// The depreciation asset sheet (form 48), copy k: one asset's depreciation
+// by the depreciation engine, its results for Form 6251 kept per copy.
+void AssetSheet(int k);
+// Form 4562 (form 24), copy k: its asset sheets placed in its parts, the
+// section 179 limits and the total for the form it is attached to.
+void Form4562(int k);
+
 // Form 2210 (form 17): the estimated tax penalty of Form 1040 line 65.
 void Form2210(int);
 // Form 8829 (form 61), copy k: the home-office expenses of its Schedule C.

@@ -45,6 +45,8 @@ constexpr DispatchEntry kDispatch[] = {
     {forms::f3903::kFormNumber, Form3903},
     {forms::f8283::kFormNumber, Form8283},
     {forms::f2106::kFormNumber, Form2106},
+    {forms::asset::kFormNumber, AssetSheet},
+    {forms::f4562::kFormNumber, Form4562},
     {forms::f2210::kFormNumber, Form2210},
     {forms::f8829::kFormNumber, Form8829},
     {forms::schC::kFormNumber, ScheduleC},

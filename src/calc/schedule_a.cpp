@@ -115,7 +115,13 @@ Amount OtherExpenses(a::Values& sched) {
   const int sequence = forms::model().copies[forms::nthCopy(a::kFormNumber, 1)].sequence;
   const Amount depreciation =
       SumAttachedResults(forms::f4562::kFormNumber, a::kFormNumber, sequence, results(s::f4562Total));
-  if (depreciation != 0) {
+  // An attached Form 4562 decides the line even when its total is 0.
+  bool attached = false;
+  for (int j = 1, n = copiesOf(forms::f4562::kFormNumber); j <= n; ++j) {
+    const common::FormCopy& c = forms::model().copies[forms::nthCopy(forms::f4562::kFormNumber, j)];
+    attached |= c.parentForm == a::kFormNumber && c.parentSequence == sequence;
+  }
+  if (attached) {
     sched.setAmount(a::line20c, depreciation);
     sched.setText(a::line20Note, "See Form 4562");
   }

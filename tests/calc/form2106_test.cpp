@@ -82,7 +82,7 @@ TEST_F(Form2106Test, ActualExpensesByTheBusinessUseOfTheVehicle) {
   expenses().setAmount(e::line23v1, 400000);
   expenses().setAmount(e::line24av1, 60000);
   expenses().setAmount(e::line24bv1, 10000);
-  expenses().setAmount(e::line38v1, 100000);
+  overrideLine(e::line38v1, 100000);  // depreciation typed over
   recalculate();
 
   // 75 % business use of $4,000 + $500 net rentals, plus depreciation.
@@ -92,6 +92,45 @@ TEST_F(Form2106Test, ActualExpensesByTheBusinessUseOfTheVehicle) {
   EXPECT_EQ(expenses().amount(e::line29v1), 437500);
   EXPECT_EQ(expenses().amount(e::line1), 437500);
   EXPECT_EQ(expenses().amount(e::line22v1), 0);
+}
+
+TEST_F(Form2106Test, VehicleDepreciationByTheEngineWithTheAutomobileLimit) {
+  expenses().setMark(e::method1, '2');
+  expenses().setAmount(e::line13v1, 20000);
+  expenses().setAmount(e::line14v1, 15000);  // 75 %
+  expenses().setText(e::placed1, "03-15-91");
+  expenses().setMark(e::automobile1, 'Y');
+  expenses().setAmount(e::line30v1, 1500000);
+  expenses().setText(e::methodText1, "200db");
+  recalculate();
+
+  // $15,000 at 75 % is $11,250; 20 % of it is $2,250, limited to 75 % of
+  // $2,660.
+  EXPECT_EQ(expenses().amount(e::line32v1), 1125000);
+  EXPECT_EQ(expenses().amount(e::line33v1), 2000);
+  EXPECT_EQ(expenses().amount(e::line34v1), 225000);
+  EXPECT_EQ(expenses().amount(e::line35v1), 225000);
+  EXPECT_EQ(expenses().amount(e::line36v1), 266000);
+  EXPECT_EQ(expenses().amount(e::line37v1), 199500);
+  EXPECT_EQ(expenses().amount(e::line38v1), 199500);
+  EXPECT_EQ(expenses().amount(e::line28v1), 199500);
+  EXPECT_EQ(expenses().amount(e::line1), 199500);
+  edit(schedule);
+  EXPECT_EQ(a::Values().amount(a::line19), 199500);
+
+  // Used 40 %: alternative straight line over the entered 5 years, 10 of
+  // 60 months of $6,000, and no dollar limit reached.
+  edit(form);
+  expenses().setAmount(e::line14v1, 8000);
+  expenses().setText(e::life1, "5");
+  recalculate();
+  EXPECT_EQ(expenses().amount(e::line33v1), 1667);
+  EXPECT_EQ(expenses().amount(e::line38v1), calc::ApplyRate(600000, 1667));
+  // The standard mileage rate takes no depreciation.
+  expenses().setMark(e::method1, '1');
+  recalculate();
+  EXPECT_EQ(expenses().amount(e::line38v1), 0);
+  EXPECT_EQ(expenses().amount(e::line28v1), 0);
 }
 
 }  // namespace

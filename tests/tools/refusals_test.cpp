@@ -35,6 +35,14 @@ TEST(Refusals, TheBaseSourceCompiles) {
   EXPECT_TRUE(diag.ok()) << allMessages(diag);
 }
 
+TEST(Refusals, AReservedRangeInTheFreeBytesCompiles) {
+  Form53 f;
+  f.header += "reserve 19 5 extra values no field shows\n";
+  kevdata::Diagnostics diag;
+  compileSet({{kFile, f.text()}}, diag);
+  EXPECT_TRUE(diag.ok()) << allMessages(diag);
+}
+
 TEST(Refusals, EachErrorNamesFileAndLine) {
   struct Case {
     const char* what;
@@ -81,6 +89,13 @@ TEST(Refusals, EachErrorNamesFileAndLine) {
        "1 \xE2\x82\xAC", "no place in the PC character set"},
       {"summary place not listed", [](Form53& f) { f.fields[0] = "  0 line1   $ 9 -  - - sum@100\n"; }, "0 line1",
        "in no entry of summary.lst"},
+      {"reserved range over a field", [](Form53& f) { f.header += "reserve 8 2 extra values\n"; }, "reserve 8 2",
+       "reserved extra overlaps field flagA"},
+      {"reserved range past the block", [](Form53& f) { f.header += "reserve 20 8 extra values\n"; }, "reserve 20",
+       "runs past the end of the block"},
+      {"reserved ranges overlapping",
+       [](Form53& f) { f.header += "reserve 19 3 first values\nreserve 21 2 second values\n"; }, "reserve 21",
+       "reserved second overlaps reserved first"},
       {"main:N without Form 1040", [](Form53& f) { f.fields[0] = "  0 line1   $ 9 -  - - main:7\n"; }, "0 line1",
        "Form 1040, which has none yet"},
   };

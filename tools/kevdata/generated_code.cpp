@@ -147,6 +147,11 @@ std::string formFieldsHeader(int n, const CompiledSource& f) {
       o << "\n";
     }
   }
+  for (const ReservedSpec& r : s.reserves) {
+    o << "constexpr FieldPlace " << r.name << "Place = {Region::Block, " << r.offset << "};";
+    if (!r.description.empty()) o << "  // " << oneLine(r.description);
+    o << "\nconstexpr int " << r.name << "Size = " << r.size << ";\n";
+  }
   o << "}  // namespace forms::" << s.namespaceName << "\n";
   return o.str();
 }

@@ -101,6 +101,9 @@ std::string listingText(const Compilation& c) {
     std::ostringstream o;
     fieldTable(o, f, true);
     out << o.str();
+    for (const ReservedSpec& r : s.reserves)
+      out << "   reserved block:" << r.offset << "-" << r.offset + r.size - 1 << " (" << r.size << " bytes) " << r.name
+          << ": " << r.description << "\n";
   }
   for (const auto& [name, lib] : c.libraries) {
     out << "\n== Screen library " << name << "  (" << lib.src.path << ")\n   pages";

@@ -176,6 +176,22 @@ void checkPlaces(const SourceFile& src, const std::vector<ResolvedPlace>& places
                                (identical ? " (write =" + fa.name + " to share its place)" : ""));
       }
   }
+  // Reserved ranges lie in the own block, apart from the fields and each other.
+  for (size_t i = 0; i < src.reserves.size(); ++i) {
+    const ReservedSpec& r = src.reserves[i];
+    const int end = r.offset + r.size;
+    if (end > src.block.number) {
+      diag.error(r.pos, "reserved " + r.name + " runs past the end of the block (" +
+                            std::to_string(src.block.number) + " bytes)");
+      continue;
+    }
+    for (const Span& s : spans[Region::Block])
+      if (s.begin < end && r.offset < s.end)
+        diag.error(r.pos, "reserved " + r.name + " overlaps field " + src.fields[size_t(s.field)].name);
+    for (size_t j = 0; j < i; ++j)
+      if (src.reserves[j].offset < end && r.offset < src.reserves[j].offset + src.reserves[j].size)
+        diag.error(r.pos, "reserved " + r.name + " overlaps reserved " + src.reserves[j].name);
+  }
   // Places of the resident main block taken by a supporting form must be
   // Form 1040's places exactly, or free.
   if (form != facts::kMainForm && form != facts::kMainFormA && mainForm && mainPlaces) {

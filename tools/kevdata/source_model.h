@@ -49,6 +49,16 @@ struct FieldSpec {
   int page = 0;
 };
 
+// A range of the own value block that holds values no field shows (header
+// key "reserve OFFSET SIZE NAME description").
+struct ReservedSpec {
+  SourcePos pos;
+  int offset = 0;
+  int size = 0;
+  std::string name;
+  std::string description;
+};
+
 struct TableSpec {
   SourcePos pos;
   int firstIndex = 0;
@@ -95,6 +105,7 @@ struct SourceFile {
   std::vector<PageSpec> pages;
   std::vector<FieldSpec> fields;
   std::vector<TableSpec> tables;
+  std::vector<ReservedSpec> reserves;
 
   bool hasPages() const { return !pages.empty(); }
 };

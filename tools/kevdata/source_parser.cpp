@@ -137,6 +137,7 @@ class Parser {
       src_.libraryPos = pos_;
       return;
     }
+    if (key == "reserve") return reserveLine(rest);
     std::string v = key == "title" ? rest : stripComment(rest);
     if (key == "form") return setHeader(src_.form, key, v, true);
     if (key == "print") return setHeader(src_.print, key, v, false);
@@ -146,6 +147,23 @@ class Parser {
     if (key == "block") return setHeader(src_.block, key, v, true);
     if (key == "fields") return setHeader(src_.fieldCount, key, v, true);
     err("unknown header key '" + key + "'");
+  }
+
+  // "reserve OFFSET SIZE NAME description": may be given several times.
+  void reserveLine(const std::string& rest) {
+    auto tk = tokenize(rest, 3);
+    if (tk.size() < 3) return err("a reserved range is: reserve OFFSET SIZE NAME [description]");
+    ReservedSpec r;
+    r.pos = pos_;
+    auto offset = number(tk[0].text);
+    auto size = number(tk[1].text);
+    if (!offset || !size || *size < 1) return err("a reserved range needs a decimal offset and a size above 0");
+    r.offset = *offset;
+    r.size = *size;
+    r.name = tk[2].text;
+    r.description = trim(rest.substr(tk[2].end));
+    if (!r.description.empty() && r.description[0] == '#') r.description = trim(r.description.substr(1));
+    src_.reserves.push_back(std::move(r));
   }
 
   void closePage() {

@@ -1,0 +1,265 @@
+// Depreciation entered as a user enters it: a Form 4562 on the depreciation
+// line of its parent (F6), an asset sheet on the form's asset line for each
+// asset, each sheet typed and left; checked on Form 4562, the parent and
+// Form 1040.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "calc/form4562_rows.h"
+#include "entered_forms_fixture.h"
+#include "fields/asset.h"
+#include "fields/f4562.h"
+#include "fields/f4835.h"
+#include "fields/f6251.h"
+#include "fields/schA.h"
+#include "fields/schC.h"
+#include "fields/schE.h"
+#include "fields/schF.h"
+
+namespace calctest {
+namespace {
+
+namespace f = forms::f1040;
+namespace c = forms::schC;
+namespace r = forms::f4562;
+namespace d = forms::asset;
+namespace s = summary;
+using calc::f4562rows::rowLines;
+
+struct Asset {
+  const char* description = "Asset";
+  const char* placed = "06-15-91";
+  int16_t classCode = 2;
+  int16_t method = 2;
+  calc::Amount cost = 1000000;
+  calc::Amount sec179 = 0;
+  char listed = 'N', automobile = 'N';
+  calc::Amount businessUse = 0;
+  const char* life = "";
+  const char* altLife = "";
+};
+
+class Form4562Test : public EnteredFormsTest {
+ protected:
+  int business = 0, depreciation = 0;
+
+  void SetUp() override {
+    EnteredFormsTest::SetUp();
+    form1040().setMark(f::filingStatus, '1');
+  }
+  // A Schedule C with $50,000 of receipts and a Form 4562 on its line 13.
+  void businessWithForm4562() {
+    business = supportOf(0, f::line12.index);
+    c::Values().setAmount(c::line1, 5000000);
+    leave(business);
+    depreciation = supportOf(business, c::line13.index);
+    leave(depreciation);
+  }
+  int enterAsset(const Asset& a, int form4562 = 0) {
+    const int parent = form4562 ? form4562 : depreciation;
+    const int copy = forms::copiesOfLine(d::kFormNumber, parent, r::assetSheets.index).empty()
+                         ? supportOf(parent, r::assetSheets.index)
+                         : anotherCopy(d::kFormNumber, parent, r::assetSheets.index);
+    d::Values sheet;
+    sheet.setText(d::description, a.description);
+    sheet.setText(d::placedInService, a.placed);
+    sheet.setCount(d::classCode, a.classCode);
+    sheet.setCount(d::methodCode, a.method);
+    sheet.setAmount(d::cost, a.cost);
+    sheet.setAmount(d::sec179, a.sec179);
+    sheet.setMark(d::listed, a.listed);
+    sheet.setMark(d::automobile, a.automobile);
+    sheet.setAmount(d::businessUse, a.businessUse);
+    sheet.setText(d::life, a.life);
+    sheet.setText(d::altLife, a.altLife);
+    leave(copy);
+    return copy;
+  }
+  r::Values form4562(int copy = 0) {
+    edit(copy ? copy : depreciation);
+    return {};
+  }
+  c::Values scheduleC() {
+    edit(business);
+    return {};
+  }
+};
+
+TEST_F(Form4562Test, AFiveYearAssetOfJuneReachesScheduleCAndLine12) {
+  businessWithForm4562();
+  const Amount line12Before = form1040().amount(f::line12);
+  const int sheet = enterAsset({.description = "Lathe"});
+  showMain();
+
+  edit(sheet);
+  const d::Values asset;
+  EXPECT_EQ(asset.amount(d::rate), 2000);
+  EXPECT_EQ(asset.amount(d::depreciation), 200000);
+  EXPECT_EQ(asset.text(d::methodText), "200 DB");
+  EXPECT_EQ(asset.text(d::convention), "HY");
+  EXPECT_EQ(asset.text(d::classText), "MACR5yr");
+  EXPECT_EQ(asset.text(d::life), "   5");
+
+  const r::Values form = form4562();
+  const auto row = rowLines(3);  // line 14b, 5-year property
+  EXPECT_EQ(form.mark(row.mark), 'C');
+  EXPECT_EQ(form.text(row.description), "Lathe       ");
+  EXPECT_EQ(form.text(row.date), "06-15-91");
+  EXPECT_EQ(form.text(row.method), "200 DB");
+  EXPECT_EQ(form.amount(row.basis), 1000000);
+  EXPECT_EQ(form.amount(row.depreciation), 200000);
+  EXPECT_EQ(form.amount(row.remainingBasis), 1000000);
+  EXPECT_EQ(form.amount(row.lifeNumber), 500);
+  EXPECT_EQ(form.mark(rowLines(2).mark), ' ');
+  EXPECT_EQ(form.amount(r::line20), 200000);
+  EXPECT_EQ(calc::copyAmount(s::f4562Total, 1), 200000);
+
+  EXPECT_EQ(scheduleC().amount(c::line13), 200000);
+  EXPECT_EQ(scheduleC().amount(c::line31), 5000000 - 200000);
+  EXPECT_EQ(form1040().amount(f::line12), 4800000);
+  EXPECT_EQ(form1040().amount(f::line12) - line12Before, -200000);
+}
+
+TEST_F(Form4562Test, EachAssetGoesToItsPartAndTheSection179LimitsApply) {
+  businessWithForm4562();
+  // $205,000 of section 179 property: the dollar limitation is $5,000.
+  enterAsset({.description = "Press", .classCode = 3, .cost = 20500000, .sec179 = 1000000});
+  enterAsset({.description = "Old truck", .placed = "03-10-89"});                      // line 16
+  enterAsset({.description = "Patent", .placed = "03-10-89", .classCode = 0, .method = 6, .life = "5"});  // line 18
+  enterAsset({.description = "Car", .placed = "05-01-91", .cost = 2000000, .automobile = 'Y',
+              .businessUse = 8000});
+  enterAsset({.description = "Computer", .listed = 'Y', .businessUse = 4000, .life = "5"});
+  showMain();
+
+  const r::Values form = form4562();
+  EXPECT_EQ(form.amount(r::line2), 20500000);
+  EXPECT_EQ(form.amount(r::line4), 500000);
+  EXPECT_EQ(form.amount(r::line5), 500000);
+  EXPECT_EQ(form.amount(r::line8), 1000000);
+  EXPECT_EQ(form.amount(r::line9), 500000);
+  EXPECT_EQ(form.amount(r::line12), 500000);
+  EXPECT_EQ(form.amount(r::line13), 0);  // what line 5 does not allow is not carried
+  // Part I and the 7-year row: 14.29 % of $195,000.
+  EXPECT_EQ(form.text(rowLines(0).description), "Press       ");
+  EXPECT_EQ(form.amount(rowLines(0).sec179), 1000000);
+  EXPECT_EQ(form.amount(rowLines(4).depreciation), 2786550);
+  // The 1989 asset's third year: 19.20 % of $10,000.
+  EXPECT_EQ(form.amount(r::line16), 192000);
+  EXPECT_EQ(form.mark(r::line16Mark), 'C');
+  // The patent: 12 of 60 months.
+  EXPECT_EQ(form.amount(r::line18), 200000);
+  EXPECT_EQ(form.mark(r::line18Mark), 'C');
+  // The car, 80 %: 20 % of $16,000 = $3,200, limited to 80 % of $2,660.
+  EXPECT_EQ(form.text(rowLines(15).description), "Car         ");
+  EXPECT_EQ(form.amount(rowLines(15).depreciation), 212800);
+  // The computer, 40 %: straight line without convention, 7 of 60 months
+  // of $4,000.
+  EXPECT_EQ(form.text(rowLines(18).description), "Computer    ");
+  EXPECT_EQ(form.amount(rowLines(18).depreciation), calc::ApplyRate(400000, 1167));
+  const Amount listed = 212800 + calc::ApplyRate(400000, 1167);
+  EXPECT_EQ(form.amount(r::line25), listed);
+  EXPECT_EQ(form.amount(r::line19), listed);
+  const Amount total = 500000 + 2786550 + 192000 + 200000 + listed;
+  EXPECT_EQ(form.amount(r::line20), total);
+  EXPECT_EQ(form.text(r::line20Note), std::string(21, ' '));
+  EXPECT_EQ(scheduleC().amount(c::line13), total);
+  EXPECT_EQ(form1040().amount(f::line12), 5000000 - total);
+}
+
+TEST_F(Form4562Test, AFullGroupBecomesAStatementRow) {
+  businessWithForm4562();
+  for (const char* name : {"Drill", "Saw", "Sander"}) enterAsset({.description = name, .sec179 = 100000});
+  showMain();
+
+  const r::Values form = form4562();
+  // Section 179 rows 0-1: the description names the statement.
+  EXPECT_EQ(form.text(rowLines(0).description), "See Stmt    ");
+  EXPECT_EQ(form.text(rowLines(0).date), "        ");
+  EXPECT_EQ(form.amount(rowLines(0).sec179), 300000);
+  EXPECT_EQ(form.amount(rowLines(0).cost), 3000000);
+  EXPECT_EQ(form.amount(rowLines(1).sec179), 0);
+  EXPECT_EQ(form.text(rowLines(1).description), std::string(12, ' '));
+  // The one 5-year row: the date names the statement.
+  EXPECT_EQ(form.text(rowLines(3).date), "See Stmt");
+  EXPECT_EQ(form.text(rowLines(3).description), std::string(12, ' '));
+  EXPECT_EQ(form.amount(rowLines(3).depreciation), 3 * 180000);
+  EXPECT_EQ(form.text(r::line20Note), "See Depreciation Stmt");
+  EXPECT_EQ(form.amount(r::line20), 300000 + 3 * 180000);
+
+  // With one section 179 asset fewer its rows hold the assets again.
+  const int sander = forms::nthCopy(d::kFormNumber, 3);
+  edit(sander);
+  d::Values().setAmount(d::cost, 0);
+  d::Values().setAmount(d::sec179, 0);
+  leave(sander);
+  const r::Values after = form4562();
+  EXPECT_EQ(after.text(rowLines(0).description), "Drill       ");
+  EXPECT_EQ(after.text(rowLines(1).description), "Saw         ");
+  EXPECT_EQ(after.amount(rowLines(3).depreciation), 2 * 180000);
+  EXPECT_EQ(after.amount(r::line20), 200000 + 2 * 180000);
+}
+
+TEST_F(Form4562Test, ScheduleAScheduleFAndForm4835ReadTheirForms4562) {
+  // Schedule A: investment property depreciation among the other expenses.
+  const int itemized = supportOf(0, f::itemized.index);
+  leave(itemized);
+  const int forA = supportOf(itemized, forms::schA::line20c.index);
+  enterAsset({.classCode = 3}, forA);
+  edit(itemized);
+  EXPECT_EQ(forms::schA::Values().amount(forms::schA::line20c), 142900);
+  EXPECT_EQ(forms::schA::Values().text(forms::schA::line20Note), "See Form 4562 ");
+
+  const int farm = supportOf(0, f::line19.index);
+  forms::schF::Values().setAmount(forms::schF::line1, 2000000);
+  leave(farm);
+  const int forF = supportOf(farm, forms::schF::line13.index);
+  enterAsset({.placed = "06-15-90"}, forF);
+  edit(farm);
+  EXPECT_EQ(forms::schF::Values().amount(forms::schF::line13), 320000);
+
+  const int summary = supportOf(0, f::line18SchE.index);
+  leave(summary);
+  const int farmRental = supportOf(summary, forms::schE::line39.index);
+  leave(farmRental);
+  const int for4835 = supportOf(farmRental, forms::f4835::line12.index);
+  enterAsset({.placed = "06-15-89"}, for4835);
+  edit(farmRental);
+  EXPECT_EQ(forms::f4835::Values().amount(forms::f4835::line12), 192000);
+  EXPECT_EQ(forms::f4835::Values().text(forms::f4835::line12Note), "See Form 4562 ");
+
+  // Each parent has its own total.
+  EXPECT_EQ(calc::copyAmount(s::f4562Total, 1), 142900);
+  EXPECT_EQ(calc::copyAmount(s::f4562Total, 2), 320000);
+  EXPECT_EQ(calc::copyAmount(s::f4562Total, 3), 192000);
+
+  // A Form 4562 whose assets give nothing leaves Schedule A nothing.
+  edit(forms::nthCopy(d::kFormNumber, 1));
+  d::Values().setAmount(d::cost, 0);
+  leave(forms::nthCopy(d::kFormNumber, 1));
+  edit(itemized);
+  EXPECT_EQ(forms::schA::Values().amount(forms::schA::line20c), 0);
+}
+
+TEST_F(Form4562Test, Form6251ReadsTheAlternativeDepreciationDifferences) {
+  businessWithForm4562();
+  const int amt = supportOf(0, f::line48.index);
+  leave(amt);
+  // 20 % against 15 % over a 5-year alternative life: $500 after 1986.
+  enterAsset({.altLife = "5"});
+  // A 1986 ACRS asset: 10 % against 1/12 of its cost over 12 years, $166.67
+  // before 1987.
+  enterAsset({.placed = "07-01-86", .classCode = 4, .cost = 1000000, .altLife = "12"});
+  EXPECT_EQ(calc::copyAmount(s::assetAltDeprDiff, 1), 50000);
+  EXPECT_EQ(calc::copyCount(s::assetYearPlaced, 1), 91);
+  EXPECT_EQ(calc::copyMark(s::assetListed, 1), 'N');
+  EXPECT_EQ(calc::copyAmount(s::assetAltDeprDiff, 2), 100000 - 83300);
+  EXPECT_EQ(calc::copyCount(s::assetYearPlaced, 2), 86);
+  showMain();
+  edit(amt);
+  EXPECT_EQ(forms::f6251::Values().amount(forms::f6251::line5f), 50000);
+  EXPECT_EQ(forms::f6251::Values().amount(forms::f6251::line6d), 100000 - 83300);
+}
+
+}  // namespace
+}  // namespace calctest
