@@ -45,6 +45,10 @@ void Form4797(int);
 // recapture for Form 4797 and Form 4684.
 void Form4797PropertySheet(int k);
 
+// Form 4684 (form 25): casualties and thefts, its amounts for Schedule A,
+// Form 4797 (or Form 1040 line 15 without it) and Form 8829.
+void Form4684(int);
+
 // Schedule SE (form 14), copy k: one person's self-employment tax.
 void ScheduleSE(int k);
 // Form 4137 (form 22), copy k: tax on one person's unreported tips.
@@ -87,6 +91,16 @@ void Form3903(int);
 void Form8283(int k);
 // Form 2106 (form 15), copy k: one person's employee business expenses.
 void Form2106(int k);
+
+// The electronic filing information sheet (form 4): names, address and
+// figures of the main form, the paid-preparer block of the options.
+void InformationSheet(int);
+// The 1992 estimated tax worksheet (form 36): next year's tax, the
+// required annual payment and its installments.
+void EstimatedTax1992(int);
+// The depreciation detail view (form 59), copy k: the figures its Form
+// 8829 stored for it.
+void DepreciationDetail(int k);
 
 // Form 2210 (form 17): the estimated tax penalty of Form 1040 line 65.
 void Form2210(int);
