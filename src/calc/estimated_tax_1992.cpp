@@ -78,8 +78,9 @@ Amount selfEmploymentTax(Amount earnings, Amount wages) {
 Amount exemptionsAfterPhaseOut(Amount exemptions, Amount excess, bool separate) {
   if (excess <= 0) return exemptions;
   if (excess > (separate ? fig::kPhaseOutRangeSeparate : fig::kPhaseOutRange)) return 0;
-  const Rate ratio = RatioBasisPoints(excess, separate ? fig::kPhaseOutStepSeparate : fig::kPhaseOutStep);
-  const Amount units = ratio / fig::kWhole + (ratio % fig::kWhole != 0 ? 1 : 0);
+  const Amount step = separate ? fig::kPhaseOutStepSeparate : fig::kPhaseOutStep;
+  // In whole cents: a step begun by a single cent counts.
+  const Amount units = excess / step + (excess % step != 0 ? 1 : 0);
   // $2,300 × 2 % is $46: the loss is whole dollars.
   const Amount loss = Amount(int64_t(exemptions) * fig::kPhaseOutPercentPerStep * units / 100);
   return notBelowZero(exemptions - loss);
