@@ -406,3 +406,48 @@ constexpr int16_t kAcrsMonthlyRates[] = {
 };
 
 }  // namespace calc::figures
+
+// Casualties, estimated tax 1992: the floors of a personal casualty loss and
+// the 1992 figures of next year's estimated tax.
+namespace calc::figures {
+
+// A personal casualty loss counts above $100 for each casualty, and the
+// net loss above 10 % of adjusted gross income.
+constexpr Amount kCasualtyFloor = 10000;
+constexpr Rate kCasualtyAgiRate = 1000;
+
+// 1992 self-employment tax: 12.4 % social security up to $55,500 and 2.9 %
+// Medicare up to $130,200 of earnings and wages; one-half is an adjustment.
+constexpr Rate kSocialSecuritySeRate1992 = 1240;
+constexpr Rate kMedicareSeRate1992 = 290;
+constexpr Amount kSocialSecurityBase1992 = 5550000;
+constexpr Amount kMedicareBase1992 = 13020000;
+
+// 1992 standard deductions by filing status, and the additional amount for
+// each box of 65 or older or blind (married; unmarried); someone who can be
+// claimed as a dependent gets at least $600.
+constexpr Amount kStandardSingle1992 = 360000;
+constexpr Amount kStandardJoint1992 = 600000;  // also a qualifying widow(er)
+constexpr Amount kStandardSeparate1992 = 300000;
+constexpr Amount kStandardHead1992 = 525000;
+constexpr Amount kAdditionalMarried1992 = 70000;
+constexpr Amount kAdditionalUnmarried1992 = 90000;
+constexpr Amount kDependentMinimum1992 = 60000;
+
+// 1992 exemptions: $2,300 each, phased out as in 1991 from $157,900 of AGI
+// joint (and a qualifying widow(er)), $105,250 single, $131,550 head of
+// household, $78,950 married filing separately.
+constexpr Amount kExemptionAmount1992 = 230000;
+constexpr Amount kPhaseOutThresholdJoint1992 = 15790000;
+constexpr Amount kPhaseOutThresholdSingle1992 = 10525000;
+constexpr Amount kPhaseOutThresholdHead1992 = 13155000;
+constexpr Amount kPhaseOutThresholdSeparate1992 = 7895000;
+
+// The required annual payment: 90 % of the estimated tax, at most the 1991
+// tax; four installments of 25 %, none when less than $500 is due after
+// withholding.
+constexpr Rate kRequiredPaymentRate = 9000;
+constexpr Rate kInstallmentRate = 2500;
+constexpr Amount kInstallmentMinimum = 50000;
+
+}  // namespace calc::figures

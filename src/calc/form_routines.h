@@ -45,6 +45,10 @@ void Form4797(int);
 // recapture for Form 4797 and Form 4684.
 void Form4797PropertySheet(int k);
 
+// Form 4684 (form 25): casualties and thefts, its amounts for Schedule A,
+// Form 4797 (or Form 1040 line 15 without it) and Form 8829.
+void Form4684(int);
+
 // Schedule SE (form 14), copy k: one person's self-employment tax.
 void ScheduleSE(int k);
 // Form 4137 (form 22), copy k: tax on one person's unreported tips.
@@ -94,6 +98,15 @@ void AssetSheet(int k);
 // Form 4562 (form 24), copy k: its asset sheets placed in its parts, the
 // section 179 limits and the total for the form it is attached to.
 void Form4562(int k);
+// The electronic filing information sheet (form 4): names, address and
+// figures of the main form, the paid-preparer block of the options.
+void InformationSheet(int);
+// The 1992 estimated tax worksheet (form 36): next year's tax, the
+// required annual payment and its installments.
+void EstimatedTax1992(int);
+// The depreciation detail view (form 59), copy k: the figures its Form
+// 8829 stored for it.
+void DepreciationDetail(int k);
 
 // Form 2210 (form 17): the estimated tax penalty of Form 1040 line 65.
 void Form2210(int);

@@ -8,6 +8,7 @@ namespace {
 
 namespace f1040 = forms::f1040;
 namespace f1040A = forms::f1040A;
+namespace f8453 = forms::f8453;
 
 PreparerFields& boundFields() {
   static PreparerFields fields = nullptr;
@@ -32,6 +33,10 @@ const PreparerLines<f1040A::kFormNumber> k1040APreparer{
     f1040A::preparerAnswer, f1040A::prepSelfEmployed, f1040A::prepName, f1040A::prepFirm,
     f1040A::prepAddress,    f1040A::prepCity,         f1040A::prepState, f1040A::prepZip,
     f1040A::prepSsn,        f1040A::prepEin,          f1040A::prepPhone};
+const PreparerLines<f8453::kFormNumber> k8453Preparer{
+    f8453::preparerCopy,    f8453::preparerSelf, f8453::preparerName,  f8453::preparerFirm,
+    f8453::preparerAddress, f8453::preparerCity, f8453::preparerState, f8453::preparerZip,
+    f8453::preparerSsn,     f8453::preparerEin,  f8453::preparerPhone};
 
 void bindPreparerFields(PreparerFields fields) { boundFields() = fields; }
 
@@ -52,5 +57,6 @@ void copyPreparerBlock(const PreparerLines<Form>& p) {
 
 template void copyPreparerBlock(const PreparerLines<f1040::kFormNumber>&);
 template void copyPreparerBlock(const PreparerLines<f1040A::kFormNumber>&);
+template void copyPreparerBlock(const PreparerLines<f8453::kFormNumber>&);
 
 }  // namespace calc

@@ -1,8 +1,10 @@
-// The paid-preparer block of the main form, filled from the program options.
+// The paid-preparer block of the main form and of the electronic filing
+// information sheet, filled from the program options.
 #pragma once
 
 #include "fields/f1040.h"
 #include "fields/f1040A.h"
+#include "fields/f8453.h"
 #include "forms/form_values.h"
 
 namespace calc {
@@ -15,7 +17,7 @@ namespace calc {
 using PreparerFields = const char (*)[31];
 void bindPreparerFields(PreparerFields fields);
 
-// The preparer lines of one main form.
+// The preparer lines of one form.
 template <int Form>
 struct PreparerLines {
   forms::YesNoField<Form> answer;
@@ -24,6 +26,7 @@ struct PreparerLines {
 };
 extern const PreparerLines<forms::f1040::kFormNumber> k1040Preparer;
 extern const PreparerLines<forms::f1040A::kFormNumber> k1040APreparer;
+extern const PreparerLines<forms::f8453::kFormNumber> k8453Preparer;
 
 // Unless the form's preparer answer is 'N', copies the options' preparer
 // fields into the block (the preparer code is not part of it), each cut to
@@ -32,5 +35,6 @@ template <int Form>
 void copyPreparerBlock(const PreparerLines<Form>& p);
 extern template void copyPreparerBlock(const PreparerLines<forms::f1040::kFormNumber>&);
 extern template void copyPreparerBlock(const PreparerLines<forms::f1040A::kFormNumber>&);
+extern template void copyPreparerBlock(const PreparerLines<forms::f8453::kFormNumber>&);
 
 }  // namespace calc

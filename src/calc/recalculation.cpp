@@ -75,6 +75,10 @@ constexpr DispatchEntry kDispatch[] = {
     {forms::f8606::kFormNumber, Form8606},
     {forms::f5329::kFormNumber, Form5329},
     {forms::f4972::kFormNumber, Form4972},
+    {forms::f4684::kFormNumber, Form4684},
+    {forms::f8453::kFormNumber, InformationSheet},
+    {forms::estTax::kFormNumber, EstimatedTax1992},
+    {forms::deprDetail::kFormNumber, DepreciationDetail},
 };
 
 bool runsForm1040(int form) {

@@ -20,6 +20,7 @@
 #include "editor/line_entry.h"
 #include "editor/override_switch.h"
 #include "editor/page_counter.h"
+#include "editor/summary_screen.h"
 #include "form_fields.h"
 #include "forms/add_copies.h"
 #include "forms/binding.h"
@@ -251,9 +252,14 @@ struct Editor {
       case A::FileUtilities: runCommand(editorCommands().fileUtilities); break;
       case A::Setup: runCommand(editorCommands().setupMenu); break;
       case A::Calculator: calculator(); break;
+      case A::Summary:
+        // The totals of what was typed up to this key.
+        calc::RecalculateChain(copy);
+        summaryScreen();
+        repaint = true;
+        break;
       case A::Letters:
       case A::Print:
-      case A::Summary:
       case A::Bell: platform::beep(); break;
     }
     return Outcome::Stay;
