@@ -175,6 +175,14 @@ struct Editor {
     repaint = true;
   }
 
+  // F7: the return printed; the form is shown again afterwards.
+  void print() {
+    calc::RecalculateChain(copy);
+    if (editorCommands().printReturn) editorCommands().printReturn();
+    else platform::beep();
+    repaint = true;
+  }
+
   // '+': the calculator over the page; Save R puts its result into the line.
   void calculator() {
     const CalculatorOutcome outcome = runCalculator();
@@ -251,8 +259,8 @@ struct Editor {
       case A::FileUtilities: runCommand(editorCommands().fileUtilities); break;
       case A::Setup: runCommand(editorCommands().setupMenu); break;
       case A::Calculator: calculator(); break;
+      case A::Print: print(); break;
       case A::Letters:
-      case A::Print:
       case A::Summary:
       case A::Bell: platform::beep(); break;
     }

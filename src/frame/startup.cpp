@@ -20,6 +20,7 @@
 #include "frame/program_state.h"
 #include "platform/dos_files.h"
 #include "platform/session.h"
+#include "print/print_environment.h"
 #include "print/printer_driver.h"
 #include "returns/directory_settings.h"
 #include "returns/return_recovery.h"
@@ -105,6 +106,7 @@ void startUp() {
   state().workFilePath = buildWorkFilePath(options().workDir);
   forms::workFileSettings() = {&state().workFilePath, &state().workFileHandle, &options().workFileMode};
   setEditorCommands();
+  print::printEnvironment() = {&options().print, &state().returnName, &state().currentDirectory};
   returns::directorySettings() = {options().returnsDir, options().priorYearDir, &options().directorySort,
                                   &options().directoryOption, &state().returnDirectoryStale};
   // A return that a stopped run left without its .R91 is offered at once.
