@@ -184,11 +184,12 @@ class PrintSourceCompiler {
       : path_(path), forms_(forms), diag_(diag) {}
 
   PrintFiles run(const std::string& text) {
+    const size_t errorsBefore = diag_.messages().size();
     parse(text);
     checkHeader();
     PrintFiles out;
     out.name = name_;
-    if (!diag_.ok() || !form_) return out;
+    if (diag_.messages().size() != errorsBefore || !form_) return out;
     checkPages();
     Bytes& file = out.file;
     marker(file, '1');
