@@ -5,6 +5,7 @@
 // run works on a record of its own with the default settings.
 #pragma once
 #include <string>
+#include <vector>
 
 #include "print/print_settings.h"
 
@@ -14,6 +15,10 @@ struct PrintEnvironment {
   PrintSettings* settings = nullptr;
   std::string* returnName = nullptr;   // 8 characters, blank for a return never saved
   const std::string* programDirectory = nullptr;  // "C:\KEV91"
+  // The forms list of the return for marking the copies to print: marks by
+  // copy index ('+' chosen); false when the user left it. Without it the
+  // choice of forms prints none.
+  bool (*markCopiesToPrint)(std::vector<char>& marksByCopy) = nullptr;
 };
 
 PrintEnvironment& printEnvironment();

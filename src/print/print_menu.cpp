@@ -3,7 +3,6 @@
 #include <cstring>
 #include <string>
 
-#include "editor/fill_in_screen.h"
 #include "forms/form_storage.h"
 #include "forms/model.h"
 #include "print/print_environment.h"
@@ -12,6 +11,7 @@
 #include "screen_fields.h"
 #include "ui/attributes.h"
 #include "ui/completion_key.h"
+#include "ui/fill_in_screen.h"
 #include "ui/key_bar.h"
 #include "ui/key_context.h"
 #include "ui/key_labels.h"
@@ -92,7 +92,7 @@ platform::KeyCode runFillIn(int page) {
   clearWorkArea();
   for (;;) {
     paintScreen(page);
-    const platform::KeyCode key = editor::fillInScreen(forms::kScreenForm, page);
+    const platform::KeyCode key = ui::fillInScreen(forms::kScreenForm, page);
     if (key != F1) return key;
     ui::showKeyHelp();
     clearWorkArea();

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "calc/recalculation.h"
-#include "editor/copy_list.h"
 #include "forms/copies.h"
 #include "forms/model.h"
 #include "forms/work_file.h"
@@ -78,12 +77,10 @@ bool chooseCopies(char selection) {
   CopyMarks& marks = copyMarks();
   marks.selected.assign(size_t(copies), selection == '3' ? ' ' : kSelected);
   if (selection != '2') return true;
-  const std::vector<uint8_t> order = editor::copyListOrder();
-  std::vector<char> listMarks;
-  if (!editor::markCopies(order, listMarks)) return false;
   marks.selected.assign(size_t(copies), ' ');
-  for (size_t i = 0; i < order.size() && i < listMarks.size(); ++i)
-    if (listMarks[i] == kSelected && order[i] < copies) marks.selected[order[i]] = kSelected;
+  if (!printEnvironment().markCopiesToPrint) return true;
+  if (!printEnvironment().markCopiesToPrint(marks.selected)) return false;
+  marks.selected.resize(size_t(copies), ' ');
   return true;
 }
 
