@@ -60,16 +60,17 @@ forms::FieldDescriptor& screenField(int index) { return forms::model().screenTab
 
 void bind(int index, void* storage) { screenField(index).storage = static_cast<uint8_t*>(storage); }
 
-// Display fields take their texts from these, padded to the fields' widths.
-char shownPrinter[13], shownStyle[23], shownLetter[5], shownOrganizer[5];
-char shownCodes[14], shownPort[5], shownSetup[kShownSetupText + 1];
 // The set-up text as its screen edits it (the first 20 characters).
 char editedSetup[kShownSetupText + 1];
 
-void show(char* buffer, size_t size, const std::string& text) {
-  std::memset(buffer, ' ', size - 1);
-  std::memcpy(buffer, text.data(), std::min(text.size(), size - 1));
-  buffer[size - 1] = 0;
+// A value the menu shows, written over its display field (a protected
+// field of the page that only gives the place and width).
+void showValue(int index, const std::string& text) {
+  const forms::FieldDescriptor& f = screenField(index);
+  std::string shown = text.substr(0, f.width);
+  shown.resize(f.width, ' ');
+  ui::setCurrentAttribute(ui::attributes().attrBoxHighlight);
+  ui::putText(f.row, f.column, shown.c_str());
 }
 
 const char* yesNo(char flag) { return flag == 'Y' ? " YES" : "  NO"; }
@@ -84,6 +85,14 @@ void paintScreen(int page) {
   forms::selectFormStorage(forms::kScreenForm);
   ui::paintTexts(forms::kScreenForm, kPageFrame);
   ui::paintPage(forms::kScreenForm, page, true);
+}
+
+// A menu page: its texts, then the values over its display fields.
+void paintMenu(int page) {
+  ui::drawKeyBar();
+  forms::selectFormStorage(forms::kScreenForm);
+  ui::paintTexts(forms::kScreenForm, kPageFrame);
+  ui::paintTexts(forms::kScreenForm, page);
 }
 
 // Runs a bound fill-in page until one of the context's exit keys (F1 shows
@@ -101,33 +110,25 @@ platform::KeyCode runFillIn(int page) {
 
 void showMenuValues() {
   const PrintSettings& s = printSettings();
-  show(shownPrinter, sizeof shownPrinter, printerKindName(s.printerKind));
-  show(shownStyle, sizeof shownStyle, std::string(printStyleText(s.printQuality)) + formsModeText(s.formsMode));
-  show(shownLetter, sizeof shownLetter, yesNo(s.clientLetter));
-  show(shownOrganizer, sizeof shownOrganizer, yesNo(s.taxOrganizers));
-  bind(fields::menuPrinter, shownPrinter);
-  bind(fields::menuStyle, shownStyle);
-  bind(fields::menuLetter, shownLetter);
-  bind(fields::menuOrganizer, shownOrganizer);
+  showValue(fields::menuPrinter, printerKindName(s.printerKind));
+  showValue(fields::menuStyle, std::string(printStyleText(s.printQuality)) + formsModeText(s.formsMode));
+  showValue(fields::menuLetter, yesNo(s.clientLetter));
+  showValue(fields::menuOrganizer, yesNo(s.taxOrganizers));
 }
 
 void showSetupValues() {
   const PrintSettings& s = printSettings();
-  show(shownPrinter, sizeof shownPrinter, printerKindName(s.printerKind));
-  show(shownCodes, sizeof shownCodes, codeSourceText(s.printerKind, s.codeSource));
-  show(shownPort, sizeof shownPort, portName(s.port));
-  show(shownSetup, sizeof shownSetup, std::string(s.setupText, kShownSetupText));
-  bind(fields::setupPrinter, shownPrinter);
-  bind(fields::setupCodes, shownCodes);
-  bind(fields::setupPort, shownPort);
-  bind(fields::setupString, shownSetup);
+  showValue(fields::setupPrinter, printerKindName(s.printerKind));
+  showValue(fields::setupCodes, codeSourceText(s.printerKind, s.codeSource));
+  showValue(fields::setupPort, portName(s.port));
+  showValue(fields::setupString, std::string(s.setupText, kShownSetupText));
 }
 
 // A list of choices '1' .. last: the chosen key, or 0 when it was left.
 char chooseFromList(int page, char last) {
   for (;;) {
     setContext({Esc, F10});
-    paintScreen(page);
+    paintMenu(page);
     ui::lastMenuItem() = 0;
     const platform::KeyCode key = ui::selectMenuItem(page);
     if (key >= '1' && key <= last) return char(key);
@@ -234,8 +235,8 @@ void printerSetupScreen() {
   for (;;) {
     setContext({Esc, F10});
     clearWorkArea();
+    paintMenu(kPageSetup);
     showSetupValues();
-    paintScreen(kPageSetup);
     ui::lastMenuItem() = 0;
     const platform::KeyCode key = ui::selectMenuItem(kPageSetup);
     switch (key) {
@@ -266,8 +267,8 @@ int PrintMenu() {
   for (bool open = true; open;) {
     setContext({Esc, F10});
     clearWorkArea();
+    paintMenu(kPagePrintMenu);
     showMenuValues();
-    paintScreen(kPagePrintMenu);
     ui::lastMenuItem() = lastItem;
     const platform::KeyCode key = ui::selectMenuItem(kPagePrintMenu);
     lastItem = ui::lastMenuItem();
