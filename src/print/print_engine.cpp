@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "common/message_list.h"
 #include "fields/estTax.h"
 #include "fields/schSE.h"
 #include "forms/binding.h"
@@ -41,8 +42,8 @@ constexpr int kSlotBitImageEnd = 14;
 constexpr int kSlotUnderlineOn = 2, kSlotUnderlineOff = 3;
 constexpr int kPlainTextSlots[] = {0, 12, 3, 5, 9, 10};
 constexpr int kHpPageSlots[] = {0, 10};
-constexpr int kMessageMissingPrintFile = 40;
-constexpr int kMessageLaserNotInstalled = 41;
+constexpr int kMessageMissingPrintFile = messages::kMessagePrintFileMissing;
+constexpr int kMessageLaserNotInstalled = messages::kMessageLaserFormsMissing;
 constexpr int kMaxHpImageBytes = 799;
 constexpr int kScheduleSE = forms::schSE::kFormNumber;
 // A worksheet printed on its own form image.

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string>
 
+#include "common/message_list.h"
 #include "forms/form_storage.h"
 #include "forms/model.h"
 #include "print/print_environment.h"
@@ -29,16 +30,16 @@ namespace fields = screens::screen2;
 
 constexpr const char* kPrintLibrary = "SCREEN2.S91";
 constexpr const char* kMainLibrary = "SCREEN1.S91";
-constexpr int kPageFrame = 1;
-constexpr int kPagePrintMenu = 2;
-constexpr int kPageSetup = 3;
-constexpr int kPageKinds = 4;
-constexpr int kPagePorts = 5;
-constexpr int kPageSetupText = 7;
-constexpr int kPageOptions = 8;
-constexpr int kPageCodes = 9;
-constexpr int kMessageInvalidValue = 2;
-constexpr int kMessageHpCodes = 18;
+constexpr int kPageFrame = fields::kFramePage;
+constexpr int kPagePrintMenu = fields::kPrintMenuPage;
+constexpr int kPageSetup = fields::kPrinterSetupPage;
+constexpr int kPageKinds = fields::kPrinterKindsPage;
+constexpr int kPagePorts = fields::kPrinterPortsPage;
+constexpr int kPageSetupText = fields::kSetupStringPage;
+constexpr int kPageOptions = fields::kPrintOptionsPage;
+constexpr int kPageCodes = fields::kControlCodesPage;
+constexpr int kMessageInvalidValue = messages::kMessageInvalidValue;
+constexpr int kMessageHpCodes = messages::kMessageHpControlCodes;
 constexpr int kShownSetupText = 20;
 constexpr const char* kLetterQuestion = "Do you want to print Client Letter & Invoice?";
 constexpr const char* kOrganizerQuestion = "Do you want to print 1992 Tax Organizers?";

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "calc/recalculation.h"
+#include "common/message_list.h"
 #include "forms/copies.h"
 #include "forms/model.h"
 #include "forms/work_file.h"
@@ -34,8 +35,8 @@ namespace {
 
 constexpr uint8_t kNotReadyBits = platform::printer::kStatusTimeOut | platform::printer::kStatusIoError |
                                   platform::printer::kStatusOutOfPaper | platform::printer::kStatusAcknowledge;
-constexpr int kMessageNotReady = 14;
-constexpr int kMessageBadPath = 24;
+constexpr int kMessageNotReady = messages::kMessagePrinterNotReady;
+constexpr int kMessageBadPath = messages::kMessageBadPath;
 constexpr int kFirstSpecialEntry = 200;
 constexpr char kSelected = '+';
 constexpr char kPrinted = 'Y';
