@@ -1,5 +1,5 @@
 // Commands of the form editor that other subsystems own (saving, the file
-// utilities, the set-up menu). The frame sets them before it opens the
+// utilities, the set-up menu, printing). The frame sets them before it opens the
 // editor; a command that is not set sounds the bell.
 #pragma once
 
@@ -9,6 +9,7 @@ struct EditorCommands {
   int (*saveReturn)() = nullptr;      // the Save screen: 1 saved, 0 not saved
   void (*fileUtilities)() = nullptr;  // the return directory's utilities
   void (*setupMenu)() = nullptr;      // the set-up menu
+  int (*printReturn)() = nullptr;     // the print menu and the return in memory printed
 };
 
 EditorCommands& editorCommands();

@@ -176,6 +176,14 @@ struct Editor {
     repaint = true;
   }
 
+  // F7: the return printed; the form is shown again afterwards.
+  void print() {
+    calc::RecalculateChain(copy);
+    if (editorCommands().printReturn) editorCommands().printReturn();
+    else platform::beep();
+    repaint = true;
+  }
+
   // '+': the calculator over the page; Save R puts its result into the line.
   void calculator() {
     const CalculatorOutcome outcome = runCalculator();
@@ -258,8 +266,8 @@ struct Editor {
         summaryScreen();
         repaint = true;
         break;
+      case A::Print: print(); break;
       case A::Letters:
-      case A::Print:
       case A::Bell: platform::beep(); break;
     }
     return Outcome::Stay;

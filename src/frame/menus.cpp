@@ -8,6 +8,7 @@
 #include "frame/menu_contexts.h"
 #include "frame/program_state.h"
 #include "frame/state_programs.h"
+#include "print/print_run.h"
 #include "returns/conversion_start.h"
 #include "returns/file_utilities.h"
 #include "frame/setup_menu.h"
@@ -66,8 +67,11 @@ void mainMenu(platform::KeyCode firstKey) {
         returnMenu();
         repaint = true;
         break;
-      case '2':  // printing a return
+      case '2': {
+        const int result = print::PrintReturns();
+        repaint = result == 1 || result == Esc;
         break;
+      }
       case '3': {
         const int result = returns::convertPriorYear();
         repaint = result == 1 || result == Esc;

@@ -4,9 +4,11 @@
 #include <algorithm>
 #include <cctype>
 #include <cstring>
+#include <vector>
 
 #include "calc/arithmetic.h"
 #include "calc/preparer_block.h"
+#include "editor/copy_list.h"
 #include "editor/entry_settings.h"
 #include "editor/line_entry.h"
 #include "editor/screen_connection.h"
@@ -20,6 +22,7 @@
 #include "frame/program_state.h"
 #include "platform/dos_files.h"
 #include "platform/session.h"
+#include "print/print_environment.h"
 #include "print/printer_driver.h"
 #include "returns/directory_settings.h"
 #include "returns/return_recovery.h"
@@ -51,6 +54,16 @@ void changeToProgramDirectory() {
   platform::dos::setCurrentDirectory(own);
   state().startDrive = platform::dos::currentDrive();
   state().currentDirectory = currentDriveAndDirectory();
+}
+
+// The forms list in its selection use: the copies marked there, by copy.
+bool markCopiesToPrint(std::vector<char>& marksByCopy) {
+  const std::vector<uint8_t> order = editor::copyListOrder();
+  std::vector<char> listMarks;
+  if (!editor::markCopies(order, listMarks)) return false;
+  for (size_t i = 0; i < order.size() && i < listMarks.size(); ++i)
+    if (listMarks[i] == '+' && order[i] < marksByCopy.size()) marksByCopy[order[i]] = '+';
+  return true;
 }
 
 }  // namespace
@@ -105,6 +118,7 @@ void startUp() {
   state().workFilePath = buildWorkFilePath(options().workDir);
   forms::workFileSettings() = {&state().workFilePath, &state().workFileHandle, &options().workFileMode};
   setEditorCommands();
+  print::printEnvironment() = {&options().print, &state().returnName, &state().currentDirectory, markCopiesToPrint};
   returns::directorySettings() = {options().returnsDir, options().priorYearDir, &options().directorySort,
                                   &options().directoryOption, &state().returnDirectoryStale};
   // A return that a stopped run left without its .R91 is offered at once.

@@ -15,6 +15,7 @@
 #include "kevdata/identifiers.h"
 #include "kevdata/item_stream.h"
 #include "kevdata/listing.h"
+#include "kevdata/print_source.h"
 #include "kevdata/printer_driver.h"
 #include "kevdata/source_parser.h"
 
@@ -101,6 +102,7 @@ void checkStores(const Compilation& c, Diagnostics& diag) {
 Compilation compileSources(const std::vector<SourceText>& sources, bool complete, Diagnostics& diag) {
   Compilation c;
   bool haveSummary = false;
+  std::vector<const SourceText*> printSources;
   std::set<std::string> namespaces;
   for (const SourceText& t : sources) {
     if (endsWith(t.path, ".driver")) {
@@ -109,6 +111,10 @@ Compilation compileSources(const std::vector<SourceText>& sources, bool complete
         diag.error({t.path, 1}, name + ": the printer drivers are EPSON9, EPSON24, IBM9, IBM24 and HP");
       else
         c.dataFiles[name] = compileDriverSource(t.path, t.text, diag);
+      continue;
+    }
+    if (endsWith(t.path, ".prt")) {
+      printSources.push_back(&t);
       continue;
     }
     if (endsWith(t.path, ".lst")) {
@@ -195,6 +201,19 @@ Compilation compileSources(const std::vector<SourceText>& sources, bool complete
     if (f.src.hasPages() && n > 0) f.stream = encodeItemStream(f.src, f.layout);
   checkStores(c, diag);
 
+  std::map<int, const SourceFile*> formSources;
+  for (const auto& [n, f] : c.forms) formSources[n] = &f.src;
+  for (const SourceText* t : printSources) {
+    PrintFiles files = compilePrintSource(t->path, t->text, formSources, diag);
+    if (files.name.empty()) continue;
+    if (c.dataFiles.count(files.name + ".P91")) {
+      diag.error({t->path, 1}, files.name + ".P91 has two print sources");
+      continue;
+    }
+    c.dataFiles[files.name + ".P91"] = std::move(files.file);
+    if (!files.dotFile.empty()) c.dataFiles["DOT" + files.name + ".P91"] = std::move(files.dotFile);
+  }
+
   c.dataFiles["FORMS.S91"] = formsListFile(c);
   c.dataFiles["KEV91.S91"] = libraryFile(c);
   for (const std::string& name : kLibraries) {
@@ -218,13 +237,13 @@ std::vector<SourceText> readSourceFolder(const std::string& dir, Diagnostics& di
     s << in.rdbuf();
     out.push_back({rel, s.str()});
   };
-  for (const char* sub : {"forms", "screens", "printers"}) {
+  for (const char* sub : {"forms", "screens", "printers", "print"}) {
     fs::path d = fs::path(dir) / sub;
     std::vector<fs::path> files;
     std::error_code ec;
     for (const auto& e : fs::directory_iterator(d, ec)) {
       std::string ext = e.path().extension().string();
-      if (e.is_regular_file() && (ext == ".frm" || ext == ".scr" || ext == ".driver")) files.push_back(e.path());
+      if (e.is_regular_file() && (ext == ".frm" || ext == ".scr" || ext == ".driver" || ext == ".prt")) files.push_back(e.path());
     }
     std::sort(files.begin(), files.end());
     for (const fs::path& p : files) readFile(p, std::string(sub) + "/" + p.filename().string());

@@ -33,7 +33,7 @@ struct Compilation {
 };
 
 struct SourceText {
-  std::string path;  // relative to the source folder: forms/07_x.frm, screens/SCREEN1.scr, summary.lst
+  std::string path;  // relative to the source folder: forms/07_x.frm, screens/SCREEN1.scr, print/SCHA.prt, summary.lst
   std::string text;
 };
 
@@ -42,7 +42,7 @@ struct SourceText {
 // Tests compile partial sets.
 Compilation compileSources(const std::vector<SourceText>& sources, bool complete, Diagnostics& diag);
 
-// Reads forms/*.frm, screens/*.scr, printers/*.driver and summary.lst of a
+// Reads forms/*.frm, screens/*.scr, printers/*.driver, print/*.prt and summary.lst of a
 // source folder.
 std::vector<SourceText> readSourceFolder(const std::string& dir, Diagnostics& diag);
 

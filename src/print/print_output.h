@@ -1,0 +1,26 @@
+// Where the bytes of a print run go: the printer port of the settings, or
+// the run's output file when printing to a file.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace print {
+
+// Creates (or empties) the output file: false when it cannot be made.
+bool openOutputFile(const std::string& dosPath);
+bool outputFileOpen();
+// Writes what is held back and closes the file.
+void closeOutputFile();
+// The printer's output handed on at once (a run ends, a page pauses).
+void flushOutput();
+
+// To the output file when print to file is 'Y', else to the printer port
+// (its status is not examined).
+void SendByte(uint8_t byte);
+void sendBytes(std::string_view bytes);
+
+// The printer's status byte as the BIOS gives it for the settings' port.
+uint8_t printerPortStatus();
+
+}  // namespace print
