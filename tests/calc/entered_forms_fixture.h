@@ -9,6 +9,8 @@
 #include "calc/tax_status.h"
 #include "fields/f1040.h"
 #include "fields/f1040A.h"
+#include "fields/f4562.h"
+#include "fields/asset.h"
 #include "fields/f2119.h"
 #include "fields/f6252.h"
 #include "fields/schC.h"
@@ -157,6 +159,24 @@ class EnteredFormsTest : public RoutineTest {
 
   // The tax status line the editor shows on row 24 after a recalculation.
   static std::string taxStatus() { return calc::TaxStatusText(); }
+
+  // Depreciation of `total` on the depreciation line `line` of copy
+  // `parent`: a further Form 4562 there with one asset sheet, a 5-year
+  // asset placed in service in 1991 costing five times the total (the
+  // half-year first year is 20 %).
+  static int enterDepreciation(int parent, int line, calc::Amount total) {
+    const int form4562 = anotherCopy(forms::f4562::kFormNumber, parent, line);
+    const int sheet = supportOf(form4562, forms::f4562::assetSheets.index);
+    forms::asset::Values asset;
+    asset.setText(forms::asset::description, "Equipment");
+    asset.setText(forms::asset::placedInService, "06-15-91");
+    asset.setCount(forms::asset::classCode, kFiveYearClass);
+    asset.setCount(forms::asset::methodCode, kDecliningBalance);
+    asset.setAmount(forms::asset::cost, total * 5);
+    leave(sheet);
+    return form4562;
+  }
+  static constexpr int16_t kFiveYearClass = 2, kDecliningBalance = 2;
 };
 
 }  // namespace calctest

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "calc/form_routines.h"
-#include "routine_fixture.h"
+#include "entered_forms_fixture.h"
 
 namespace calctest {
 namespace {
@@ -12,7 +12,7 @@ namespace {
 namespace r = forms::f4835;
 namespace s = summary;
 
-class Form4835Test : public RoutineTest {
+class Form4835Test : public EnteredFormsTest {
  protected:
   int form = 0;
   r::Values rental;
@@ -21,14 +21,7 @@ class Form4835Test : public RoutineTest {
     form = addCopy(r::kFormNumber);
     edit(form);
   }
-  void attachDepreciation(calc::Amount total) {
-    const int copy = addCopy(forms::f4562::kFormNumber);
-    common::FormCopy& c = forms::model().copies[copy];
-    c.parentForm = uint8_t(r::kFormNumber);
-    c.parentSequence = forms::model().copies[form].sequence;
-    // Waits for the depreciation routine: then the copy's lines are typed.
-    calc::setCopyAmount(s::f4562Total, c.sequence, total);
-  }
+  void attachDepreciation(calc::Amount total) { enterDepreciation(form, r::line12.index, total); }
   void recalculate() {
     edit(form);
     calc::RecalculateChain(form);

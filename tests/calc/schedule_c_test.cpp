@@ -21,16 +21,6 @@ class ScheduleCTest : public EnteredFormsTest {
   static int addBusinessCopy() { return anotherCopy(c::kFormNumber, 0, f::line12.index); }
   static int sequenceOf(int copy) { return forms::model().copies[copy].sequence; }
 
-  // A Form 4562 attached to Schedule C copy k with its total.
-  static int attachDepreciation(int k, calc::Amount total) {
-    const int copy = addCopy(forms::f4562::kFormNumber);
-    common::FormCopy& c = forms::model().copies[copy];
-    c.parentForm = uint8_t(c::kFormNumber);
-    c.parentSequence = uint8_t(k);
-    // Waits for the depreciation routine: then the copy's lines are typed.
-    calc::setCopyAmount(s::f4562Total, c.sequence, total);
-    return copy;
-  }
   // The editor recalculates the copy it shows.
   static void recalculate(int copy) {
     edit(copy);
@@ -59,11 +49,14 @@ TEST_F(ScheduleCTest, ProfitFromReceiptsCostOfGoodsExpensesDepreciationAndHomeOf
   sched().setAmount(c::line25, 90000);    // utilities $900
   sched().setAmount(c::other1, 30000);
   sched().setAmount(c::other2, 20000);
-  attachDepreciation(k, 250000);  // $2,500
+  enterDepreciation(copy, c::line13.index, 250000);  // $2,500
   // Form 8829 on line 30 with $1,200 of direct mortgage interest allows $1,200.
   anotherCopy(forms::f8829::kFormNumber, copy, c::line30.index);
   forms::f8829::Values().setAmount(forms::f8829::line10a, 120000);
-  attachDepreciation(k + 1, 990000);  // another business's
+  // Another business's depreciation, against its own receipts.
+  const int other = addBusinessCopy();
+  sched().setAmount(c::line1, 990000);
+  enterDepreciation(other, c::line13.index, 990000);
   recalculate(copy);
 
   // Cost of goods: $16,000 - $4,000 = $12,000.
@@ -111,12 +104,11 @@ TEST_F(ScheduleCTest, OverriddenLinesAreKeptAndUsed) {
 
 TEST_F(ScheduleCTest, AttachedDepreciationReplacesTheLine) {
   const int copy = addBusinessCopy();
-  const int k = sequenceOf(copy);
   sched().setAmount(c::line1, 1000000);
-  attachDepreciation(k, 40000);
-  attachDepreciation(k, 10000);
-  // The attachment marks the line with the supporting copy.
-  forms::catalogEntry(c::kFormNumber).lineLinks[c::line13.index] = 0x02;
+  enterDepreciation(copy, c::line13.index, 40000);
+  enterDepreciation(copy, c::line13.index, 10000);
+  // A figure typed over the line gives way to the attached forms' total.
+  edit(copy);
   sched().setAmount(c::line13, 999900);
   recalculate(copy);
   EXPECT_EQ(sched().amount(c::line13), 50000);

@@ -4,7 +4,7 @@
 
 #include "calc/form_routines.h"
 #include "calc/main_form_totals.h"
-#include "routine_fixture.h"
+#include "entered_forms_fixture.h"
 
 namespace calctest {
 namespace {
@@ -13,7 +13,7 @@ namespace sf = forms::schF;
 namespace f = forms::f1040;
 namespace s = summary;
 
-class ScheduleFTest : public RoutineTest {
+class ScheduleFTest : public EnteredFormsTest {
  protected:
   int schedule = 0;
   static sf::Values sched() { return {}; }
@@ -22,14 +22,7 @@ class ScheduleFTest : public RoutineTest {
     schedule = addCopy(sf::kFormNumber);
     edit(schedule);
   }
-  void attachDepreciation(calc::Amount total) {
-    const int copy = addCopy(forms::f4562::kFormNumber);
-    common::FormCopy& c = forms::model().copies[copy];
-    c.parentForm = uint8_t(sf::kFormNumber);
-    c.parentSequence = forms::model().copies[schedule].sequence;
-    // Waits for the depreciation routine: then the copy's lines are typed.
-    calc::setCopyAmount(s::f4562Total, c.sequence, total);
-  }
+  void attachDepreciation(calc::Amount total) { enterDepreciation(schedule, sf::line13.index, total); }
   void recalculate() {
     edit(schedule);
     calc::RecalculateChain(schedule);
