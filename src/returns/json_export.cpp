@@ -12,6 +12,7 @@
 #include "forms/kinds.h"
 #include "forms/model.h"
 #include "forms/work_file.h"
+#include "layout_shapes.h"
 #include "returns/field_records.h"
 #include "returns/json_schema.h"
 #include "returns/json_values.h"
@@ -155,6 +156,9 @@ class Exporter {
     Json values = Json::object(), links = Json::object(), typeCodes = Json::object();
     const std::map<int, uint8_t>* recorded =
         size_t(i) < stamp_.typeCodes.size() ? &stamp_.typeCodes[size_t(i)] : nullptr;
+    // Type codes are told against the compiled layout: the editor changes
+    // the protection of some lines in the layout it holds.
+    const forms::LayoutShape* shape = forms::compiledFormShape(form);
     for (int k = 0; k < count; ++k) {
       const forms::FieldDescriptor& f = fields[k];
       const uint8_t link = e.lineLinks[k];
@@ -170,7 +174,8 @@ class Exporter {
       }
       if (recorded) {
         const auto it = recorded->find(k);
-        if (it != recorded->end() && it->second != f.typeCode) typeCodes[name] = it->second;
+        const uint8_t compiled = shape && k < shape->fieldCount ? shape->fields[k].typeCode : f.typeCode;
+        if (it != recorded->end() && it->second != compiled) typeCodes[name] = it->second;
       }
     }
     if (!values.empty()) out["fields"] = std::move(values);
