@@ -6,9 +6,9 @@ namespace common {
 
 namespace dos = platform::dos;
 
-int RecordReader::readSome(uint8_t* buffer, int size) {
+int RecordReader::readSome(uint8_t* buffer, int size, int ahead) {
   if (!bytes_) return dos::read(handle_, buffer, size);
-  const size_t at = size_t(position_);
+  const size_t at = size_t(position_) + size_t(ahead);
   const size_t left = at < size_ ? size_ - at : 0;
   const size_t n = size_t(size) < left ? size_t(size) : left;
   if (n > 0) std::memcpy(buffer, bytes_ + at, n);
@@ -18,7 +18,7 @@ int RecordReader::readSome(uint8_t* buffer, int size) {
 bool RecordReader::readExactly(uint8_t* buffer, int size) {
   int done = 0;
   while (done < size) {
-    const int got = readSome(buffer + done, size - done);
+    const int got = readSome(buffer + done, size - done, done);
     if (got <= 0) break;
     done += got;
   }
@@ -33,7 +33,7 @@ ReadStatus RecordReader::damaged(const char* why) {
 
 ReadStatus RecordReader::next(Record& record) {
   record.length = 0;
-  const int got = readSome(record.bytes, 2);
+  const int got = readSome(record.bytes, 2, 0);
   if (got == 0) return ReadStatus::End;
   if (got < 0) return damaged("read error");
   position_ += got;

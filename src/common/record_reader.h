@@ -35,7 +35,8 @@ class RecordReader {
 
  private:
   bool readExactly(uint8_t* buffer, int size);
-  int readSome(uint8_t* buffer, int size);
+  // Up to `size` bytes, `ahead` bytes past the position.
+  int readSome(uint8_t* buffer, int size, int ahead);
   ReadStatus damaged(const char* why);
 
   platform::dos::Handle handle_ = -1;
