@@ -1,13 +1,24 @@
 #include "common/record_reader.h"
 
+#include <cstring>
+
 namespace common {
 
 namespace dos = platform::dos;
 
+int RecordReader::readSome(uint8_t* buffer, int size, int ahead) {
+  if (!bytes_) return dos::read(handle_, buffer, size);
+  const size_t at = size_t(position_) + size_t(ahead);
+  const size_t left = at < size_ ? size_ - at : 0;
+  const size_t n = size_t(size) < left ? size_t(size) : left;
+  if (n > 0) std::memcpy(buffer, bytes_ + at, n);
+  return int(n);
+}
+
 bool RecordReader::readExactly(uint8_t* buffer, int size) {
   int done = 0;
   while (done < size) {
-    const int got = dos::read(handle_, buffer + done, size - done);
+    const int got = readSome(buffer + done, size - done, done);
     if (got <= 0) break;
     done += got;
   }
@@ -22,7 +33,7 @@ ReadStatus RecordReader::damaged(const char* why) {
 
 ReadStatus RecordReader::next(Record& record) {
   record.length = 0;
-  const int got = dos::read(handle_, record.bytes, 2);
+  const int got = readSome(record.bytes, 2, 0);
   if (got == 0) return ReadStatus::End;
   if (got < 0) return damaged("read error");
   position_ += got;
@@ -42,6 +53,11 @@ bool RecordReader::readBlock(uint8_t* buffer, int size) {
 }
 
 bool RecordReader::seekTo(long position) {
+  if (bytes_) {
+    if (position < 0 || size_t(position) > size_) return false;
+    position_ = position;
+    return true;
+  }
   if (dos::seek(handle_, position, dos::Origin::Start) != position) return false;
   position_ = position;
   return true;

@@ -6,6 +6,10 @@ namespace common {
 
 void RecordWriter::put(const uint8_t* bytes, int size) {
   if (failed_ || size == 0) return;
+  if (buffer_) {
+    buffer_->insert(buffer_->end(), bytes, bytes + size);
+    return;
+  }
   if (platform::dos::write(handle_, bytes, size) != size) failed_ = true;
 }
 

@@ -1,7 +1,9 @@
-// Writes the records of a return file to an open DOS file. The first short
-// write marks the writer failed; later writes are not attempted.
+// Writes the records of a return file to an open DOS file, or appends them
+// to a buffer that is then written whole. The first short write marks the
+// writer failed; later writes are not attempted.
 #pragma once
 #include <cstdint>
+#include <vector>
 
 #include "common/return_record.h"
 #include "platform/dos_files.h"
@@ -11,6 +13,7 @@ namespace common {
 class RecordWriter {
  public:
   explicit RecordWriter(platform::dos::Handle handle) : handle_(handle) {}
+  explicit RecordWriter(std::vector<uint8_t>& buffer) : buffer_(&buffer) {}
 
   // A whole record as it stands (its length must be set).
   void write(const Record& record);
@@ -24,7 +27,8 @@ class RecordWriter {
  private:
   void put(const uint8_t* bytes, int size);
 
-  platform::dos::Handle handle_;
+  platform::dos::Handle handle_ = -1;
+  std::vector<uint8_t>* buffer_ = nullptr;
   bool failed_ = false;
 };
 

@@ -6,4 +6,7 @@ namespace frame {
 // code 8.
 [[noreturn]] void fatal(int messageNumber);
 
+// From now on a fatal message goes to standard error (no screen is shown).
+void reportFatalOnStandardError();
+
 }  // namespace frame

@@ -76,10 +76,10 @@ void forgetManualCodes() {
   std::memset(o.print.manualCodes, 0, sizeof o.print.manualCodes);
 }
 
-void startUp() {
-  ui::initDisplay();
-  editor::connectScreen();
-  ui::setDisplayKind(ui::displayKindFromEquipment());
+namespace {
+
+// The start-up steps the program needs with or without a screen.
+void startProgram(bool withScreen) {
   platform::dos::clearCriticalError();
 
   state().startDrive = platform::dos::currentDrive();
@@ -92,8 +92,10 @@ void startUp() {
   calc::bindRoundingOption(&options().roundToDollars);
   calc::bindPreparerFields(options().preparer);
 
-  ui::saveCursorShape();
-  ui::setCursorHidden(true);
+  if (withScreen) {
+    ui::saveCursorShape();
+    ui::setCursorHidden(true);
+  }
 
   if (!forms::loadCatalogue()) fatal(messages::kMessageProgramDiskMissing);
   // A damaged or cut library is no installed program either.
@@ -107,8 +109,10 @@ void startUp() {
 
   if (!forms::initFormPool()) fatal(messages::kMessageNotEnoughMemory);
 
-  ui::setCurrentAttribute(ui::attributes().attrText);
-  ui::clearArea(1, 1, 25, 80);
+  if (withScreen) {
+    ui::setCurrentAttribute(ui::attributes().attrText);
+    ui::clearArea(1, 1, 25, 80);
+  }
 
   if (!ui::selectScreenLibrary(kFirstScreenLibrary)) {
     setDefaultOptions();
@@ -121,8 +125,22 @@ void startUp() {
   print::printEnvironment() = {&options().print, &state().returnName, &state().currentDirectory, markCopiesToPrint};
   returns::directorySettings() = {options().returnsDir, options().priorYearDir, &options().directorySort,
                                   &options().directoryOption, &state().returnDirectoryStale};
+}
+
+}  // namespace
+
+void startUp() {
+  ui::initDisplay();
+  editor::connectScreen();
+  ui::setDisplayKind(ui::displayKindFromEquipment());
+  startProgram(true);
   // A return that a stopped run left without its .R91 is offered at once.
   if (returns::offerRecovery(returns::dataDirectory())) state().returnDirectoryStale = true;
+}
+
+void startUpWithoutScreen() {
+  ui::initDisplay();
+  startProgram(false);
 }
 
 }  // namespace frame

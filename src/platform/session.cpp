@@ -195,6 +195,13 @@ bool startSession(int& argc, char** argv, std::string& error) {
   return true;
 }
 
+void startHeadlessSession(int argc, char** argv) {
+  Session& s = session();
+  if (argc > 0 && argv[0]) s.programPath = argv[0];
+  setVideoBackend(makeHeadlessVideo());
+  setKeySource(makeNoKeySource(programName(s.programPath) + ": this mode reads no keys"));
+}
+
 bool scripted() { return session().scripted; }
 
 void dumpScreen() {

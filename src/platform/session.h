@@ -12,6 +12,10 @@ namespace platform {
 // On failure returns false with a message for standard error.
 bool startSession(int& argc, char** argv, std::string& error);
 
+// For the modes that use no screen (batch work from the command line): the
+// headless video and no keyboard, whatever the terminal.
+void startHeadlessSession(int argc, char** argv);
+
 bool scripted();
 
 // For a session that could not start: the message on standard error, then

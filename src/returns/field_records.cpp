@@ -28,6 +28,10 @@ bool kindMustAgree(char kind) { return kind == 'A' || kind == 'I' || kind == 'B'
 
 }  // namespace
 
+bool fieldEmpty(const forms::FieldDescriptor& field) {
+  return !field.storage || valueEmpty(forms::kindLetter(field.typeCode), field.storage, field.width);
+}
+
 bool encodeFieldRecord(int index, const forms::FieldDescriptor& field, uint8_t link, common::Record& record) {
   if (!field.storage) return false;
   const char kind = forms::kindLetter(field.typeCode);

@@ -12,6 +12,10 @@ namespace returns {
 // field is empty and unlinked (it gets no record).
 bool encodeFieldRecord(int index, const forms::FieldDescriptor& field, uint8_t link, common::Record& record);
 
+// The field holds its kind's empty value (a text of spaces, a blank mark,
+// zero), the value a field without a record has.
+bool fieldEmpty(const forms::FieldDescriptor& field);
+
 // Puts the record's value into the field's storage, never past it. false
 // when the record does not fit the field: an A, I, B or Y kind that
 // disagrees with the layout, or a value of the wrong size for a number or

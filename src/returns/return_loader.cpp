@@ -2,6 +2,7 @@
 #include "returns/return_loader.h"
 
 #include <cstring>
+#include <vector>
 
 #include "common/form_copy.h"
 #include "common/record_reader.h"
@@ -40,7 +41,8 @@ std::string descriptionOf(const common::ReturnHeader& header) {
 // what the copy table and the layouts allow.
 class ReturnReader {
  public:
-  ReturnReader(dos::Handle h, LoadedReturn& loaded) : reader_(h), loaded_(loaded) {}
+  ReturnReader(const std::vector<uint8_t>& bytes, LoadedReturn& loaded)
+      : reader_(bytes.data(), bytes.size()), loaded_(loaded) {}
 
   // The message of the first failure, 0 when the file was read whole.
   int readAll() {
@@ -48,14 +50,27 @@ class ReturnReader {
     for (;;) {
       const common::ReadStatus status = reader_.next(record);
       if (status == common::ReadStatus::End) break;
-      if (status == common::ReadStatus::Damaged) return messages::kMessageLoadError;
+      if (status == common::ReadStatus::Damaged) return damaged(reader_.problem());
+      const long at = reader_.position() - record.length;
       const int failure = take(record);
-      if (failure) return failure;
+      if (failure) {
+        if (problem_.empty()) problem_ = reader_.problem();
+        problem_ += " (record at byte " + std::to_string(at) + ")";
+        return failure;
+      }
     }
     return finish();
   }
 
+  // What was wrong with a file that failed with message 28.
+  const std::string& problem() const { return problem_; }
+
  private:
+  int damaged(const std::string& why) {
+    problem_ = why;
+    return messages::kMessageLoadError;
+  }
+
   int take(const common::Record& record) {
     ReturnLetters& letters = returnLetters();
     switch (record.type()) {
@@ -77,7 +92,7 @@ class ReturnReader {
 
   int takeHeader(const common::Record& record) {
     common::ReturnHeader header;
-    if (!common::decodeHeader(record, header)) return messages::kMessageLoadError;
+    if (!common::decodeHeader(record, header)) return damaged("a header record of the wrong length");
     if (common::writtenByConverter(header)) loaded_.needsRecalculation = true;
     loaded_.description = descriptionOf(header);
     return 0;
@@ -99,23 +114,26 @@ class ReturnReader {
 
   int startCopy(const common::Record& record) {
     forms::Model& m = forms::model();
-    if (record.length != common::kCopyRecordBytes || copies_ >= forms::kMaxCopies) return messages::kMessageLoadError;
+    if (record.length != common::kCopyRecordBytes) return damaged("a copy record of the wrong length");
+    if (copies_ >= forms::kMaxCopies) return damaged("more copies than a return holds");
     common::FormCopy c = common::decodeFormCopy(record.body());
     c.workOffset = -1;
     const int f = c.form;
+    const std::string which = "copy " + std::to_string(copies_);
     // Copy 0, and only copy 0, is the main form.
-    if (f < 1 || f > kLastKnownForm || isMainForm(f) != (copies_ == 0)) return messages::kMessageLoadError;
-    if (!isMainForm(f) && !parentKnown(c)) return messages::kMessageLoadError;
+    if (f < 1 || f > kLastKnownForm) return damaged(which + ": no such form");
+    if (isMainForm(f) != (copies_ == 0)) return damaged(which + ": only the first copy is the main form");
+    if (!isMainForm(f) && !parentKnown(c)) return damaged(which + ": its parent is not a line of a copy before it");
     const int n = copies_;
     m.copies[n] = c;
-    if (!forms::makeFormCurrent(f)) return messages::kMessageLoadError;
+    if (!forms::makeFormCurrent(f)) return damaged(which + ": the form's layout cannot be loaded");
     forms::FormCatalogEntry& entry = forms::catalogEntry(f);
     if (!isMainForm(f)) {
       // Per-copy results are kept by sequence, as many as the form allows.
       const int allowed = entry.copyLimit < 1 ? 1 : entry.copyLimit;
-      if (entry.copiesInUse >= allowed) return messages::kMessageLoadError;
+      if (entry.copiesInUse >= allowed) return damaged(which + ": more copies of the form than it allows");
       ++entry.copiesInUse;
-      if (c.sequence != entry.copiesInUse) return messages::kMessageLoadError;
+      if (c.sequence != entry.copiesInUse) return damaged(which + ": out of sequence");
     }
     if (entry.firstCopy == 0) {
       entry.firstCopy = uint8_t(n);
@@ -131,12 +149,15 @@ class ReturnReader {
   }
 
   int takeField(const common::Record& record) {
-    if (fieldsForm_ == 0 || record.length < common::kFieldRecordHeadBytes) return messages::kMessageLoadError;
+    if (fieldsForm_ == 0) return damaged("a field record before the first copy");
+    if (record.length < common::kFieldRecordHeadBytes) return damaged("a field record too short");
     const int k = common::fieldIndex(record);
     const uint8_t link = common::fieldLink(record);
     const int linked = link & common::kLinkCopyMask;
-    if (k >= fieldCount(fieldsForm_) || linked >= forms::kMaxCopies) return messages::kMessageLoadError;
-    if (!storeFieldRecord(record, forms::model().formTables.fields[k])) return messages::kMessageLoadError;
+    if (k >= fieldCount(fieldsForm_)) return damaged("field " + std::to_string(k) + " is not a field of the form");
+    if (linked >= forms::kMaxCopies) return damaged("a line link beyond the copy table");
+    if (!storeFieldRecord(record, forms::model().formTables.fields[k]))
+      return damaged("field " + std::to_string(k) + ": a value that does not fit the field");
     forms::catalogEntry(fieldsForm_).lineLinks[k] = link;
     if (linked > highestLinked_) highestLinked_ = linked;
     return 0;
@@ -146,13 +167,14 @@ class ReturnReader {
   // file, the last one itself; every line link names a copy of the file.
   int finish() {
     forms::Model& m = forms::model();
-    if (copies_ == 0 || highestLinked_ >= copies_) return messages::kMessageLoadError;
+    if (copies_ == 0) return damaged("no copy of a main form");
+    if (highestLinked_ >= copies_) return damaged("a line link names a copy the file does not hold");
     m.lastCopyIndex = int16_t(copies_ - 1);
     for (int i = 1; i < copies_; ++i) {
       int next = i;
       for (int j = i + 1; j < copies_ && next == i; ++j)
         if (m.copies[j].form == m.copies[i].form) next = j;
-      if (m.copies[i].nextCopy != next) return messages::kMessageLoadError;
+      if (m.copies[i].nextCopy != next) return damaged("copy " + std::to_string(i) + ": a broken chain of copies");
     }
     return 0;
   }
@@ -162,6 +184,7 @@ class ReturnReader {
   int copies_ = 0;
   int fieldsForm_ = 0;
   int highestLinked_ = 0;
+  std::string problem_;
 };
 
 LoadedReturn emptyLoad() {
@@ -185,21 +208,32 @@ void clearReturn() {
   returnLetters().invoiceFlag = kNoLetter;
 }
 
+int readReturnImage(const std::vector<uint8_t>& bytes, LoadedReturn& loaded, std::string* problem) {
+  clearReturn();
+  loaded = emptyLoad();
+  ReturnReader reader(bytes, loaded);
+  const int failure = reader.readAll();
+  if (problem) *problem = failure ? reader.problem() : std::string();
+  if (failure) {
+    clearReturn();
+    loaded = emptyLoad();
+  }
+  return failure;
+}
+
 int loadReturnFile(const std::string& path, LoadedReturn& loaded) {
   clearReturn();
   loaded = emptyLoad();
+  // The file is read once, whole, and its records are taken from memory.
   dos::clearCriticalError();
-  const dos::Handle h = dos::open(path, dos::Access::Read);
-  if (h < 0) {
+  std::vector<uint8_t> bytes;
+  if (!dos::readWholeFile(path, bytes)) {
     forms::reportMessage(messages::kMessageDriveError);
     return 0;
   }
-  const int failure = ReturnReader(h, loaded).readAll();
-  dos::close(h);
+  const int failure = readReturnImage(bytes, loaded);
   if (failure) {
     forms::reportMessage(failure);
-    clearReturn();
-    loaded = emptyLoad();
     return 0;
   }
   return 1;

@@ -2,6 +2,7 @@
 #include "returns/return_writer.h"
 
 #include <cstring>
+#include <vector>
 
 #include "common/form_copy.h"
 #include "common/record_writer.h"
@@ -74,36 +75,56 @@ void writeTrailer(common::RecordWriter& out) {
     out.writeBlock(common::RecordType::InvoiceLetter, letters.invoice, common::kLetterBlockBytes);
 }
 
+// The whole file in one write; it must be on the disk before it may take
+// the return's name, and one the system could not finish writing out is as
+// short as a short write.
+int finishImageFile(dos::Handle h, const std::vector<uint8_t>& image) {
+  const int size = int(image.size());
+  bool ok = dos::write(h, image.data(), size) == size;
+  ok = ok && dos::flush(h);
+  if (!dos::close(h)) ok = false;
+  return ok ? 0 : messages::kMessageDiskFull;
+}
+
 }  // namespace
 
-int writeReturnFile(const std::string& path, const std::string& description) {
-  // A copy whose values the work file lost cannot be written: the file
-  // would hold another copy's values or none, and look complete.
-  if (forms::copyValuesLost()) {
-    forms::reportMessage(messages::kMessageLoadError);
-    return 0;
-  }
-  dos::clearCriticalError();
-  const dos::Handle h = dos::create(path);
-  if (h < 0) {
-    forms::reportMessage(dos::lastCriticalError() ? messages::kMessageDriveError : messages::kMessageInvalidFilename);
-    return 0;
-  }
-  forms::reportProgress(kSavingText);
-  common::RecordWriter out(h);
+int buildReturnImage(const std::string& description, std::vector<uint8_t>& image) {
+  image.clear();
+  common::RecordWriter out(image);
   common::Record header;
   common::encodeHeader(headerOf(description), header);
   out.write(header);
-  int failure = out.failed() ? messages::kMessageDiskFull : writeCopies(out);
-  if (failure == 0) {
-    writeTrailer(out);
-    if (out.failed()) failure = messages::kMessageDiskFull;
+  const int failure = writeCopies(out);
+  if (failure) return failure;
+  writeTrailer(out);
+  return 0;
+}
+
+int putImageFile(const std::string& path, const std::vector<uint8_t>& image) {
+  dos::clearCriticalError();
+  const dos::Handle h = dos::create(path);
+  if (h < 0) return dos::lastCriticalError() ? messages::kMessageDriveError : messages::kMessageInvalidFilename;
+  return finishImageFile(h, image);
+}
+
+int putReturnFile(const std::string& path, const std::string& description) {
+  // A copy whose values the work file lost cannot be written: the file
+  // would hold another copy's values or none, and look complete.
+  if (forms::copyValuesLost()) return messages::kMessageLoadError;
+  dos::clearCriticalError();
+  const dos::Handle h = dos::create(path);
+  if (h < 0) return dos::lastCriticalError() ? messages::kMessageDriveError : messages::kMessageInvalidFilename;
+  forms::reportProgress(kSavingText);
+  std::vector<uint8_t> image;
+  if (const int failure = buildReturnImage(description, image)) {
+    dos::close(h);
+    return failure;
   }
-  // The file must be on the disk before it may take the return's name; one
-  // the system could not finish writing out is as short as a short write.
-  if (failure == 0 && !dos::flush(h)) failure = messages::kMessageDiskFull;
-  if (!dos::close(h) && failure == 0) failure = messages::kMessageDiskFull;
-  if (failure) {
+  return finishImageFile(h, image);
+}
+
+int writeReturnFile(const std::string& path, const std::string& description) {
+  if (const int failure = putReturnFile(path, description)) {
     forms::reportMessage(failure);
     return 0;
   }

@@ -3,8 +3,11 @@
 // renamed over <name>.R91 in one step, so that at every instant a complete
 // <name>.R91 exists; an old file can be kept as <name>.BAK.
 #pragma once
-#include "screen_fields.h"
+#include <cstdint>
 #include <string>
+#include <vector>
+
+#include "screen_fields.h"
 
 namespace returns {
 
@@ -13,5 +16,12 @@ namespace returns {
 // failure's message has been shown). The current form and its active copy
 // are current again afterwards.
 int saveReturn(const std::string& directory, const std::string& name, const std::string& description);
+
+// Saves the return in memory as the file at `path` (a DOS path), asking
+// nothing and showing nothing but the progress text: written as the .$$$
+// beside it, flushed and renamed over it. 0 saved, otherwise the message.
+int replaceReturnFile(const std::string& path, const std::string& description);
+// The same with the finished bytes of a return file.
+int replaceReturnFile(const std::string& path, const std::vector<uint8_t>& image);
 
 }  // namespace returns

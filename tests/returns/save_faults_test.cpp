@@ -88,7 +88,9 @@ TEST_F(SaveFaults, EveryChangeOfASaveMayFailOrBeTheLast) {
     faults::disarm();
     newReturn = readFile("SMITH.R91");
     ASSERT_NE(newReturn, oldReturn);
-    ASSERT_GT(changes, 10);
+    // The file is written from one buffer: its create, write, flush and
+    // rename, the backup and the work file's pushes.
+    ASSERT_GT(changes, 5);
 
     for (faults::Kind kind : {faults::Kind::FailOne, faults::Kind::StopAll}) {
       for (int n = 1; n <= changes; ++n) {

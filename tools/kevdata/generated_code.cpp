@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "kevdata/fixed_facts.h"
+#include "kevdata/listing.h"
 
 namespace kevdata {
 namespace {
@@ -357,6 +358,68 @@ std::string shapesSource(const Compilation& c) {
   return o.str();
 }
 
+// The names of the data dictionary as tables the program looks names up in:
+// every form's name and the names of its fields by index, and the summary
+// area's entries.
+std::string namesHeader() {
+  return std::string(kBanner) + R"(// The data dictionary's names: each form's name (its namespace) and its
+// fields' names by field index, and the entries of the summary area.
+#pragma once
+#include <cstdint>
+
+namespace forms {
+
+struct NamedForm {
+  const char* name;               // "f1040", "schC" ...
+  int fieldCount;
+  const char* const* fieldNames;  // by field index: "wages", "desc[0]" ...
+};
+
+// nullptr for a form number without a source (and for the screen form).
+const NamedForm* namedForm(int form);
+// The form number of a name, 0 when no form has it.
+int formNamed(const char* name);
+
+struct NamedSummaryEntry {
+  const char* name;
+  uint16_t offset;
+  char type;       // $ N I B A
+  uint8_t width;   // A: characters (the element holds width + 1 bytes)
+  uint8_t count;
+};
+extern const NamedSummaryEntry kSummaryEntries[];   // by offset
+extern const int kSummaryEntryCount;
+
+}  // namespace forms
+)";
+}
+
+std::string namesSource(const Compilation& c) {
+  std::ostringstream o;
+  o << kBanner << "#include \"field_names.h\"\n\n#include <cstring>\n\nnamespace forms {\nnamespace {\n\n";
+  std::vector<int> named;
+  for (const auto& [n, f] : c.forms) {
+    if (n < 1) continue;
+    named.push_back(n);
+    o << "const char* const kNames" << n << "[] = {";
+    for (const FieldSpec& fs : f.src.fields) o << "\n    " << cString(fieldName(fs)) << ",";
+    if (f.src.fields.empty()) o << "\n    \"\",";
+    o << "\n};\nconst NamedForm kForm" << n << "{" << cString(f.src.namespaceName) << ", " << f.src.fields.size()
+      << ", kNames" << n << "};\n\n";
+  }
+  o << "}  // namespace\n\nconst NamedForm* namedForm(int form) {\n  switch (form) {\n";
+  for (int n : named) o << "    case " << n << ": return &kForm" << n << ";\n";
+  o << "    default: return nullptr;\n  }\n}\n\nint formNamed(const char* name) {\n";
+  for (int n : named) o << "  if (std::strcmp(name, kForm" << n << ".name) == 0) return " << n << ";\n";
+  o << "  return 0;\n}\n\nconst NamedSummaryEntry kSummaryEntries[] = {";
+  for (const SummaryEntry& e : c.summary.entries)
+    o << "\n    {" << cString(e.name) << ", " << e.offset << ", '" << e.type << "', " << e.width << ", " << e.count
+      << "},";
+  if (c.summary.entries.empty()) o << "\n    {\"\", 0, '$', 0, 0},";
+  o << "\n};\nconst int kSummaryEntryCount = " << c.summary.entries.size() << ";\n\n}  // namespace forms\n";
+  return o.str();
+}
+
 }  // namespace
 
 std::map<std::string, std::string> generatedCode(const Compilation& c) {
@@ -365,6 +428,7 @@ std::map<std::string, std::string> generatedCode(const Compilation& c) {
       {"form_fields.h", fieldsHeader(c)},          {"screen_fields.h", screenFieldsHeader(c)},
       {"summary_area.h", summaryHeader(c)},        {"summary_area.cpp", summarySource(c)},
       {"layout_shapes.h", shapesHeader()},          {"layout_shapes.cpp", shapesSource(c)},
+      {"field_names.h", namesHeader()},           {"field_names.cpp", namesSource(c)},
   };
   for (const auto& [n, f] : c.forms) out["fields/" + f.src.namespaceName + ".h"] = formFieldsHeader(n, f);
   return out;

@@ -15,10 +15,6 @@ std::string pad(std::string s, size_t w) {
 
 std::string rpad(const std::string& s, size_t w) { return s.size() < w ? std::string(w - s.size(), ' ') + s : s; }
 
-std::string fieldName(const FieldSpec& f) {
-  return f.table >= 0 ? f.name + "[" + std::to_string(f.tableRow) + "]" : f.name;
-}
-
 std::string flags(const FieldSpec& f) {
   std::string s;
   if (f.isProtected) s += 'P';
@@ -70,6 +66,10 @@ std::string usage(const CompiledSource& c, int room) {
 }
 
 }  // namespace
+
+std::string fieldName(const FieldSpec& f) {
+  return f.table >= 0 ? f.name + "[" + std::to_string(f.tableRow) + "]" : f.name;
+}
 
 std::string listingText(const Compilation& c) {
   std::ostringstream out;

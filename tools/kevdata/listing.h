@@ -9,4 +9,8 @@ namespace kevdata {
 
 std::string listingText(const Compilation& c);
 
+// A field's name in the dictionary: its own name, or a table column's name
+// with the row in brackets ("desc[0]").
+std::string fieldName(const FieldSpec& f);
+
 }  // namespace kevdata
