@@ -14,6 +14,11 @@ constexpr int kStatusLineEnd = 79;
 
 }  // namespace
 
+StatusLineDrawer& statusLineDrawer() {
+  static StatusLineDrawer drawer = nullptr;
+  return drawer;
+}
+
 bool& messageShown() {
   static bool shown = false;
   return shown;

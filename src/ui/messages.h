@@ -21,4 +21,10 @@ void clearStatusLine();
 // Set while a message is on the line; the key wait clears it.
 bool& messageShown();
 
+// What the message area shows when no message is there (the form editor's
+// tax status line), drawn again when the key wait takes a message away;
+// nullptr: nothing.
+using StatusLineDrawer = void (*)();
+StatusLineDrawer& statusLineDrawer();
+
 }  // namespace ui
