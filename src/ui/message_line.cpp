@@ -54,6 +54,15 @@ void showMessage(int number) {
   messageShown() = true;
 }
 
+void showNotice(const std::string& text) {
+  CursorKeeper cursor;
+  AttributeKeeper keep;
+  clearMessageLine();
+  setCurrentAttribute(attributes().attrMessage);
+  putText(kMessageRow, kMessageColumn, text.substr(0, size_t(kMessageAreaEnd - kMessageColumn + 1)).c_str());
+  messageShown() = true;
+}
+
 void showProgress(const char* text) {
   CursorKeeper cursor;
   AttributeKeeper keep;
