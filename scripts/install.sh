@@ -13,3 +13,9 @@ for f in "$from"/*; do
   esac
   cp -f "$f" "$to/$name.new" && mv -f "$to/$name.new" "$to/$name"
 done
+# The manual page, where man finds a user's own pages.
+manual=$(cd "$(dirname "$0")/.." && pwd)/docs/KEV91.1
+if [ -f "$manual" ]; then
+  mandir=${KEV91_MANDIR:-$HOME/.local/share/man/man1}
+  mkdir -p "$mandir" && cp -f "$manual" "$mandir/KEV91.1"
+fi

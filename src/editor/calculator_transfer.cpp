@@ -18,8 +18,10 @@ bool transferCalculatorResult(const forms::FieldDescriptor& line, calc::Amount a
     case 'N': value = amount / 100; break;
     default: return false;
   }
+  int32_t before = 0;
+  std::memcpy(&before, line.storage, sizeof before);
   std::memcpy(line.storage, &value, sizeof value);
-  forms::model().returnSaved = false;
+  if (value != before) forms::model().returnSaved = false;
   return true;
 }
 

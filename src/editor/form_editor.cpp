@@ -56,10 +56,31 @@ constexpr const char* kQuitQuestion = "OK to quit without saving tax return?";
 
 bool isMainForm(int form) { return form == forms::kForm1040 || form == forms::kForm1040A; }
 
-void clearScreen() {
+constexpr int kMessageRow = 24;
+constexpr int kMessageAreaEnd = 53;
+
+void clearScreen(bool keepMessage = false) {
   ui::setCurrentAttribute(ui::attributes().attrClear);
-  ui::clearArea(1, 1, 25, 80);
+  if (!keepMessage) {
+    ui::clearArea(1, 1, 25, 80);
+    return;
+  }
+  ui::clearArea(1, 1, kMessageRow - 1, 80);
+  ui::clearArea(kMessageRow, kMessageAreaEnd + 1, 25, 80);
 }
+
+// While an editor runs, row 24 shows the tax status whenever no message is
+// on it; the one before comes back when the editor ends.
+class StatusLineOwner {
+ public:
+  StatusLineOwner() : before_(ui::statusLineDrawer()) { ui::statusLineDrawer() = calc::ShowTaxStatus; }
+  ~StatusLineOwner() { ui::statusLineDrawer() = before_; }
+  StatusLineOwner(const StatusLineOwner&) = delete;
+  StatusLineOwner& operator=(const StatusLineOwner&) = delete;
+
+ private:
+  ui::StatusLineDrawer before_;
+};
 
 // The state of one nested editor.
 struct Editor {
@@ -100,7 +121,10 @@ struct Editor {
   bool paint() {
     calc::RecalculateChain(copy);
     if (!reload()) return false;
-    if (withTexts) clearScreen();
+    // A message shown just before the repaint stays until the next key; the
+    // tax status line comes back when it goes.
+    const bool keepMessage = ui::messageShown();
+    if (withTexts) clearScreen(keepMessage);
     setEditorContext();
     ui::drawKeyBar();
     forms::selectFormStorage(forms::kScreenForm);
@@ -111,7 +135,7 @@ struct Editor {
     const forms::FormCatalogEntry& entry = forms::catalogEntry(form);
     drawFormTitle(entry.title);
     drawPageCounter(page, entry.lastPage);
-    calc::ShowTaxStatus();
+    if (!keepMessage) calc::ShowTaxStatus();
     withTexts = true;
     repaint = false;
     return true;
@@ -171,7 +195,10 @@ struct Editor {
 
   void save() {
     calc::RecalculateChain(copy);
-    if (editorCommands().saveReturn) forms::model().returnSaved = editorCommands().saveReturn() == 1;
+    // Leaving the Save screen without saving changes nothing in the return.
+    if (editorCommands().saveReturn) {
+      if (editorCommands().saveReturn() == 1) forms::model().returnSaved = true;
+    }
     else platform::beep();
     repaint = true;
   }
@@ -207,6 +234,24 @@ struct Editor {
   // editor ends with its copy gone.
   enum class Outcome { Stay, Leave, Gone };
   Outcome act(platform::KeyCode key) {
+    // Forms added or deleted, and lines overridden or given back to the
+    // calculation, change the return as typed values do.
+    const int copiesBefore = forms::model().lastCopyIndex;
+    const Outcome outcome = actOn(key);
+    if (forms::model().lastCopyIndex != copiesBefore) forms::model().returnSaved = false;
+    return outcome;
+  }
+
+  void switchOverride() {
+    const uint8_t* links = forms::selection().lineLinks;
+    const uint8_t before = links && line >= 0 ? links[line] : 0;
+    toggleOverride(line);
+    if (links && line >= 0 && links[line] != before) forms::model().returnSaved = false;
+    repaint = true;
+    withTexts = false;
+  }
+
+  Outcome actOn(platform::KeyCode key) {
     switch (editorAction(key)) {
       case A::NextLine: line = ui::nextLine(form, page, line); break;
       case A::PreviousLine: line = ui::previousLine(form, page, line); break;
@@ -233,7 +278,7 @@ struct Editor {
       case A::Menu: {
         const platform::KeyCode chosen = editorMenu();
         repaint = true;
-        if (chosen) return act(chosen);
+        if (chosen) return actOn(chosen);
         break;
       }
       case A::Support: support(); break;
@@ -242,11 +287,7 @@ struct Editor {
         formsList();
         repaint = true;
         break;
-      case A::Override:
-        toggleOverride(line);
-        repaint = true;
-        withTexts = false;
-        break;
+      case A::Override: switchOverride(); break;
       case A::Leave: return leave() ? Outcome::Leave : Outcome::Stay;
       case A::CopyList:
         copyList();
@@ -285,6 +326,7 @@ struct Editor {
 int editCopy(int copy) {
   forms::Model& m = forms::model();
   if (copy < 0 || copy > m.lastCopyIndex) return 0;
+  const StatusLineOwner statusLine;
   Editor e;
   e.copy = copy;
   e.form = m.copies[copy].form;

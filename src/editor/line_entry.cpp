@@ -101,6 +101,9 @@ void storeValue(const forms::FieldDescriptor& field, std::string& buffer) {
       std::memcpy(place, buffer.data(), size_t(width));
       break;
     case 'B':
+      // '_' is how an empty mark shows, never a typed character.
+      place[0] = uint8_t(buffer.empty() || buffer[0] == '_' ? ' ' : buffer[0]);
+      break;
     case 'Y':
       place[0] = uint8_t(buffer.empty() ? ' ' : buffer[0]);
       break;
@@ -112,6 +115,17 @@ void storeValue(const forms::FieldDescriptor& field, std::string& buffer) {
     default:  // 'N' whole numbers and the amount kinds
       writeInt32(place, readAmount(buffer.c_str(), kind));
       break;
+  }
+}
+
+// The bytes storeValue writes for a field of the kind and width.
+int storedSize(char kind, int width) {
+  switch (kind) {
+    case 'A': return width;
+    case 'B':
+    case 'Y': return 1;
+    case 'I': return 2;
+    default: return 4;
   }
 }
 
@@ -169,6 +183,7 @@ class Entry {
     BarMargins margins(field_.row, field_.column - 1, field_.column + width_);
     const bool emphasised = field_.typeCode & forms::kTypeEmphasis;
     ui::setCursorHidden(false);
+    const std::string original = buffer_;
     platform::KeyCode result = 0;
     while (!result) {
       if (width_ > 0) {
@@ -186,11 +201,17 @@ class Entry {
       } else if (width_ > 0) {
         result = keyClass == ui::kKeyEditing ? edit(key) : type(key);
       }
+      if (result && changed_ && !fits()) {
+        // More than the field can hold: refused, the old value stays and
+        // the cursor with it.
+        ui::showMessage(messages::kMessageInvalidValue);
+        buffer_ = original;
+        changed_ = false;
+        position_ = 0;
+        result = 0;
+      }
     }
-    if (changed_) {
-      forms::model().returnSaved = false;
-      storeValue(field_, buffer_);
-    }
+    if (changed_) storeChangedValue();
     if (width_ > 0) {
       margins.restore();
       draw(emphasised ? ui::attributes().attrBoxHighlight : ui::attributes().attrValue, false);
@@ -201,6 +222,30 @@ class Entry {
 
  private:
   int last() const { return width_ - 1; }
+
+  // Whether the typed amount can be stored in the field as it reads.
+  bool fits() const {
+    if (!isAmountKind(kind_)) return true;
+    std::string text = buffer_;
+    if (kind_ != 'N') {
+      normaliseAmountText(text.data(), width_, kind_);
+      if (text.find('*') != std::string::npos) return false;
+    }
+    return amountFits(text.c_str(), kind_);
+  }
+
+  // Only a value that is now different makes the return unsaved; the
+  // screens' own fields (set-up, saving) are no part of the return.
+  void storeChangedValue() {
+    const int size = storedSize(kind_, width_);
+    std::string before;
+    if (field_.storage) before.assign(reinterpret_cast<const char*>(field_.storage), size_t(size));
+    storeValue(field_, buffer_);
+    const bool screenField = forms::selection().tables == &forms::model().screenTables;
+    if (screenField || !field_.storage) return;
+    if (before.compare(0, std::string::npos, reinterpret_cast<const char*>(field_.storage), size_t(size)) != 0)
+      forms::model().returnSaved = false;
+  }
 
   void draw(uint8_t attribute, bool withMargins) {
     ui::setCurrentAttribute(attribute);

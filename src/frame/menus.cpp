@@ -29,7 +29,13 @@ using namespace platform::key;
 
 void paintMenu(int page) {
   ui::setCurrentAttribute(ui::attributes().attrClear);
-  ui::clearArea(1, 1, 25, 80);
+  // What the last action said stays on the message line until the next key.
+  if (ui::messageShown()) {
+    ui::clearArea(1, 1, 23, 80);
+    ui::clearArea(24, 54, 25, 80);
+  } else {
+    ui::clearArea(1, 1, 25, 80);
+  }
   ui::forgetShownTime();
   ui::drawKeyBar();
   forms::selectFormStorage(forms::kScreenForm);

@@ -69,6 +69,8 @@ void newReturn(int mainForm) {
   m.copies[0].sequence = 1;
   m.lastCopyIndex = 0;
   m.catalog[mainForm].copiesInUse = 1;
+  // Nothing typed yet: nothing to lose by leaving.
+  m.returnSaved = true;
   editReturn();
 }
 
@@ -88,6 +90,8 @@ int loadReturn() {
   if (result != kPicked) return result;
   state().returnName = padded(name, kNameWidth);
   state().returnDescription = padded(loaded.description, kDescriptionWidth);
+  // As on disk, unless the converted return's first recalculation changed it.
+  forms::model().returnSaved = !loaded.needsRecalculation;
   if (loaded.needsRecalculation) calc::RecalculateReturn();
   editReturn();
   return kPicked;

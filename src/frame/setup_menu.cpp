@@ -47,6 +47,10 @@ void setupMenu() {
   for (;;) {
     ui::drawKeyBar();
     forms::selectFormStorage(forms::kScreenForm);
+    // The menu is drawn on a clear work area: nothing of the screen it was
+    // chosen from shows around its box.
+    ui::setCurrentAttribute(ui::attributes().attrClear);
+    ui::clearArea(3, 1, 22, 80);
     ui::paintTexts(forms::kScreenForm, screens::screen3::kSetupMenuPage);
     ui::saveArea(kAreaTop, kAreaLeft, kAreaBottom, kAreaRight);
     ui::lastMenuItem() = lastSetupItem();

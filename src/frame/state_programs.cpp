@@ -12,6 +12,7 @@
 #include "frame/setup_screens.h"
 #include "platform/child_programs.h"
 #include "screen_fields.h"
+#include "ui/attributes.h"
 #include "ui/key_bar.h"
 #include "ui/key_context.h"
 #include "ui/menu_selector.h"
@@ -89,6 +90,9 @@ void stateProgramMenu() {
     setSetupContext();
     ui::drawKeyBar();
     forms::selectFormStorage(forms::kScreenForm);
+    // A clear work area: the main menu's box and items do not show around it.
+    ui::setCurrentAttribute(ui::attributes().attrClear);
+    ui::clearArea(3, 1, 22, 80);
     ui::paintTexts(forms::kScreenForm, screens::screen3::kFramePage);
     ui::paintTexts(forms::kScreenForm, screens::screen3::kStateMenuPage);
     ui::saveArea(kAreaTop, kAreaLeft, kAreaBottom, kAreaRight);

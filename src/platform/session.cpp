@@ -75,8 +75,9 @@ void leaveLastScreenInTerminal() {
     while (!line.empty() && line.back() == ' ') line.pop_back();
     lines.push_back(line);
   }
+  // Rows keep their places (the farewell text stands on row 10 as on the
+  // screen); only the empty rows below the last text are left out.
   size_t first = 0, last = lines.size();
-  while (first < last && lines[first].empty()) ++first;
   while (last > first && lines[last - 1].empty()) --last;
   for (size_t i = first; i < last; ++i) std::printf("%s\n", lines[i].c_str());
 }

@@ -35,6 +35,16 @@ class TerminalKeys : public KeySource {
     bool looked = false;  // even a poll that may not wait takes in what was typed
     for (;;) {
       handleTerminalResize();
+      if (terminalTooSmall()) {
+        // Typed blind under the size notice: dropped, the screen stays as it was.
+        pending_.clear();
+        keys_.clear();
+        const auto now = Clock::now();
+        if (now >= deadline && looked) return false;
+        waitForBytes(now >= deadline ? 0 : int(std::chrono::duration_cast<std::chrono::milliseconds>(deadline - now).count()) + 1);
+        looked = true;
+        continue;
+      }
       decode();
       if (!keys_.empty()) return true;
       const auto now = Clock::now();

@@ -145,6 +145,8 @@ class TerminalVideo : public VideoBackend {
 
   bool monochrome() const override { return colours_ == Colours::None; }
 
+  bool tooSmall() const { return tooSmall_; }
+
   void restore() override {
     giveBackTerminal();
     if (screen_ && !terminalActive) {
@@ -289,6 +291,8 @@ std::unique_ptr<VideoBackend> makeTerminalVideo(std::string& error) {
   activeVideo = video.get();
   return video;
 }
+
+bool terminalTooSmall() { return activeVideo && terminalActive && activeVideo->tooSmall(); }
 
 void handleTerminalResize() {
   if (!resizePending) return;

@@ -19,4 +19,8 @@ std::unique_ptr<VideoBackend> makeTerminalVideo(std::string& error);
 // Set by the terminal's size-change signal; the key wait calls it to redraw.
 void handleTerminalResize();
 
+// The terminal is smaller than the screen and shows the notice instead:
+// nothing typed meanwhile may act on a screen the user cannot see.
+bool terminalTooSmall();
+
 }  // namespace platform

@@ -37,6 +37,7 @@ int convertPriorYear() {
 
   const std::string path91 = dataDirectory();
   const DirectoryList& list = directoryList();
+  int started = 0;
   for (int i = 0; i < list.count; ++i) {
     const char level = markBuffer()[i];
     if (level != '1' && level != '2') continue;
@@ -53,8 +54,10 @@ int convertPriorYear() {
       ui::showMessage(messages::kMessageNoConvertMemory);
       return picked;
     }
+    if (run.status == platform::ChildResult::Ran && run.exitCode == 0) ++started;
   }
   ui::clearMessageLine();
+  if (started) ui::showNotice(returnCount(started) + " converted to " + path91);
   return picked;
 }
 

@@ -91,21 +91,29 @@ void deleteReturns() {
   if (pickReturns(directory, ".R91", 'D') != kPicked) return;
   if (!ui::askYesNo("Are you sure you want to delete tax return(s)?")) return;
   const DirectoryList& list = directoryList();
+  int deleted = 0;
   for (int i = 0; i < list.count; ++i)
-    if (markBuffer()[i] != ' ') dos::remove(returnFilePath(directory, list.entries[i].name, ".R91"));
+    if (markBuffer()[i] != ' ' && dos::remove(returnFilePath(directory, list.entries[i].name, ".R91"))) ++deleted;
+  ui::showNotice(returnCount(deleted) + " deleted");
 }
 
 void restoreReturns() {
   const std::string directory = dataDirectory();
   if (pickReturns(directory, ".BAK", 'R') != kPicked) return;
   const DirectoryList& list = directoryList();
+  int restored = 0;
   for (int i = 0; i < list.count; ++i) {
     if (markBuffer()[i] == ' ') continue;
     const std::string backup = returnFilePath(directory, list.entries[i].name, ".BAK");
     const std::string current = returnFilePath(directory, list.entries[i].name, ".R91");
     // One rename over the current file: no moment without a <name>.R91.
-    putInPlace(backup, current);
+    if (const int message = putInPlace(backup, current)) {
+      ui::showMessage(message);
+      return;
+    }
+    ++restored;
   }
+  ui::showNotice(returnCount(restored) + " restored from backup");
 }
 
 }  // namespace returns

@@ -142,6 +142,7 @@ void copyReturns() {
   bool haveDestination = false;
   std::string destination;
   const DirectoryList& list = directoryList();
+  int done = 0;
   for (int i = 0; i < list.count; ++i) {
     if (markBuffer()[i] == ' ') continue;
     const std::string from = returnFilePath(directory, list.entries[i].name, ".R91");
@@ -152,11 +153,18 @@ void copyReturns() {
       to = returnFilePath(destination, list.entries[i].name, ".R91");
       if (!samePlace(from, to)) break;
       ui::askYesNo("Cannot copy to same drive or directory. OK?");
+      // The destination is asked again on a clear work area, not over what
+      // the question box left.
+      ui::setCurrentAttribute(ui::attributes().attrClear);
+      ui::clearArea(3, 1, 22, 80);
       haveDestination = false;
     }
     showCopying(from, to);
-    if (copyFile(from, to) == Copied::Stop) return;
+    const Copied copied = copyFile(from, to);
+    if (copied == Copied::Stop) return;
+    if (copied == Copied::Done) ++done;
   }
+  if (done) ui::showNotice(returnCount(done) + " copied to " + destination);
 }
 
 }  // namespace returns

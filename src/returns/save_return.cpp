@@ -2,6 +2,7 @@
 #include "common/message_list.h"
 #include "returns/save_return.h"
 
+#include "common/dos_name.h"
 #include "forms/form_storage.h"
 #include "forms/model.h"
 #include "forms/work_file.h"
@@ -12,7 +13,11 @@
 #include "returns/return_path.h"
 #include "returns/return_writer.h"
 #include "returns/safe_replace.h"
+#include "ui/key_bar.h"
+#include "ui/key_context.h"
 #include "ui/menu_selector.h"
+#include "ui/screen.h"
+#include "ui/screen_library.h"
 #include "ui/messages.h"
 
 namespace returns {
@@ -22,14 +27,36 @@ namespace dos = platform::dos;
 
 enum class Existing { Backup, Replace, Keep };
 
+constexpr int kWorkTop = 3;
+constexpr int kWorkBottom = 22;
+
+// The box is drawn over the Save screen and taken away again, so that the
+// Save screen is as it was when the user chooses not to replace the file.
 Existing askAboutExistingFile() {
+  const ui::KeyContext saved = ui::keyContext();
+  ui::resetKeyContext();
+  ui::addExitKeys({platform::key::Esc});
+  ui::drawKeyBar();
+  ui::saveArea(kWorkTop, 1, kWorkBottom, 80);
+  forms::selectFormStorage(forms::kScreenForm);
+  ui::paintTexts(forms::kScreenForm, screens::screen1::kExistingFilePage);
+  ui::lastMenuItem() = 0;
+  Existing answer = Existing::Keep;
   for (;;) {
     const platform::KeyCode key = ui::selectMenuItem(screens::screen1::kExistingFilePage);
-    if (key == '1') return Existing::Backup;
-    if (key == '2') return Existing::Replace;
-    if (key == '3' || key == platform::key::Esc) return Existing::Keep;
-    platform::beep();
+    if (key == '1') answer = Existing::Backup;
+    else if (key == '2') answer = Existing::Replace;
+    else if (key == '3' || key == platform::key::Esc) answer = Existing::Keep;
+    else {
+      platform::beep();
+      continue;
+    }
+    break;
   }
+  ui::restoreArea(kWorkTop, 1, kWorkBottom, 80);
+  ui::keyContext() = saved;
+  ui::drawKeyBar();
+  return answer;
 }
 
 void restoreCurrentCopy(int form, int copy) {
@@ -68,7 +95,16 @@ int replaceReturnFile(const std::string& path, const std::vector<uint8_t>& image
   return putTemporaryInPlace(putImageFile(temporary, image), temporary, path);
 }
 
-int saveReturn(const std::string& directory, const std::string& name, const std::string& description) {
+int saveReturn(const std::string& directory, const std::string& typedName, const std::string& description) {
+  // A name the directory list could never show would hide the return: it is
+  // refused before anything is written.
+  std::string name = typedName;
+  while (!name.empty() && name.back() == ' ') name.pop_back();
+  if (!common::validDosFileName(name) || name.find('.') != std::string::npos ||
+      !common::validDosDirectory(directory)) {
+    ui::showMessage(messages::kMessageInvalidFilename);
+    return 0;
+  }
   const std::string path = returnFilePath(directory, name, ".R91");
   const std::string temporary = returnFilePath(directory, name, ".$$$");
   const std::string backup = returnFilePath(directory, name, ".BAK");

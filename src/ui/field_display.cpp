@@ -53,6 +53,10 @@ std::string fieldDisplayText(const forms::FieldDescriptor& field, int form, bool
     case forms::KindA:
       return textValue(s, width, freeText);
     case forms::KindB:
+      // An empty mark shows as the line to fill in, as an empty text does: a
+      // blank alone cannot be seen where the value colour is the page's.
+      if (!freeText && (s[0] == ' ' || s[0] == 0)) return "_";
+      return std::string(1, s[0] ? char(s[0]) : ' ');
     case forms::KindY:
       return std::string(1, s[0] ? char(s[0]) : ' ');  // a value block never filled shows blank
     case forms::KindI: {

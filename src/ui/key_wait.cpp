@@ -15,7 +15,9 @@ constexpr int kWaitSliceMs = 200;
 
 void clearShownMessage() {
   CursorKeeper cursor;
+  AttributeKeeper keep;
   clearMessageLine();
+  if (statusLineDrawer()) statusLineDrawer()();
 }
 
 }  // namespace

@@ -14,6 +14,11 @@ constexpr int kStatusLineEnd = 79;
 
 }  // namespace
 
+StatusLineDrawer& statusLineDrawer() {
+  static StatusLineDrawer drawer = nullptr;
+  return drawer;
+}
+
 bool& messageShown() {
   static bool shown = false;
   return shown;
@@ -46,6 +51,15 @@ void showMessage(int number) {
   setCurrentAttribute(attributes().attrMessage);
   putText(kMessageRow, kMessageColumn, entry + 1);
   if (entry[0] != '0') platform::beep();
+  messageShown() = true;
+}
+
+void showNotice(const std::string& text) {
+  CursorKeeper cursor;
+  AttributeKeeper keep;
+  clearMessageLine();
+  setCurrentAttribute(attributes().attrMessage);
+  putText(kMessageRow, kMessageColumn, text.substr(0, size_t(kMessageAreaEnd - kMessageColumn + 1)).c_str());
   messageShown() = true;
 }
 

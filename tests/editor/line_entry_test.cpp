@@ -206,7 +206,7 @@ TEST_F(LineEntry, TheValueIsReadBackFromTheScreenAndStoredOnlyWhenChanged) {
   EXPECT_TRUE(forms::model().returnSaved);
   enter({Right, Right, Right, Backspace, Enter});
   EXPECT_EQ(text(4), "ab  ") << "trailing '_' are stored as blanks";
-  EXPECT_FALSE(forms::model().returnSaved);
+  EXPECT_TRUE(forms::model().returnSaved) << "a field of the screens (set-up, saving) is no part of the return";
 }
 
 TEST_F(LineEntry, KeysThatEndTheEntry) {

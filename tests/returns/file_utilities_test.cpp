@@ -30,6 +30,7 @@ TEST_F(FileUtilities, DeletesTheMarkedReturnsOnlyAfterYesAndKeepsTheirBackups) {
   EXPECT_FALSE(exists(dataHost("A.R91")));
   EXPECT_TRUE(exists(dataHost("B.R91")));
   EXPECT_TRUE(exists(dataHost("A.BAK")));
+  EXPECT_EQ(row(24).substr(0, 20), "  1 tax return delet") << "the message line says what was done";
 }
 
 TEST_F(FileUtilities, RestoringPutsTheBackupInPlaceOfTheReturn) {
@@ -45,6 +46,7 @@ TEST_F(FileUtilities, RestoringPutsTheBackupInPlaceOfTheReturn) {
   EXPECT_FALSE(exists(dataHost("C.BAK")));
   EXPECT_TRUE(exists(dataHost("B.BAK")));
   EXPECT_FALSE(exists(dataHost("B.R91")));
+  EXPECT_NE(row(24).find("2 tax returns restored from backup"), std::string::npos) << row(24);
 }
 
 TEST_F(FileUtilities, CopiesTheMarkedReturnsToTheDestinationReplacingWhatIsThere) {
@@ -61,6 +63,7 @@ TEST_F(FileUtilities, CopiesTheMarkedReturnsToTheDestinationReplacingWhatIsThere
   EXPECT_EQ(read(otherHost("B.R91")), header("B"));
   EXPECT_FALSE(exists(otherHost("C.R91")));
   EXPECT_EQ(shownMessage(), -1);
+  EXPECT_NE(row(24).find("2 tax returns copied to T:\\"), std::string::npos) << row(24);
 }
 
 TEST_F(FileUtilities, ACopyOntoItsOwnDirectoryIsRefusedAndTheDestinationAskedAgain) {
@@ -74,6 +77,9 @@ TEST_F(FileUtilities, ACopyOntoItsOwnDirectoryIsRefusedAndTheDestinationAskedAga
   returns::copyReturns();
   EXPECT_EQ(read(dataHost("A.R91")), a) << "the source is untouched";
   EXPECT_EQ(read(otherHost("A.R91")), a);
+  // The destination was asked again on a clear work area: nothing of the
+  // question box is left below the destination and progress boxes.
+  for (int r = 15; r <= 22; ++r) EXPECT_EQ(row(r), "") << "row " << r;
 
   type({Enter, Esc});
   returns::copyReturns();

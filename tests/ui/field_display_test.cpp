@@ -72,7 +72,10 @@ TEST_F(FieldDisplayTest, TextsShowTrailingBlanksAsLines) {
   EXPECT_EQ(ui::fieldDisplayText(field(forms::KindA, 5, shortText, sizeof shortText), 1, false), "AB___");
   EXPECT_EQ(ui::fieldDisplayText(field(forms::KindY, 1, "_", 1), 1, false), "_");
   EXPECT_EQ(ui::fieldDisplayText(field(forms::KindB, 1, "X", 1), 1, false), "X");
-  EXPECT_EQ(ui::fieldDisplayText(field(forms::KindB, 1, "", 1), 1, false), " ");
+  // An empty mark shows as a line to fill in, except on free-text pages.
+  EXPECT_EQ(ui::fieldDisplayText(field(forms::KindB, 1, "", 1), 1, false), "_");
+  EXPECT_EQ(ui::fieldDisplayText(field(forms::KindB, 1, " ", 1), 1, false), "_");
+  EXPECT_EQ(ui::fieldDisplayText(field(forms::KindB, 1, " ", 1), 0, true), " ");
 }
 
 TEST_F(FieldDisplayTest, FreeTextPagesOfTheLibraries) {
