@@ -1,0 +1,267 @@
+// Every computation routine of the dispatch table, over many random returns:
+// it writes only the lines it computes. What the user typed (entered lines
+// without a supporting copy, computed lines typed over), the bytes between
+// fields and every other copy's entries stay as they were.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <random>
+#include <sstream>
+#include <vector>
+
+#include "calc/recalculation.h"
+#include "common/little_endian.h"
+#include "form_bindings.h"
+#include "forms/add_copies.h"
+#include "forms/form_storage.h"
+#include "forms/model.h"
+#include "forms/value_blocks.h"
+#include "forms/work_file.h"
+#include "routine_fixture.h"
+#include "summary_area.h"
+
+namespace {
+
+constexpr int kSeeds = 25;
+constexpr int kLastForm = 61;
+constexpr uint8_t kOverride = 0x80;
+
+bool isView(int form) {
+  return form == forms::ws8582a::kFormNumber || form == forms::ws8582b::kFormNumber ||
+         form == forms::ws8582c::kFormNumber;
+}
+
+std::vector<int> formsWithRoutines() {
+  std::vector<int> out;
+  for (int form = 1; form <= kLastForm; ++form)
+    if (!isView(form) && calc::routineOf(form)) out.push_back(form);
+  return out;
+}
+
+// The main form a supporting form attaches under: Form 1040A's schedules sit
+// on Form 1040A, everything else on Form 1040.
+int mainFormFor(int form) {
+  if (form == forms::kForm1040 || form == forms::kForm1040A) return form;
+  for (const forms::AttachRow* r = forms::kAttachTable; r->form != 255; ++r)
+    if (r->form == form) return r->parent == forms::kForm1040A ? forms::kForm1040A : forms::kForm1040;
+  return forms::kForm1040;
+}
+
+// One copy's bytes as the user left them.
+struct CopyImage {
+  std::vector<uint8_t> block;
+  std::vector<uint8_t> links;
+};
+
+class RoutineInvariant : public calctest::RoutineTest, public testing::WithParamInterface<int> {
+ protected:
+  void newReturn(int mainForm) {
+    forms::Model& m = forms::model();
+    for (int form = 1; form < forms::kCatalogSize; ++form) {
+      forms::FormCatalogEntry& e = m.catalog[form];
+      e.copiesInUse = e.firstCopy = e.lastCopy = e.activeCopy = 0;
+      std::fill(std::begin(e.lineLinks), std::end(e.lineLinks), 0);
+    }
+    for (common::FormCopy& c : m.copies) c = common::FormCopy{};
+    summary::clearSummaryArea(m.summaryArea);
+    ASSERT_EQ(forms::resetWorkFile('1'), 1);
+    m.copies[0].form = uint8_t(mainForm);
+    m.copies[0].sequence = 1;
+    m.lastCopyIndex = 0;
+    m.catalog[mainForm].copiesInUse = 1;
+    ASSERT_EQ(forms::makeFormCurrent(mainForm), 1);
+    forms::selectFormStorage(mainForm);
+    forms::clearFormValues(mainForm);
+  }
+
+  // A form that only F6 attaches: on the first main-form line it supports.
+  static int attachToMainLine(int form) {
+    const int mainForm = forms::model().copies[0].form;
+    calc::makeCopyCurrent(0);
+    const forms::FormBinding* b = forms::generatedBinding(mainForm);
+    for (int i = 0; i < b->fieldCount; ++i)
+      if (forms::model().formTables.fields[i].supportForm == form) return forms::addSupportingCopy(form, 0, i);
+    return forms::kCopyRefused;
+  }
+
+  // Types random values into every line of the copy, as a user could, and
+  // overrides some computed lines.
+  void fillRandomly(int copy, std::mt19937& rng) {
+    calc::makeCopyCurrent(copy);
+    const int form = forms::model().copies[copy].form;
+    const forms::FormBinding* binding = forms::generatedBinding(form);
+    ASSERT_NE(binding, nullptr);
+    forms::StorageSelection& s = forms::selection();
+    for (int i = 0; i < binding->fieldCount; ++i) {
+      const forms::FieldDescriptor& d = s.tables->fields[i];
+      uint8_t* p = d.storage;
+      switch (d.typeCode & 0x0F) {
+        case forms::KindA: randomText(p, d.width, rng); break;
+        case forms::KindB: *p = uint8_t(pick(" X12345YN", rng)); break;
+        case forms::KindY: *p = uint8_t(pick("YN_", rng)); break;
+        case forms::KindI: common::storeI16(p, int16_t(rng() % 12)); break;
+        default: common::storeI32(p, randomAmount(rng)); break;
+      }
+      if ((binding->lineFlags[i] & forms::kComputedLine) && s.lineLinks[i] == 0 && rng() % 5 == 0)
+        s.lineLinks[i] = kOverride;
+    }
+  }
+
+  static char pick(const char* set, std::mt19937& rng) { return set[rng() % std::strlen(set)]; }
+
+  static int32_t randomAmount(std::mt19937& rng) {
+    switch (rng() % 4) {
+      case 0: return 0;
+      case 1: return int32_t(rng() % 100000000);       // up to $1,000,000
+      case 2: return int32_t(rng() % 2000000);         // up to $20,000
+      default: return -int32_t(rng() % 5000000);       // losses
+    }
+  }
+
+  static void randomText(uint8_t* p, int width, std::mt19937& rng) {
+    if (width == 8 && rng() % 2) {  // a date
+      char date[9];
+      std::snprintf(date, sizeof date, "%02u-%02u-%02u", unsigned(rng() % 12 + 1), unsigned(rng() % 28 + 1),
+                    unsigned(85 + rng() % 8));
+      std::memcpy(p, date, 9);
+      return;
+    }
+    for (int k = 0; k < width; ++k) p[k] = uint8_t(rng() % 3 ? 'A' + rng() % 26 : ' ');
+    p[width] = 0;
+  }
+
+  CopyImage image(int copy) {
+    calc::makeCopyCurrent(copy);
+    const forms::StorageSelection& s = forms::selection();
+    CopyImage out;
+    out.block.assign(s.valueBlock, s.valueBlock + s.valueSize);
+    out.links.assign(s.lineLinks, s.lineLinks + forms::kMaxFields);
+    return out;
+  }
+
+  void SetUp() override {
+    RoutineTest::SetUp();
+    // Place sizes of every form's fields, from its layout.
+    for (int form = 1; form <= kLastForm; ++form) {
+      const forms::FormBinding* b = forms::generatedBinding(form);
+      if (!b) continue;
+      ASSERT_EQ(forms::makeFormCurrent(form), 1);
+      std::vector<int>& v = sizes_[form];
+      for (int i = 0; i < b->fieldCount; ++i) {
+        const forms::FieldDescriptor& d = forms::model().formTables.fields[i];
+        v.push_back(forms::storageSize(storageOf(d.typeCode), d.width));
+      }
+    }
+  }
+
+  static forms::Storage storageOf(uint8_t typeCode) {
+    switch (typeCode & 0x0F) {
+      case forms::KindA: return forms::Storage::Text;
+      case forms::KindB: return forms::Storage::Mark;
+      case forms::KindY: return forms::Storage::YesNo;
+      case forms::KindI: return forms::Storage::Count;
+      default: return forms::Storage::Amount;
+    }
+  }
+
+  void open(std::vector<bool>& bytes, int form, int field) const {
+    const forms::FieldPlace& p = forms::generatedBinding(form)->places[field];
+    const int size = sizes_.at(form)[size_t(field)];
+    for (int k = 0; k < size && p.offset + k < int(bytes.size()); ++k) bytes[size_t(p.offset + k)] = true;
+  }
+
+  // Offsets of the copy's block that the routine may write: the places of
+  // protected lines, of computed lines not typed over, and of lines a
+  // supporting copy fills.
+  std::vector<bool> writable(int form, const CopyImage& before) const {
+    const forms::FormBinding* binding = forms::generatedBinding(form);
+    std::vector<bool> bytes(before.block.size(), false);
+    const bool mainForm = form == forms::kForm1040 || form == forms::kForm1040A;
+    auto inBlock = [&](const forms::FieldPlace& p) {
+      return p.region == forms::Region::Block || (mainForm && p.region == forms::Region::Main);
+    };
+    for (int i = 0; i < binding->fieldCount; ++i) {
+      const uint8_t flags = binding->lineFlags[i];
+      const uint8_t link = before.links[size_t(i)];
+      const bool typedOver = (flags & forms::kComputedLine) && link == kOverride;
+      const bool computed = (flags & (forms::kProtectedLine | forms::kComputedLine)) && !typedOver;
+      const bool supported = link != 0 && link != kOverride;
+      if ((computed || supported) && inBlock(binding->places[i])) open(bytes, form, i);
+    }
+    if (!mainForm) return bytes;
+    // The main block also holds the computed lines of the other main form
+    // and the lines other forms keep there, which their own routines write
+    // (the main form's routine runs them inline).
+    const int partner = form == forms::kForm1040 ? forms::kForm1040A : forms::kForm1040;
+    const forms::FormBinding* p = forms::generatedBinding(partner);
+    for (int i = 0; i < p->fieldCount; ++i)
+      if (p->lineFlags[i] & (forms::kProtectedLine | forms::kComputedLine)) open(bytes, partner, i);
+    for (int other = 2; other <= kLastForm; ++other) {
+      const forms::FormBinding* b = forms::generatedBinding(other);
+      if (!b || other == forms::kForm1040A) continue;
+      for (int i = 0; i < b->fieldCount; ++i)
+        if (b->places[i].region == forms::Region::Main) open(bytes, other, i);
+    }
+    return bytes;
+  }
+
+  std::string describe(int form, const std::vector<uint8_t>& before, const std::vector<uint8_t>& after) const {
+    std::ostringstream o;
+    const forms::FormBinding* b = forms::generatedBinding(form);
+    for (size_t k = 0; k < before.size(); ++k) {
+      if (before[k] == after[k]) continue;
+      int field = -1;
+      for (int i = 0; i < b->fieldCount; ++i) {
+        const forms::FieldPlace& p = b->places[i];
+        if (p.region != forms::Region::Summary && p.offset <= int(k) && int(k) < p.offset + sizes_.at(form)[size_t(i)])
+          field = i;
+      }
+      o << " offset " << k << " (field " << field << "): " << int(before[k]) << " -> " << int(after[k]) << ";";
+    }
+    return o.str();
+  }
+
+  std::map<int, std::vector<int>> sizes_;
+};
+
+TEST_P(RoutineInvariant, WritesOnlyTheLinesItComputes) {
+  const int form = GetParam();
+  for (int seed = 1; seed <= kSeeds; ++seed) {
+    SCOPED_TRACE("form " + std::to_string(form) + ", seed " + std::to_string(seed));
+    std::mt19937 rng(uint32_t(seed * 7919 + form));
+    newReturn(mainFormFor(form));
+    if (HasFatalFailure()) return;
+    int target = 0;
+    if (form != forms::kForm1040 && form != forms::kForm1040A) {
+      target = forms::addRequiredCopy(form);
+      if (target < 0) target = attachToMainLine(form);
+      ASSERT_GT(target, 0);
+      if (forms::catalogEntry(form).copyLimit > 1 && seed % 2) forms::addRequiredCopy(form);
+    }
+    const int copies = forms::model().lastCopyIndex;
+    for (int c = 0; c <= copies; ++c) fillRandomly(c, rng);
+    std::vector<CopyImage> before;
+    for (int c = 0; c <= copies; ++c) before.push_back(image(c));
+
+    calc::makeCopyCurrent(target);
+    calc::ComputeFormCopy(target);
+
+    for (int c = 0; c <= copies; ++c) {
+      const int f = forms::model().copies[c].form;
+      const CopyImage after = image(c);
+      const std::vector<bool> open = writable(f, before[size_t(c)]);
+      std::vector<uint8_t> kept = before[size_t(c)].block, now = after.block;
+      for (size_t k = 0; k < kept.size(); ++k)
+        if (open[k]) kept[k] = now[k] = 0;
+      EXPECT_EQ(kept, now) << "copy " << c << " of form " << f << ":" << describe(f, kept, now);
+    }
+    if (HasFailure()) return;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryRoutine, RoutineInvariant, testing::ValuesIn(formsWithRoutines()),
+                         [](const testing::TestParamInfo<int>& p) { return "Form" + std::to_string(p.param); });
+
+}  // namespace
