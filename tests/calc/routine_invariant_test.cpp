@@ -1,7 +1,8 @@
 // Every computation routine of the dispatch table, over many random returns:
 // it writes only the lines it computes. What the user typed (entered lines
 // without a supporting copy, computed lines typed over), the bytes between
-// fields and every other copy's entries stay as they were.
+// fields and every other copy's entries stay as they were. The few entered
+// lines that a form's rules rewrite are listed with their rule.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -40,6 +41,50 @@ std::vector<int> formsWithRoutines() {
   return out;
 }
 
+// Entered lines that a routine rewrites by a rule of its form: their bytes
+// are not compared after that routine ran.
+struct RuleWrite {
+  int routine;  // the form whose routine writes them
+  int form;     // the form of the lines
+  std::vector<int> fields;
+  const char* rule;
+};
+
+template <int Form, forms::Storage... S>
+RuleWrite writes(int routine, const char* rule, forms::Field<Form, S>... lines) {
+  return {routine, Form, {lines.index...}, rule};
+}
+
+// Every field from `first` to `last` in field order.
+template <int Form, forms::Storage S1, forms::Storage S2>
+RuleWrite writesRows(int routine, const char* rule, forms::Field<Form, S1> first, forms::Field<Form, S2> last) {
+  RuleWrite w{routine, Form, {}, rule};
+  for (int i = first.index; i <= last.index; ++i) w.fields.push_back(i);
+  return w;
+}
+
+const std::vector<RuleWrite>& ruleWrites() {
+  namespace f = forms::f1040;
+  namespace a = forms::f1040A;
+  static const std::vector<RuleWrite> table = {
+      writes(f::kFormNumber, "a blank filing status is stored as single", f::filingStatus),
+      writes(f::kFormNumber, "the months at home are right-justified, a single digit with a leading zero",
+             f::dep1Months, f::dep2Months, f::dep3Months, f::dep4Months, f::dep5Months, f::dep6Months),
+      writes(f::kFormNumber, "taxable IRA distributions are at most the total distributions", f::line16b),
+      writes(f::kFormNumber, "without the worksheet line 36 is $2,150 for each exemption", f::line36),
+      writes(f::kFormNumber, "the Form 4136 box is clear while line 59 is 0", f::line59b),
+      writes(f::kFormNumber, "the amount applied to 1992 is at most the overpayment", f::line63),
+      writes(f::kFormNumber, "the amount owed is line 53 less line 60, with the penalty", f::line64),
+      writes(a::kFormNumber, "a blank filing status is stored as single", a::filingStatus),
+      writes(a::kFormNumber, "the months at home are right-justified, a single digit with a leading zero",
+             a::dep1Months, a::dep2Months, a::dep3Months, a::dep4Months, a::dep5Months, a::dep6Months),
+      writes(a::kFormNumber, "taxable IRA distributions are at most the total distributions", a::line10b),
+      writes(a::kFormNumber, "the amount applied to 1992 is at most the overpayment", a::line30),
+      writes(a::kFormNumber, "the amount owed is line 26 less line 27d, with the penalty", a::line31),
+  };
+  return table;
+}
+
 // The main form a supporting form attaches under: Form 1040A's schedules sit
 // on Form 1040A, everything else on Form 1040.
 int mainFormFor(int form) {
@@ -76,13 +121,34 @@ class RoutineInvariant : public calctest::RoutineTest, public testing::WithParam
     forms::clearFormValues(mainForm);
   }
 
-  // A form that only F6 attaches: on the first main-form line it supports.
-  static int attachToMainLine(int form) {
-    const int mainForm = forms::model().copies[0].form;
-    calc::makeCopyCurrent(0);
-    const forms::FormBinding* b = forms::generatedBinding(mainForm);
+  // The first line of `parent` that F6 attaches `form` to, -1 when none.
+  static int supportingLine(int parent, int form) {
+    const forms::FormBinding* b = forms::generatedBinding(parent);
+    if (!b || forms::makeFormCurrent(parent) != 1) return -1;
     for (int i = 0; i < b->fieldCount; ++i)
-      if (forms::model().formTables.fields[i].supportForm == form) return forms::addSupportingCopy(form, 0, i);
+      if (forms::model().formTables.fields[i].supportForm == form) return i;
+    return -1;
+  }
+
+  // A form that only F6 attaches: on the first main-form line it supports,
+  // else on the first line of another form that supports it, whose copy is
+  // added first.
+  static int attachByLine(int form, int depth = 0) {
+    const int mainForm = forms::model().copies[0].form;
+    if (const int line = supportingLine(mainForm, form); line >= 0) {
+      calc::makeCopyCurrent(0);
+      return forms::addSupportingCopy(form, 0, line);
+    }
+    for (int parent = 2; parent <= kLastForm && depth < 3; ++parent) {
+      if (parent == forms::kForm1040A || parent == form) continue;
+      const int line = supportingLine(parent, form);
+      if (line < 0) continue;
+      int copy = forms::catalogEntry(parent).copiesInUse > 0 ? forms::nthCopy(parent, 1) : forms::addRequiredCopy(parent);
+      if (copy < 0) copy = attachByLine(parent, depth + 1);
+      if (copy <= 0) continue;
+      calc::makeCopyCurrent(copy);
+      return forms::addSupportingCopy(form, copy, line);
+    }
     return forms::kCopyRefused;
   }
 
@@ -172,32 +238,44 @@ class RoutineInvariant : public calctest::RoutineTest, public testing::WithParam
     for (int k = 0; k < size && p.offset + k < int(bytes.size()); ++k) bytes[size_t(p.offset + k)] = true;
   }
 
-  // Offsets of the copy's block that the routine may write: the places of
-  // protected lines, of computed lines not typed over, and of lines a
-  // supporting copy fills.
-  std::vector<bool> writable(int form, const CopyImage& before) const {
+  // Offsets of the copy's block that routine `routine` may write: the
+  // places of protected lines, of computed lines not typed over, of lines a
+  // supporting copy fills (one attached in the run included) and of the
+  // entered lines the routine's rules rewrite.
+  std::vector<bool> writable(int routine, int form, const CopyImage& before, const CopyImage& after) const {
     const forms::FormBinding* binding = forms::generatedBinding(form);
     std::vector<bool> bytes(before.block.size(), false);
     const bool mainForm = form == forms::kForm1040 || form == forms::kForm1040A;
     auto inBlock = [&](const forms::FieldPlace& p) {
       return p.region == forms::Region::Block || (mainForm && p.region == forms::Region::Main);
     };
+    auto names = [](uint8_t link) { return link != 0 && link != kOverride; };
     for (int i = 0; i < binding->fieldCount; ++i) {
       const uint8_t flags = binding->lineFlags[i];
       const uint8_t link = before.links[size_t(i)];
       const bool typedOver = (flags & forms::kComputedLine) && link == kOverride;
       const bool computed = (flags & (forms::kProtectedLine | forms::kComputedLine)) && !typedOver;
-      const bool supported = link != 0 && link != kOverride;
+      const bool supported = names(link) || names(after.links[size_t(i)]);
       if ((computed || supported) && inBlock(binding->places[i])) open(bytes, form, i);
     }
+    for (const RuleWrite& w : ruleWrites())
+      if (w.routine == routine && w.form == form)
+        for (int i : w.fields)
+          if (inBlock(binding->places[i])) open(bytes, form, i);
     if (!mainForm) return bytes;
     // The main block also holds the computed lines of the other main form
     // and the lines other forms keep there, which their own routines write
-    // (the main form's routine runs them inline).
+    // (the main form's routine runs them inline). Where a place of the other
+    // main form is also one of this form's lines, this form's line decides.
+    std::vector<bool> own(bytes.size(), false);
+    for (int i = 0; i < binding->fieldCount; ++i) open(own, form, i);
     const int partner = form == forms::kForm1040 ? forms::kForm1040A : forms::kForm1040;
     const forms::FormBinding* p = forms::generatedBinding(partner);
+    std::vector<bool> theirs(bytes.size(), false);
     for (int i = 0; i < p->fieldCount; ++i)
-      if (p->lineFlags[i] & (forms::kProtectedLine | forms::kComputedLine)) open(bytes, partner, i);
+      if (p->lineFlags[i] & (forms::kProtectedLine | forms::kComputedLine)) open(theirs, partner, i);
+    for (size_t k = 0; k < bytes.size(); ++k)
+      if (theirs[k] && !own[k]) bytes[k] = true;
     for (int other = 2; other <= kLastForm; ++other) {
       const forms::FormBinding* b = forms::generatedBinding(other);
       if (!b || other == forms::kForm1040A) continue;
@@ -236,9 +314,9 @@ TEST_P(RoutineInvariant, WritesOnlyTheLinesItComputes) {
     int target = 0;
     if (form != forms::kForm1040 && form != forms::kForm1040A) {
       target = forms::addRequiredCopy(form);
-      if (target < 0) target = attachToMainLine(form);
+      if (target < 0) target = attachByLine(form);
       ASSERT_GT(target, 0);
-      if (forms::catalogEntry(form).copyLimit > 1 && seed % 2) forms::addRequiredCopy(form);
+      if (forms::catalogEntry(form).copyLimit > 1 && seed % 2 && forms::addRequiredCopy(form) < 0) attachByLine(form);
     }
     const int copies = forms::model().lastCopyIndex;
     for (int c = 0; c <= copies; ++c) fillRandomly(c, rng);
@@ -251,7 +329,7 @@ TEST_P(RoutineInvariant, WritesOnlyTheLinesItComputes) {
     for (int c = 0; c <= copies; ++c) {
       const int f = forms::model().copies[c].form;
       const CopyImage after = image(c);
-      const std::vector<bool> open = writable(f, before[size_t(c)]);
+      const std::vector<bool> open = writable(form, f, before[size_t(c)], after);
       std::vector<uint8_t> kept = before[size_t(c)].block, now = after.block;
       for (size_t k = 0; k < kept.size(); ++k)
         if (open[k]) kept[k] = now[k] = 0;
