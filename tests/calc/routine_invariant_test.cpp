@@ -66,6 +66,7 @@ RuleWrite writesRows(int routine, const char* rule, forms::Field<Form, S1> first
 const std::vector<RuleWrite>& ruleWrites() {
   namespace f = forms::f1040;
   namespace a = forms::f1040A;
+  namespace b = forms::schB;
   static const std::vector<RuleWrite> table = {
       writes(f::kFormNumber, "a blank filing status is stored as single", f::filingStatus),
       writes(f::kFormNumber, "the months at home are right-justified, a single digit with a leading zero",
@@ -75,6 +76,7 @@ const std::vector<RuleWrite>& ruleWrites() {
       writes(f::kFormNumber, "the Form 4136 box is clear while line 59 is 0", f::line59b),
       writes(f::kFormNumber, "the amount applied to 1992 is at most the overpayment", f::line63),
       writes(f::kFormNumber, "the amount owed is line 53 less line 60, with the penalty", f::line64),
+      writes(b::kFormNumber, "a foreign-account question not answered Y is answered N", b::line11a, b::line12),
       writes(a::kFormNumber, "a blank filing status is stored as single", a::filingStatus),
       writes(a::kFormNumber, "the months at home are right-justified, a single digit with a leading zero",
              a::dep1Months, a::dep2Months, a::dep3Months, a::dep4Months, a::dep5Months, a::dep6Months),
