@@ -67,6 +67,8 @@ const std::vector<RuleWrite>& ruleWrites() {
   namespace f = forms::f1040;
   namespace a = forms::f1040A;
   namespace b = forms::schB;
+  namespace se = forms::schSE;
+  namespace p = forms::f2210;
   static const std::vector<RuleWrite> table = {
       writes(f::kFormNumber, "a blank filing status is stored as single", f::filingStatus),
       writes(f::kFormNumber, "the months at home are right-justified, a single digit with a leading zero",
@@ -77,6 +79,11 @@ const std::vector<RuleWrite>& ruleWrites() {
       writes(f::kFormNumber, "the amount applied to 1992 is at most the overpayment", f::line63),
       writes(f::kFormNumber, "the amount owed is line 53 less line 60, with the penalty", f::line64),
       writes(b::kFormNumber, "a foreign-account question not answered Y is answered N", b::line11a, b::line12),
+      writes(se::kFormNumber, "the owner is the person whose earnings no other copy covers", se::owner),
+      writes(se::kFormNumber, "the amounts of the schedule not used, or of an owner exempt by Form 4361, are cleared",
+             se::farmOptional, se::nonfarmOptional, se::line5a),
+      writes(p::kFormNumber, "Form 2210 writes its penalty into Form 1040 line 65", f::line65),
+      writes(p::kFormNumber, "box B or C answers the short method N", p::shortMethod),
       writes(a::kFormNumber, "a blank filing status is stored as single", a::filingStatus),
       writes(a::kFormNumber, "the months at home are right-justified, a single digit with a leading zero",
              a::dep1Months, a::dep2Months, a::dep3Months, a::dep4Months, a::dep5Months, a::dep6Months),
