@@ -89,7 +89,7 @@ void Form2441(int) {
   const Amount expenses = form.computeAmount(d::expenses, paid);
 
   // Part III: dependent care benefits.
-  form.setAmount(d::w2Benefits, W2Benefits());
+  form.computeAmount(d::w2Benefits, W2Benefits());
   const Amount benefits = form.computeAmount(d::line12, form.amount(d::w2Benefits));
   Amount excluded = 0;
   if (benefits > 0) {

@@ -84,6 +84,12 @@ const std::vector<RuleWrite>& ruleWrites() {
              se::farmOptional, se::nonfarmOptional, se::line5a),
       writes(p::kFormNumber, "Form 2210 writes its penalty into Form 1040 line 65", f::line65),
       writes(p::kFormNumber, "box B or C answers the short method N", p::shortMethod),
+      writes(forms::f4797::kFormNumber, "Form 4797 writes its ordinary gain or loss into Form 1040 line 15", f::line15),
+      writes(forms::f6251::kFormNumber, "an entered net operating loss is made positive", forms::f6251::line2),
+      writes(forms::f8606::kFormNumber, "the owner is the person with nondeductible contributions, a second copy "
+             "the other person", forms::f8606::owner),
+      writesRows(forms::depends::kFormNumber, "the statement's rows replace the six 6c rows, the first saying See "
+                 "Statement", f::dep1Code, f::dep6Months),
       writes(a::kFormNumber, "a blank filing status is stored as single", a::filingStatus),
       writes(a::kFormNumber, "the months at home are right-justified, a single digit with a leading zero",
              a::dep1Months, a::dep2Months, a::dep3Months, a::dep4Months, a::dep5Months, a::dep6Months),
