@@ -90,6 +90,7 @@ const std::vector<RuleWrite>& ruleWrites() {
              "the other person", forms::f8606::owner),
       writesRows(forms::depends::kFormNumber, "the statement's rows replace the six 6c rows, the first saying See "
                  "Statement", f::dep1Code, f::dep6Months),
+      writes(forms::f8829::kFormNumber, "without day care the hours used are 0", forms::f8829::line4),
       writes(a::kFormNumber, "a blank filing status is stored as single", a::filingStatus),
       writes(a::kFormNumber, "the months at home are right-justified, a single digit with a leading zero",
              a::dep1Months, a::dep2Months, a::dep3Months, a::dep4Months, a::dep5Months, a::dep6Months),
