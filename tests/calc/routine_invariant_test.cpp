@@ -266,23 +266,35 @@ class RoutineInvariant : public calctest::RoutineTest, public testing::WithParam
       return p.region == forms::Region::Block || (mainForm && p.region == forms::Region::Main);
     };
     auto names = [](uint8_t link) { return link != 0 && link != kOverride; };
+    // A line typed over keeps its bytes even where another line of any form
+    // (a protected copy of it, say) shares its place.
+    std::vector<bool> typed(bytes.size(), false);
     for (int i = 0; i < binding->fieldCount; ++i) {
       const uint8_t flags = binding->lineFlags[i];
       const uint8_t link = before.links[size_t(i)];
       const bool typedOver = (flags & forms::kComputedLine) && link == kOverride;
       const bool computed = (flags & (forms::kProtectedLine | forms::kComputedLine)) && !typedOver;
       const bool supported = names(link) || names(after.links[size_t(i)]);
-      if ((computed || supported) && inBlock(binding->places[i])) open(bytes, form, i);
+      if (!inBlock(binding->places[i])) continue;
+      if (computed || supported) open(bytes, form, i);
+      if (typedOver) open(typed, form, i);
     }
     for (const RuleWrite& w : ruleWrites())
       if (w.routine == routine && w.form == form)
         for (int i : w.fields)
           if (inBlock(binding->places[i])) open(bytes, form, i);
-    if (!mainForm) return bytes;
-    // The main block also holds the computed lines of the other main form
-    // and the lines other forms keep there, which their own routines write
-    // (the main form's routine runs them inline). Where a place of the other
-    // main form is also one of this form's lines, this form's line decides.
+    if (mainForm) openMainBlockPlaces(form, bytes);
+    for (size_t k = 0; k < bytes.size(); ++k)
+      if (typed[k]) bytes[k] = false;
+    return bytes;
+  }
+
+  // The main block also holds the computed lines of the other main form
+  // and the lines other forms keep there, which their own routines write
+  // (the main form's routine runs them inline). Where a place of the other
+  // main form is also one of this form's lines, this form's line decides.
+  void openMainBlockPlaces(int form, std::vector<bool>& bytes) const {
+    const forms::FormBinding* binding = forms::generatedBinding(form);
     std::vector<bool> own(bytes.size(), false);
     for (int i = 0; i < binding->fieldCount; ++i) open(own, form, i);
     const int partner = form == forms::kForm1040 ? forms::kForm1040A : forms::kForm1040;
@@ -298,7 +310,6 @@ class RoutineInvariant : public calctest::RoutineTest, public testing::WithParam
       for (int i = 0; i < b->fieldCount; ++i)
         if (b->places[i].region == forms::Region::Main) open(bytes, other, i);
     }
-    return bytes;
   }
 
   std::string describe(int form, const std::vector<uint8_t>& before, const std::vector<uint8_t>& after) const {
