@@ -69,34 +69,36 @@ const std::vector<RuleWrite>& ruleWrites() {
   namespace b = forms::schB;
   namespace se = forms::schSE;
   namespace p = forms::f2210;
+  namespace amt = forms::f6251;
+  namespace b8606 = forms::f8606;
+  namespace h = forms::f8829;
   static const std::vector<RuleWrite> table = {
       writes(f::kFormNumber, "a blank filing status is stored as single", f::filingStatus),
       writes(f::kFormNumber, "the months at home are right-justified, a single digit with a leading zero",
              f::dep1Months, f::dep2Months, f::dep3Months, f::dep4Months, f::dep5Months, f::dep6Months),
       writes(f::kFormNumber, "taxable IRA distributions are at most the total distributions", f::line16b),
       writes(f::kFormNumber, "without the worksheet line 36 is $2,150 for each exemption", f::line36),
-      writes(f::kFormNumber, "the Form 4136 box is clear while line 59 is 0", f::line59b),
-      writes(f::kFormNumber, "the amount applied to 1992 is at most the overpayment", f::line63),
+      writes(f::kFormNumber, "the Form 4136 box is X with Form 4136, blank while line 59 is 0", f::line59b),
       writes(f::kFormNumber, "the amount owed is line 53 less line 60, with the penalty", f::line64),
-      writes(b::kFormNumber, "a foreign-account question not answered Y is answered N", b::line11a, b::line12),
-      writes(se::kFormNumber, "the owner is the person whose earnings no other copy covers", se::owner),
-      writes(se::kFormNumber, "the amounts of the schedule not used, or of an owner exempt by Form 4361, are cleared",
-             se::farmOptional, se::nonfarmOptional, se::line5a),
-      writes(p::kFormNumber, "Form 2210 writes its penalty into Form 1040 line 65", f::line65),
-      writes(p::kFormNumber, "box B or C answers the short method N", p::shortMethod),
-      writes(forms::f4797::kFormNumber, "Form 4797 writes its ordinary gain or loss into Form 1040 line 15", f::line15),
-      writes(forms::f6251::kFormNumber, "an entered net operating loss is made positive", forms::f6251::line2),
-      writes(forms::f8606::kFormNumber, "the owner is the person with nondeductible contributions, a second copy "
-             "the other person", forms::f8606::owner),
-      writesRows(forms::depends::kFormNumber, "the statement's rows replace the six 6c rows, the first saying See "
-                 "Statement", f::dep1Code, f::dep6Months),
-      writes(forms::f8829::kFormNumber, "without day care the hours used are 0", forms::f8829::line4),
       writes(a::kFormNumber, "a blank filing status is stored as single", a::filingStatus),
       writes(a::kFormNumber, "the months at home are right-justified, a single digit with a leading zero",
              a::dep1Months, a::dep2Months, a::dep3Months, a::dep4Months, a::dep5Months, a::dep6Months),
       writes(a::kFormNumber, "taxable IRA distributions are at most the total distributions", a::line10b),
-      writes(a::kFormNumber, "the amount applied to 1992 is at most the overpayment", a::line30),
       writes(a::kFormNumber, "the amount owed is line 26 less line 27d, with the penalty", a::line31),
+      writes(b::kFormNumber, "a foreign-account question not answered Y is answered N", b::line11a, b::line12),
+      writes(se::kFormNumber, "the owner is the person with earnings no other copy has; a second copy the other",
+             se::owner),
+      writes(se::kFormNumber, "the amounts of the schedule not used, or of an owner exempt by Form 4361, are cleared",
+             se::farmOptional, se::nonfarmOptional, se::line5a),
+      writes(p::kFormNumber, "the penalty is Form 1040 line 65", f::line65),
+      writes(p::kFormNumber, "box B or C answers the short method N", p::shortMethod),
+      writes(forms::f4797::kFormNumber, "the ordinary gain or loss is Form 1040 line 15", f::line15),
+      writes(amt::kFormNumber, "an entered net operating loss is made positive", amt::line2),
+      writes(b8606::kFormNumber, "the owner is the person with nondeductible contributions; a second copy the other",
+             b8606::owner),
+      writesRows(forms::depends::kFormNumber, "the statement replaces the six 6c rows, the first saying See Statement",
+                 f::dep1Code, f::dep6Months),
+      writes(h::kFormNumber, "without day care the hours used are 0", h::line4),
   };
   return table;
 }
