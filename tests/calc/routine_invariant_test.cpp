@@ -161,7 +161,8 @@ class RoutineInvariant : public calctest::RoutineTest, public testing::WithParam
       if (parent == forms::kForm1040A || parent == form) continue;
       const int line = supportingLine(parent, form);
       if (line < 0) continue;
-      int copy = forms::catalogEntry(parent).copiesInUse > 0 ? forms::nthCopy(parent, 1) : forms::addRequiredCopy(parent);
+      int copy =
+          forms::catalogEntry(parent).copiesInUse > 0 ? forms::nthCopy(parent, 1) : forms::addRequiredCopy(parent);
       if (copy < 0) copy = attachByLine(parent, depth + 1);
       if (copy <= 0) continue;
       calc::makeCopyCurrent(copy);
