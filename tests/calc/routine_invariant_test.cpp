@@ -72,6 +72,8 @@ const std::vector<RuleWrite>& ruleWrites() {
   namespace amt = forms::f6251;
   namespace b8606 = forms::f8606;
   namespace h = forms::f8829;
+  namespace est = forms::estTax;
+  namespace as = forms::asset;
   static const std::vector<RuleWrite> table = {
       writes(f::kFormNumber, "a blank filing status is stored as single", f::filingStatus),
       writes(f::kFormNumber, "the months at home are right-justified, a single digit with a leading zero",
@@ -96,8 +98,14 @@ const std::vector<RuleWrite>& ruleWrites() {
       writes(amt::kFormNumber, "an entered net operating loss is made positive", amt::line2),
       writes(b8606::kFormNumber, "the owner is the person with nondeductible contributions; a second copy the other",
              b8606::owner),
+      writes(est::kFormNumber, "an X in the import box copies this year's figures in and clears the box",
+             est::importBox, est::wagesYou, est::wagesSpouse, est::interest, est::capitalGains, est::seYou,
+             est::seSpouse, est::otherIncome, est::adjustments, est::boxes, est::itemized, est::exemptionCount,
+             est::line7, est::line9, est::line12, est::line13b, est::line15),
       writesRows(forms::depends::kFormNumber, "the statement replaces the six 6c rows, the first saying See Statement",
                  f::dep1Code, f::dep6Months),
+      writes(as::kFormNumber, "the depreciation rules settle the listed flag, class, method, life and mid-quarter "
+             "answer", as::listed, as::life, as::classCode, as::methodCode, as::midQuarter),
       writes(h::kFormNumber, "without day care the hours used are 0", h::line4),
   };
   return table;
