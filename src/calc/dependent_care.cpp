@@ -75,6 +75,12 @@ Rate CreditRate(Amount agi) {
   return Rate(std::max<int64_t>(fig::kCareRateHighest - steps * fig::kCareRateStep, fig::kCareRateLowest));
 }
 
+// Line 21's place is Form 1040's taxable dependent care benefits: a figure
+// the user typed over there stays, as one typed over here does.
+void TaxableBenefits(forms::f2441::Values& form, Amount taxable) {
+  if (!f::Values{}.typedOver(f::taxableDcb)) form.computeAmount(forms::f2441::line21, taxable);
+}
+
 }  // namespace
 
 void Form2441(int) {
@@ -89,7 +95,7 @@ void Form2441(int) {
   const Amount expenses = form.computeAmount(d::expenses, paid);
 
   // Part III: dependent care benefits.
-  form.setAmount(d::w2Benefits, W2Benefits());
+  form.computeAmount(d::w2Benefits, W2Benefits());
   const Amount benefits = form.computeAmount(d::line12, form.amount(d::w2Benefits));
   Amount excluded = 0;
   if (benefits > 0) {
@@ -100,10 +106,11 @@ void Form2441(int) {
     const Amount line18 = form.computeAmount(d::line18, m.joint ? m.earnedSpouse : line17);
     const Amount line19 = form.computeAmount(d::line19, m.joint ? std::min(line17, line18) : line17);
     excluded = form.computeAmount(d::line20, std::min({line16, line19, ExclusionLimit(m)}));
-    form.computeAmount(d::line21, notBelowZero(line14 - excluded));
+    TaxableBenefits(form, notBelowZero(line14 - excluded));
   } else {
-    for (auto line : {d::line14, d::line15, d::line16, d::line17, d::line18, d::line19, d::line20, d::line21})
+    for (auto line : {d::line14, d::line15, d::line16, d::line17, d::line18, d::line19, d::line20})
       form.computeAmount(line, 0);
+    TaxableBenefits(form, 0);
     excluded = form.amount(d::line20);
   }
 

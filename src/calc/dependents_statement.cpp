@@ -60,9 +60,9 @@ void onMainForm(const MainFormDependents<Form>& d, const depends::Values& statem
     const char code = statement.mark(depends::code(row));
     if (code >= '1' && code <= '3') ++counts[code - '1'];
   }
-  lines.setCount(d.lived, int16_t(counts[0]));
-  lines.setCount(d.apart, int16_t(counts[1]));
-  lines.setCount(d.other, int16_t(counts[2]));
+  lines.computeCount(d.lived, int16_t(counts[0]));
+  lines.computeCount(d.apart, int16_t(counts[1]));
+  lines.computeCount(d.other, int16_t(counts[2]));
 }
 
 }  // namespace

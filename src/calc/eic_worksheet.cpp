@@ -158,7 +158,7 @@ void Worksheet(const CreditLines<Form>& m) {
   Amount health = 0;
   const Amount premiums = sheet.amount(ws::line9);
   if (premiums <= 0) {
-    for (auto line : {ws::line10, ws::line11, ws::line12, ws::line13}) sheet.setAmount(line, 0);
+    for (auto line : {ws::line10, ws::line11, ws::line12, ws::line13}) sheet.computeAmount(line, 0);
   } else {
     const Amount onEarned = sheet.computeAmount(ws::line10, HealthCredit(earned));
     const Amount limited = sheet.computeAmount(ws::line11, std::min(premiums, onEarned));
@@ -177,7 +177,7 @@ void Worksheet(const CreditLines<Form>& m) {
     const Amount onAgi = sheet.computeAmount(ws::line16, phasingOut ? YoungChildCredit(agi) : 0);
     youngChild = sheet.computeAmount(ws::line17, limitedByAgi(onEarned, agi, onAgi));
   } else {
-    for (auto line : {ws::line15, ws::line16, ws::line17}) sheet.setAmount(line, 0);
+    for (auto line : {ws::line15, ws::line16, ws::line17}) sheet.computeAmount(line, 0);
   }
 
   const Amount total = sheet.computeAmount(ws::line18, basic + health + youngChild);
@@ -191,11 +191,11 @@ void Worksheet(const CreditLines<Form>& m) {
     if (deduction > 0 && !main.overridden(insurance)) {
       reduction = deduction - std::max<Amount>(deduction - health, 0);
       main.setAmount(insurance, deduction - reduction);
-      main.setAmount(m.selfEmployed->totalAdjustments, main.amount(m.selfEmployed->totalAdjustments) - reduction);
-      main.setAmount(m.agi, main.amount(m.agi) + reduction);
+      main.computeAmount(m.selfEmployed->totalAdjustments, main.amount(m.selfEmployed->totalAdjustments) - reduction);
+      main.computeAmount(m.agi, main.amount(m.agi) + reduction);
     }
   }
-  sheet.setAmount(ws::line26Reduction, reduction);
+  sheet.computeAmount(ws::line26Reduction, reduction);
 
   // The credit line of the main form names this worksheet.
   main.setAmount(m.credit, total);

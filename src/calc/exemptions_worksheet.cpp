@@ -27,31 +27,24 @@ void ExemptionsWorksheet(int) {
   sheet.setMark(ws::status, status);
 
   // Line 1 = 6e × $2,150; line 4 = line 2 - line 3, not below 0.
-  const Amount line1 = main.count(f::line6e) * fig::kExemptionAmount;
-  const Amount line2 = main.amount(f::line31);
-  const Amount line3 = statusFigures(status).phaseOutThreshold;
-  const Amount line4 = std::max(line2 - line3, 0);
-  sheet.setAmount(ws::line1, line1);
-  sheet.setAmount(ws::line2, line2);
-  sheet.setAmount(ws::line3, line3);
-  sheet.setAmount(ws::line4, line4);
+  const Amount line1 = sheet.computeAmount(ws::line1, main.count(f::line6e) * fig::kExemptionAmount);
+  const Amount line2 = sheet.computeAmount(ws::line2, main.amount(f::line31));
+  const Amount line3 = sheet.computeAmount(ws::line3, statusFigures(status).phaseOutThreshold);
+  const Amount line4 = sheet.computeAmount(ws::line4, std::max(line2 - line3, 0));
 
-  Amount units = 0, line6 = 0, line7 = 0;
-  if (line4 > (separate ? fig::kPhaseOutRangeSeparate : fig::kPhaseOutRange)) {
-    line7 = 0;
-  } else if (line4 == 0) {
-    line7 = line1;
-  } else {
+  // Fully phased out above the range; the units of line 5 in hundredths.
+  const bool phasedOut = line4 > (separate ? fig::kPhaseOutRangeSeparate : fig::kPhaseOutRange);
+  Amount units = 0;
+  if (!phasedOut && line4 != 0) {
     const Rate ratio = RatioBasisPoints(line4, separate ? fig::kPhaseOutStepSeparate : fig::kPhaseOutStep);
     units = ratio / fig::kWhole + (ratio % fig::kWhole != 0 ? 1 : 0);
-    // $2,150 × 2 % is $43: the loss is always whole dollars.
-    line6 = Amount(int64_t(line1) * fig::kPhaseOutPercentPerStep * units / 100);
-    line7 = std::max(line1 - line6, 0);
   }
-  sheet.setAmount(ws::line5, units * 100);
+  units = sheet.computeAmount(ws::line5, units * 100) / 100;
   sheet.setText(ws::percent, FormatAmount(units * fig::kPhaseOutPercentPerStep, ws::percent.width, 2));
-  sheet.setAmount(ws::line6, line6);
-  sheet.setAmount(ws::line7, line7);
+  // $2,150 × 2 % is $43: the loss is always whole dollars.
+  const Amount line6 = sheet.computeAmount(
+      ws::line6, phasedOut ? 0 : Amount(int64_t(line1) * fig::kPhaseOutPercentPerStep * units / 100));
+  const Amount line7 = sheet.computeAmount(ws::line7, phasedOut ? 0 : std::max(line1 - line6, 0));
 
   main.setAmount(f::line36, line7);
 }

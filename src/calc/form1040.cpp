@@ -82,8 +82,8 @@ void Form1040(int) {
   }
 
   // 9. Line 7.
-  form.setAmount(f::line7, form.amount(f::otherWages) + form.amount(f::w2WagesYou) + form.amount(f::w2WagesSpouse) +
-                               form.amount(f::tips));
+  form.computeAmount(f::line7, form.amount(f::otherWages) + form.amount(f::w2WagesYou) + form.amount(f::w2WagesSpouse) +
+                                   form.amount(f::tips));
 
   // 10. Schedule B writes lines 8a and 9.
   RunSupportingForm(forms::schB::kFormNumber);
@@ -153,7 +153,7 @@ void Form1040(int) {
   if (const int copies = copiesOf(forms::schERent::kFormNumber, s::schERentNetCount)) {
     form.setAmount(f::line18Rental, copiesTotal(s::schERentNet, forms::schERent::kFormNumber, copies));
   }
-  form.setAmount(f::line18, form.amount(f::line18Rental) + form.amount(f::line18SchE));
+  form.computeAmount(f::line18, form.amount(f::line18Rental) + form.amount(f::line18SchE));
   RunEachCopy(forms::schERent::kFormNumber);
 
   // 19. Farm profit by person.
@@ -217,7 +217,7 @@ void Form1040(int) {
   RunEachCopy(forms::f8606::kFormNumber);
 
   // 28. Keogh and SEP.
-  form.setAmount(f::line27, form.amount(f::keoghYou) + form.amount(f::keoghSpouse));
+  form.computeAmount(f::line27, form.amount(f::keoghYou) + form.amount(f::keoghSpouse));
 
   // 29. Self-employed health insurance deduction.
   form.computeAmount(f::line26,
@@ -225,8 +225,8 @@ void Form1040(int) {
                                        earnedYou + earnedSpouse - form.amount(f::line27) - form.amount(f::line7)),
                               0));
 
-  // 30. A line 22 with a detail list.
-  if (form.link(f::line22) != 0) form.setText(f::line22Desc, "See Statement");
+  // 30. A line 22 with a detail list: the list sits on the entered amount.
+  if (form.link(f::line22Entered) != 0) form.setText(f::line22Desc, "See Statement");
 
   // 31. Line 22: the entered amount, gambling winnings, Form 8814 amounts.
   if (const int copies = copiesOf(forms::w2g::kFormNumber, s::w2gWinningsCount)) {
@@ -236,12 +236,13 @@ void Form1040(int) {
   }
   if (present(forms::f8814::kFormNumber))
     form.setAmount(f::line22F8814, copiesTotal(s::f8814Line22, forms::f8814::kFormNumber, s::f8814Line22Count));
-  form.setAmount(f::line22, form.amount(f::line22Entered) + form.amount(f::line22W2g) + form.amount(f::line22F8814));
+  form.computeAmount(f::line22,
+                     form.amount(f::line22Entered) + form.amount(f::line22W2g) + form.amount(f::line22F8814));
 
   // 32. Total adjustments.
-  form.setAmount(f::line30, form.amount(f::line25) + form.amount(f::line26) + form.amount(f::line24a) +
-                                form.amount(f::line24b) + form.amount(f::keoghSpouse) + form.amount(f::line28) +
-                                form.amount(f::line29) + form.amount(f::keoghYou) + form.amount(f::otherAdj));
+  form.computeAmount(f::line30, form.amount(f::line25) + form.amount(f::line26) + form.amount(f::line24a) +
+                                    form.amount(f::line24b) + form.amount(f::keoghSpouse) + form.amount(f::line28) +
+                                    form.amount(f::line29) + form.amount(f::keoghYou) + form.amount(f::otherAdj));
 
   // 33. Social security benefits: the worksheet, attached with line 21a.
   if (form.amount(f::line21a) > 0 && !present(forms::ssWs::kFormNumber)) {
@@ -252,18 +253,18 @@ void Form1040(int) {
     RunSupportingForm(forms::ssWs::kFormNumber);
   } else {
     form.setMark(f::line21Note, ' ');
-    form.setAmount(f::line21b, 0);
+    form.computeAmount(f::line21b, 0);
   }
 
   // 34. Total income, unearned income, adjusted gross income.
-  form.setAmount(f::line23, form.amount(f::line7) + form.amount(f::line8a) + form.amount(f::line9) +
-                                form.amount(f::line10) + form.amount(f::line11) + form.amount(f::line12) +
-                                form.amount(f::line13) + form.amount(f::line14) + form.amount(f::line15) +
-                                form.amount(f::line16b) + form.amount(f::line17b) + form.amount(f::line18) +
-                                form.amount(f::line19) + form.amount(f::line20) + form.amount(f::line21b) +
-                                form.amount(f::line22));
-  form.setAmount(f::unearned, form.amount(f::line23) - earnedYou - earnedSpouse);
-  form.setAmount(f::line31, form.amount(f::line23) - form.amount(f::line30));
+  form.computeAmount(f::line23, form.amount(f::line7) + form.amount(f::line8a) + form.amount(f::line9) +
+                                    form.amount(f::line10) + form.amount(f::line11) + form.amount(f::line12) +
+                                    form.amount(f::line13) + form.amount(f::line14) + form.amount(f::line15) +
+                                    form.amount(f::line16b) + form.amount(f::line17b) + form.amount(f::line18) +
+                                    form.amount(f::line19) + form.amount(f::line20) + form.amount(f::line21b) +
+                                    form.amount(f::line22));
+  form.computeAmount(f::unearned, form.amount(f::line23) - earnedYou - earnedSpouse);
+  form.computeAmount(f::line31, form.amount(f::line23) - form.amount(f::line30));
 
   // 35. Child and dependent care credit.
   RunSupportingForm(forms::f2441::kFormNumber);
@@ -271,11 +272,10 @@ void Form1040(int) {
   // 36. Taxable dependent care benefits count as wages.
   const Amount benefits = form.amount(f::taxableDcb);
   form.setText(f::dcbNote, benefits > 0 ? "DCB" : "");
-  form.setAmount(f::line7, form.amount(f::line7) + benefits);
-  form.setAmount(f::line23, form.amount(f::line23) + benefits);
-  earnedYou += benefits;
-  form.setAmount(f::earnedYou, earnedYou);
-  form.setAmount(f::line31, form.amount(f::line31) + benefits);
+  form.computeAmount(f::line7, form.amount(f::line7) + benefits);
+  form.computeAmount(f::line23, form.amount(f::line23) + benefits);
+  earnedYou = form.computeAmount(f::earnedYou, earnedYou + benefits);
+  form.computeAmount(f::line31, form.amount(f::line31) + benefits);
   const Amount agi = form.amount(f::line31);
 
   // 37. Earned income credit; 38. itemized deductions.
@@ -296,8 +296,7 @@ void Form1040(int) {
 
   // 41. The larger deduction; itemized deductions when equal.
   const Amount itemized = form.amount(f::itemized);
-  const Amount deduction = std::max(itemized, standard);
-  form.setAmount(f::line34, deduction);
+  const Amount deduction = form.computeAmount(f::line34, std::max(itemized, standard));
   form.setMark(f::itemizedMark, deduction == itemized && itemized > 0 ? 'X' : ' ');
 
   // 42. Line 35 = line 31 - line 34 (may be negative).
@@ -308,11 +307,10 @@ void Form1040(int) {
   form.setMark(f::line6a, dependent ? ' ' : 'X');
   form.setMark(f::line33b, dependent ? 'X' : ' ');
   if (status == '2') form.setMark(f::line6b, 'X');
-  const int16_t boxes = int16_t((form.mark(f::line6a) == 'X') + (form.mark(f::line6b) == 'X'));
-  form.setCount(f::line6ab, boxes);
-  const int16_t exemptions =
-      int16_t(boxes + form.count(f::line6cLived) + form.count(f::line6cApart) + form.count(f::line6cOther));
-  form.setCount(f::line6e, exemptions);
+  const int16_t boxes =
+      form.computeCount(f::line6ab, int16_t((form.mark(f::line6a) == 'X') + (form.mark(f::line6b) == 'X')));
+  const int16_t exemptions = form.computeCount(
+      f::line6e, int16_t(boxes + form.count(f::line6cLived) + form.count(f::line6cApart) + form.count(f::line6cOther)));
   if (!present(forms::exemptWs::kFormNumber) && exemptions > 0 && agi > figures.phaseOutThreshold)
     attachRequired(forms::exemptWs::kFormNumber);
   if (present(forms::exemptWs::kFormNumber))
@@ -336,18 +334,18 @@ void Form1040(int) {
 
   // 47. Line 38.
   if (form.amount(f::tax8615) > 0) {
-    form.setAmount(f::line38, form.amount(f::tax8615));
+    form.computeAmount(f::line38, form.amount(f::tax8615));
     form.setMark(f::line38d, 'X');
   } else if (form.amount(f::taxSchD) > 0) {
-    form.setAmount(f::line38, form.amount(f::taxSchD));
+    form.computeAmount(f::line38, form.amount(f::taxSchD));
     form.setMark(f::line38c, 'X');
   } else {
-    form.setAmount(f::line38, tableTax);
+    form.computeAmount(f::line38, tableTax);
     form.setMark(taxable > fig::kTaxTableLimit ? f::line38b : f::line38a, 'X');
   }
   if (present(forms::f8814::kFormNumber))
     form.setAmount(f::tax8814, copiesTotal(s::f8814Tax, forms::f8814::kFormNumber, s::f8814TaxCount));
-  form.setAmount(f::line38, form.amount(f::line38) + form.amount(f::tax8814));
+  form.computeAmount(f::line38, form.amount(f::line38) + form.amount(f::tax8814));
 
   // 48. Additional taxes of Form 4972.
   if (present(forms::f4972::kFormNumber)) {
@@ -355,7 +353,7 @@ void Form1040(int) {
     form.setAmount(f::line39, lumpSum);
     if (lumpSum > 0) form.setMark(f::line39b, 'X');
   }
-  form.setAmount(f::line40, form.amount(f::line38) + form.amount(f::line39));
+  form.computeAmount(f::line40, form.amount(f::line38) + form.amount(f::line39));
 
   // 49. Credits of Schedule R and Form 3800.
   RunSupportingForm(forms::schR::kFormNumber);
@@ -368,9 +366,9 @@ void Form1040(int) {
   // (Form 2441 line 10, Schedule R line 21); total credits; line 46 = line
   // 40 - line 45, not below 0.
   steps.limitCreditsToTax();
-  form.setAmount(f::line45,
-                 form.amount(f::line41) + form.amount(f::line42) + form.amount(f::line43) + form.amount(f::line44));
-  form.setAmount(f::line46, std::max(form.amount(f::line40) - form.amount(f::line45), 0));
+  form.computeAmount(f::line45,
+                     form.amount(f::line41) + form.amount(f::line42) + form.amount(f::line43) + form.amount(f::line44));
+  form.computeAmount(f::line46, std::max(form.amount(f::line40) - form.amount(f::line45), 0));
 
   // 51. Alternative minimum tax, recapture taxes, retirement plan taxes.
   RunSupportingForm(forms::f6251::kFormNumber);
@@ -382,9 +380,9 @@ void Form1040(int) {
     form.setAmount(f::line51, copiesTotal(s::f5329Tax, forms::f5329::kFormNumber, s::f5329TaxCount));
 
   // 52. Total tax.
-  form.setAmount(f::line53, form.amount(f::line46) + form.amount(f::line47) + form.amount(f::line48) +
-                                form.amount(f::line49) + form.amount(f::line50) + form.amount(f::line51) +
-                                form.amount(f::line52));
+  form.computeAmount(f::line53, form.amount(f::line46) + form.amount(f::line47) + form.amount(f::line48) +
+                                    form.amount(f::line49) + form.amount(f::line50) + form.amount(f::line51) +
+                                    form.amount(f::line52));
 
   // 53. Withholding and excess social security tax.
   const bool w2 = present(forms::w2::kFormNumber);
@@ -401,13 +399,13 @@ void Form1040(int) {
   }
 
   // 55. Estimated tax payments; the extension payment.
-  form.setAmount(f::line55, form.amount(f::est1990) + form.amount(f::estPay1) + form.amount(f::estPay2) +
-                                form.amount(f::estPay3) + form.amount(f::estPay4));
+  form.computeAmount(f::line55, form.amount(f::est1990) + form.amount(f::estPay1) + form.amount(f::estPay2) +
+                                    form.amount(f::estPay3) + form.amount(f::estPay4));
   RunSupportingForm(forms::f4868::kFormNumber);
 
   // 56, 57. Total payments, refund or amount owed, the penalty.
-  form.setAmount(f::line60, form.amount(f::line54) + form.amount(f::line55) + form.amount(f::line56) +
-                                form.amount(f::line57) + form.amount(f::line58) + form.amount(f::line59));
+  form.computeAmount(f::line60, form.amount(f::line54) + form.amount(f::line55) + form.amount(f::line56) +
+                                    form.amount(f::line57) + form.amount(f::line58) + form.amount(f::line59));
   const bool penaltyForm = present(forms::f2210::kFormNumber);
   RunSupportingForm(forms::f2210::kFormNumber);
   steps.settleBalance(penaltyForm);

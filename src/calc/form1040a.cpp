@@ -52,7 +52,7 @@ void Form1040A(int) {
   steps.gatherW2P();
   if (const int copies = copiesOf(forms::w2g::kFormNumber, s::w2gFederalWithheldCount))
     t.withholding += copiesTotal(s::w2gFederalWithheld, forms::w2g::kFormNumber, copies);
-  form.setAmount(f::line7, form.amount(f::w2WagesYou) + form.amount(f::w2WagesSpouse));
+  form.computeAmount(f::line7, form.amount(f::w2WagesYou) + form.amount(f::w2WagesSpouse));
 
   // Schedule 1 writes lines 8a and 9.
   RunSupportingForm(forms::sch1A::kFormNumber);
@@ -75,7 +75,7 @@ void Form1040A(int) {
   RunEachCopy(forms::f8606::kFormNumber);
 
   // Line 15c = 15a + 15b.
-  form.setAmount(f::line15c, form.amount(f::line15a) + form.amount(f::line15b));
+  form.computeAmount(f::line15c, form.amount(f::line15a) + form.amount(f::line15b));
 
   // Social security benefits: without the worksheet the taxable part is at
   // most one-half of the benefits.
@@ -87,26 +87,25 @@ void Form1040A(int) {
     RunSupportingForm(forms::ssWs::kFormNumber);
   } else {
     form.setMark(f::line13Note, ' ');
-    form.setAmount(f::line13b, std::min(form.amount(f::line13b), ApplyRate(form.amount(f::line13a), fig::kHalf)));
+    form.computeAmount(f::line13b, std::min(form.amount(f::line13b), ApplyRate(form.amount(f::line13a), fig::kHalf)));
   }
 
   // Line 14 = 7 + 8a + 9 + 10b + 11b + 12 + 13b; line 16 = line 14 - line 15c.
-  form.setAmount(f::line14, form.amount(f::line7) + form.amount(f::line8a) + form.amount(f::line9) +
-                                form.amount(f::line10b) + form.amount(f::line11b) + form.amount(f::line12) +
-                                form.amount(f::line13b));
-  form.setAmount(f::unearned, form.amount(f::line14) - earnedYou - earnedSpouse);
-  form.setAmount(f::line16, form.amount(f::line14) - form.amount(f::line15c));
+  form.computeAmount(f::line14, form.amount(f::line7) + form.amount(f::line8a) + form.amount(f::line9) +
+                                    form.amount(f::line10b) + form.amount(f::line11b) + form.amount(f::line12) +
+                                    form.amount(f::line13b));
+  form.computeAmount(f::unearned, form.amount(f::line14) - earnedYou - earnedSpouse);
+  form.computeAmount(f::line16, form.amount(f::line14) - form.amount(f::line15c));
 
   // Schedule 2 (the child care credit and taxable benefits); the benefits
   // count as wages.
   RunSupportingForm(forms::sch2A::kFormNumber);
   const Amount benefits = form.amount(f::taxableDcb);
   form.setText(f::dcbNote, benefits > 0 ? "DCB" : "");
-  form.setAmount(f::line7, form.amount(f::line7) + benefits);
-  form.setAmount(f::line14, form.amount(f::line14) + benefits);
-  earnedYou += benefits;
-  form.setAmount(f::earnedYou, earnedYou);
-  form.setAmount(f::line16, form.amount(f::line16) + benefits);
+  form.computeAmount(f::line7, form.amount(f::line7) + benefits);
+  form.computeAmount(f::line14, form.amount(f::line14) + benefits);
+  earnedYou = form.computeAmount(f::earnedYou, earnedYou + benefits);
+  form.computeAmount(f::line16, form.amount(f::line16) + benefits);
   const Amount agi = form.amount(f::line16);
 
   // Earned income credit worksheet.
@@ -130,12 +129,11 @@ void Form1040A(int) {
   form.setMark(f::line6a, dependent ? ' ' : 'X');
   form.setMark(f::line17b, dependent ? 'X' : ' ');
   if (status == '2') form.setMark(f::line6b, 'X');
-  const int16_t boxes = int16_t((form.mark(f::line6a) == 'X') + (form.mark(f::line6b) == 'X'));
-  form.setCount(f::line6ab, boxes);
-  const int16_t exemptions =
-      int16_t(boxes + form.count(f::line6cLived) + form.count(f::line6cApart) + form.count(f::line6cOther));
-  form.setCount(f::line6e, exemptions);
-  form.setAmount(f::line20, exemptions * fig::kExemptionAmount);
+  const int16_t boxes =
+      form.computeCount(f::line6ab, int16_t((form.mark(f::line6a) == 'X') + (form.mark(f::line6b) == 'X')));
+  const int16_t exemptions = form.computeCount(
+      f::line6e, int16_t(boxes + form.count(f::line6cLived) + form.count(f::line6cApart) + form.count(f::line6cOther)));
+  form.computeAmount(f::line20, exemptions * fig::kExemptionAmount);
   const Amount taxable = form.computeAmount(f::line21, std::max(line19 - form.amount(f::line20), 0));
 
   // Line 22: the tax table, or Form 8615's tax when that is positive.
@@ -144,10 +142,10 @@ void Form1040A(int) {
   form.setMark(f::line22F8615, ' ');
   RunSupportingForm(forms::f8615::kFormNumber);
   if (form.amount(f::tax8615) > 0) {
-    form.setAmount(f::line22, form.amount(f::tax8615));
+    form.computeAmount(f::line22, form.amount(f::tax8615));
     form.setMark(f::line22F8615, 'X');
   } else {
-    form.setAmount(f::line22, tableTax);
+    form.computeAmount(f::line22, tableTax);
     form.setMark(f::line22Table, 'X');
   }
 
@@ -155,17 +153,17 @@ void Form1040A(int) {
   // - line 23c, not below 0; line 26 = line 24 + line 25.
   RunSupportingForm(forms::sch3A::kFormNumber);
   steps.limitCreditsToTax();
-  form.setAmount(f::line23c, form.amount(f::line23a) + form.amount(f::line23b));
-  form.setAmount(f::line24, std::max(form.amount(f::line22) - form.amount(f::line23c), 0));
-  form.setAmount(f::line26, form.amount(f::line24) + form.amount(f::line25));
+  form.computeAmount(f::line23c, form.amount(f::line23a) + form.amount(f::line23b));
+  form.computeAmount(f::line24, std::max(form.amount(f::line22) - form.amount(f::line23c), 0));
+  form.computeAmount(f::line26, form.amount(f::line24) + form.amount(f::line25));
 
   // Payments: 27a withholding, 27b estimated payments, 27c earned income
   // credit; 27d their total.
   if (present(forms::w2::kFormNumber) || present(forms::w2p::kFormNumber) || present(forms::w2g::kFormNumber))
     form.computeAmount(f::line27a, t.withholding);
-  form.setAmount(f::line27b, form.amount(f::est1990) + form.amount(f::estPay1) + form.amount(f::estPay2) +
-                                 form.amount(f::estPay3) + form.amount(f::estPay4));
-  form.setAmount(f::line27d, form.amount(f::line27a) + form.amount(f::line27b) + form.amount(f::line27c));
+  form.computeAmount(f::line27b, form.amount(f::est1990) + form.amount(f::estPay1) + form.amount(f::estPay2) +
+                                     form.amount(f::estPay3) + form.amount(f::estPay4));
+  form.computeAmount(f::line27d, form.amount(f::line27a) + form.amount(f::line27b) + form.amount(f::line27c));
 
   // Overpayment, refund, amount owed and the penalty.
   const bool penaltyForm = present(forms::f2210::kFormNumber);

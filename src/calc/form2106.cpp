@@ -107,13 +107,13 @@ Amount VehicleExpense(e::Values& form, const VehicleLines& v, const Depreciation
   const char method = form.mark(v.method);
   if (method == '1') {
     for (const auto line : {v.netRentals, v.actual, v.businessPart, v.depreciation, v.actualTotal})
-      form.setAmount(line, 0);
+      form.computeAmount(line, 0);
     VehicleDepreciation(form, d, 0);
     const Amount standard =
         form.computeAmount(v.standard, ApplyRate(figures::kStandardMileageRate, form.amount(v.businessMiles)));
     return form.computeAmount(v.expense, standard);
   }
-  form.setAmount(v.standard, 0);
+  form.computeAmount(v.standard, 0);
   if (method != '2') {
     VehicleDepreciation(form, d, 0);
     return form.computeAmount(v.expense, 0);

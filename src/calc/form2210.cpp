@@ -136,21 +136,22 @@ Days DaysUnpaid(int16_t due, int16_t paid) {
   return {0, int16_t(until - due)};
 }
 
+// A method's lines are cleared unless the user typed over them.
 void ClearRegularMethod(p::Values& form) {
   for (const Column& c : kColumns) {
     for (const AmountLine line :
          {c.required, c.payments, c.carried, c.available, c.underpayment, c.overpayment, c.penalty91, c.penalty92})
-      form.setAmount(line, 0);
-    form.setText(c.datePaid, "");
-    form.setCount(c.days91, 0);
-    form.setCount(c.days92, 0);
+      form.computeAmount(line, 0);
+    if (!form.overridden(c.datePaid)) form.setText(c.datePaid, "");
+    form.computeCount(c.days91, 0);
+    form.computeCount(c.days92, 0);
   }
 }
 
 void ClearShortMethod(p::Values& form) {
-  for (const AmountLine line : kShortLines) form.setAmount(line, 0);
-  form.setText(p::shortDatePaid, "");
-  form.setCount(p::shortDays, 0);
+  for (const AmountLine line : kShortLines) form.computeAmount(line, 0);
+  if (!form.overridden(p::shortDatePaid)) form.setText(p::shortDatePaid, "");
+  form.computeCount(p::shortDays, 0);
 }
 
 // Part I: the required annual payment (line 11) and line 9.
@@ -275,7 +276,7 @@ void Form2210(int) {
 
   // 5. A waiver asked for: no penalty.
   if (waiver) {
-    form.setAmount(p::penalty, 0);
+    form.computeAmount(p::penalty, 0);
     form.setText(p::line65Code, "");
     main.setAmount(f::line65, 0);
     main.setText(f::line65Code, "");
@@ -285,8 +286,7 @@ void Form2210(int) {
   // 6, 7, 8. The penalty for Form 1040 line 65.
   Amount penalty = 0;
   if (due) penalty = shortMethod ? ShortMethod(form, main) : RegularMethod(form, main);
-  form.setAmount(p::penalty, penalty);
-  main.setAmount(f::line65, penalty);
+  main.setAmount(f::line65, form.computeAmount(p::penalty, penalty));
 
   // 9. The code of line 65.
   form.setText(p::line65Code, Line65Code(form));

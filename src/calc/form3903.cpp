@@ -20,9 +20,10 @@ void Form3903(int) {
   const int16_t added = form.computeCount(mv::line3, int16_t(form.count(mv::line1) - form.count(mv::line2)));
   const bool qualifies = added >= fig::kMovingDistanceMiles || form.mark(mv::armedForces) == 'Y';
   if (!qualifies) {
-    // The entries stay for when the test is met; nothing is deductible.
+    // The entries stay for when the test is met; nothing is deductible
+    // (a line the user typed over keeps its figure).
     for (auto line : {mv::line7, mv::line8, mv::line12, mv::line13, mv::line16, mv::line17, mv::line18, mv::line19})
-      form.setAmount(line, 0);
+      form.computeAmount(line, 0);
     return;
   }
   const bool separate = MainFilingStatus() == '3';

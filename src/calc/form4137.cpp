@@ -100,12 +100,12 @@ void Form4137(int k) {
   const Amount tax = form.computeAmount(t::line16, ssTax + medicareTax);
   if (tax > 0) {
     fillNameBlock(form, owner);
-    form.setAmount(t::ssTips, ssTips);
-    form.setAmount(t::medicareTips, medicareTips);
+    form.computeAmount(t::ssTips, ssTips);
+    form.computeAmount(t::medicareTips, medicareTips);
   } else {
     blankNameBlock(form);
-    form.setAmount(t::ssTips, 0);
-    form.setAmount(t::medicareTips, 0);
+    form.computeAmount(t::ssTips, 0);
+    form.computeAmount(t::medicareTips, 0);
   }
 
   setCopyMark(s::f4137Owner, k, owner);

@@ -84,7 +84,7 @@ void Form4797(int) {
   f::Values main;
 
   // Part III, from the property sheets.
-  form.setAmount(p::sheetsGain, sheetsTotal(s::f4797PGain));
+  form.computeAmount(p::sheetsGain, sheetsTotal(s::f4797PGain));
 
   // Part I: section 1231 property held more than a year.
   Amount lossesI = 0, gainsI = 0;

@@ -123,7 +123,7 @@ void storeHeading(const q::Values& sheet, int k) {
 void Form4797PropertySheet(int k) {
   forms::swapValueBlock(q::kFormNumber);
   q::Values sheet;
-  sheet.setAmount(q::sheetNo, k);
+  sheet.computeAmount(q::sheetNo, k);
 
   Property total;
   Amount casualtyGain = 0, casualtyRecapture = 0, installmentGain = 0, installmentRecapture = 0;
@@ -159,7 +159,7 @@ void Form4797PropertySheet(int k) {
     else
       shortTermGain += p.gain;
   }
-  sheet.setAmount(q::propertyCount, filledCount);
+  sheet.computeAmount(q::propertyCount, filledCount);
 
   const Amount line30 = sheet.computeAmount(q::line30, total.gain);
   const Amount line31 = sheet.computeAmount(q::line31, total.recapture);

@@ -122,10 +122,11 @@ void Form4972(int k) {
   Amount tax = 0;
   if (Excluded(form)) {
     // Every computed amount goes; the entered ones are kept, so that a
-    // corrected answer brings the tax back.
-    for (Line line : {l::line9, l::line54}) form.setAmount(line, 0);
+    // corrected answer brings the tax back. A tax the user typed stays.
+    form.computeAmount(l::line9, 0);
     clearAveraging(form, kFiveYear);
     clearAveraging(form, kTenYear);
+    tax = form.computeAmount(l::line54, 0);
   } else {
     const bool capitalGain = form.mark(l::electCapGain) == 'X';
     const Amount gainTax =

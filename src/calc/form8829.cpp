@@ -64,7 +64,7 @@ Rate PartOne(h::Values& form) {
   } else {
     // Without day care the hours lines are empty.
     form.setAmount(h::line4, 0);
-    form.setAmount(h::line5, 0);
+    form.computeAmount(h::line5, 0);
   }
   hours = form.computeAmount(h::line6, hours);
   return form.computeAmount(h::line7, BusinessPercentage(hours, area));
@@ -74,9 +74,9 @@ Rate PartOne(h::Values& form) {
 Amount Depreciation(h::Values& form, Rate business) {
   const bool computed = !form.typedOver(h::line41);
   if (form.amount(h::line36) == 0) {
-    form.setAmount(h::line38, 0);
-    form.setAmount(h::line39, 0);
-    form.setText(h::line40, "");
+    form.computeAmount(h::line38, 0);
+    form.computeAmount(h::line39, 0);
+    if (!form.overridden(h::line40)) form.setText(h::line40, "");
     if (computed) form.setAmount(h::line41, 0);
     return form.amount(h::line41);
   }
@@ -85,9 +85,10 @@ Amount Depreciation(h::Values& form, Rate business) {
     form.setText(h::line40, PercentageFor(placed));
   const Amount building = form.computeAmount(h::line38, notBelowZero(form.amount(h::line36) - form.amount(h::line37)));
   const Amount basis = form.computeAmount(h::line39, ApplyRate(building, business));
+  // Read right-justified; a percentage the user typed over stays as typed.
   std::string percentage(form.text(h::line40));
   RightJustify(percentage.data(), h::line40.width);
-  form.setText(h::line40, percentage);
+  if (!form.overridden(h::line40)) form.setText(h::line40, percentage);
   const double rate = std::strtod(percentage.c_str(), nullptr);
   if (computed) form.setAmount(h::line41, RoundToDollars(TruncateToInt32(double(basis) * rate / 100.0)));
   return form.amount(h::line41);

@@ -34,7 +34,7 @@ void ItemizedDeductionsWorksheet(int) {
   const Amount line3 = sheet.computeAmount(iw::line3, std::max<Amount>(line1 - line2, 0));
   Amount line8 = 0;
   if (line3 == 0) {
-    for (auto line : {iw::line4, iw::line5, iw::line6, iw::line7, iw::line7b}) sheet.setAmount(line, 0);
+    for (auto line : {iw::line4, iw::line5, iw::line6, iw::line7, iw::line7b}) sheet.computeAmount(line, 0);
     line8 = sheet.computeAmount(iw::line8, 0);
   } else {
     const Amount line4 = sheet.computeAmount(iw::line4, ApplyRate(line3, fig::kItemizedMostReduced));

@@ -42,7 +42,11 @@ void LineWorksheet(int copy) {
   // rounds the whole.
   const common::FormCopy c = forms::model().copies[copy];
   if (c.parentForm != lineWs::kFormNumber) total = RoundToDollars(total);
-  sheet.setAmount(lineWs::total, total);
+  // The total shows on each of the sheet's pages; typed over on any of them
+  // it stays, and goes to the parent line as typed.
+  if (!sheet.overridden(lineWs::total) && !sheet.overridden(lineWs::total2) && !sheet.overridden(lineWs::total3))
+    sheet.setAmount(lineWs::total, total);
+  total = sheet.amount(lineWs::total);
 
   // The parent line is written whatever its link: it names this worksheet.
   const int parent = forms::nthCopy(c.parentForm, c.parentSequence);

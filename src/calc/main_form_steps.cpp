@@ -77,9 +77,9 @@ char MainFormSteps<Form>::settleFilingStatus() const {
 template <int Form>
 void MainFormSteps<Form>::countDependents() const {
   forms::FormValues<Form> form;
-  form.setCount(f_.lived, 0);
-  form.setCount(f_.apart, 0);
-  form.setCount(f_.other, 0);
+  form.computeCount(f_.lived, 0);
+  form.computeCount(f_.apart, 0);
+  form.computeCount(f_.other, 0);
   if (present(forms::depends::kFormNumber)) {
     RunSupportingForm(forms::depends::kFormNumber);
     return;
@@ -95,9 +95,9 @@ void MainFormSteps<Form>::countDependents() const {
     const char code = form.mark(row.code);
     if (code >= '1' && code <= '3') ++counts[code - '1'];
   }
-  form.setCount(f_.lived, int16_t(counts[0]));
-  form.setCount(f_.apart, int16_t(counts[1]));
-  form.setCount(f_.other, int16_t(counts[2]));
+  form.computeCount(f_.lived, int16_t(counts[0]));
+  form.computeCount(f_.apart, int16_t(counts[1]));
+  form.computeCount(f_.other, int16_t(counts[2]));
 }
 
 template <int Form>
@@ -150,7 +150,7 @@ template <int Form>
 void MainFormSteps<Form>::limitTaxableParts() const {
   forms::FormValues<Form> form;
   form.setAmount(f_.iraTaxable, limitedBy(form.amount(f_.iraTaxable), form.amount(f_.iraTotal)));
-  form.setAmount(f_.pensionsTaxable, limitedBy(form.amount(f_.pensionsTaxable), form.amount(f_.pensionsTotal)));
+  form.computeAmount(f_.pensionsTaxable, limitedBy(form.amount(f_.pensionsTaxable), form.amount(f_.pensionsTotal)));
 }
 
 template <int Form>
@@ -181,7 +181,7 @@ Amount MainFormSteps<Form>::standardDeduction(const StatusFigures& figures, Amou
   int boxes = 0;
   for (const forms::MarkField<Form> box : {f_.box65You, f_.boxBlindYou, f_.box65Spouse, f_.boxBlindSpouse})
     if (form.mark(box) == 'X') ++boxes;
-  form.setCount(f_.boxCount, int16_t(boxes));
+  boxes = form.computeCount(f_.boxCount, int16_t(boxes));
 
   Amount deduction = figures.standardDeduction;
   if (form.mark(f_.canBeClaimed) == 'Y')
@@ -196,8 +196,7 @@ void MainFormSteps<Form>::settleBalance(bool penaltyFormPresent) const {
   forms::FormValues<Form> form;
   const Amount tax = form.amount(f_.totalTax);
   const Amount payments = form.amount(f_.totalPayments);
-  const Amount overpaid = std::max(payments - tax, 0);
-  form.setAmount(f_.overpaid, overpaid);
+  const Amount overpaid = form.computeAmount(f_.overpaid, std::max(payments - tax, 0));
   const Amount applied = std::min(form.amount(f_.applied), overpaid);
   form.setAmount(f_.applied, applied);
   Amount refund = overpaid - applied;
@@ -215,7 +214,7 @@ void MainFormSteps<Form>::settleBalance(bool penaltyFormPresent) const {
       owed += penalty;
     }
   }
-  form.setAmount(f_.refund, refund);
+  form.computeAmount(f_.refund, refund);
   form.setAmount(f_.owed, owed);
 }
 

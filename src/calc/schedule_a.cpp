@@ -54,7 +54,7 @@ Amount sumOf(int form, int entry, int arrayCount) {
 
 Amount Medical(a::Values& sched, Amount agi) {
   if (sched.amount(a::line1) <= 0) {
-    for (auto line : {a::line2, a::line3, a::line4}) sched.setAmount(line, 0);
+    for (auto line : {a::line2, a::line3, a::line4}) sched.computeAmount(line, 0);
     return 0;
   }
   const Amount agiCopy = sched.computeAmount(a::line2, notBelowZero(agi));
@@ -93,10 +93,10 @@ Amount Gifts(a::Values& sched) {
 }
 
 Amount EmployeeExpenses(a::Values& sched) {
-  sched.setAmount(a::line19, 0);
+  sched.computeAmount(a::line19, 0);
   if (present(forms::f2106::kFormNumber)) {
-    sched.setAmount(a::line19, SumAttachedResults(forms::f2106::kFormNumber, f::kFormNumber, mainSequence(),
-                                                  results(s::f2106Allowable)));
+    sched.computeAmount(a::line19, SumAttachedResults(forms::f2106::kFormNumber, f::kFormNumber, mainSequence(),
+                                                      results(s::f2106Allowable)));
     sched.setText(a::line19Note, "See Form 2106");
     sched.setAmount(a::line19b, 0);
   } else if (sched.link(a::line19b) != 0) {
@@ -132,8 +132,8 @@ Amount OtherExpenses(a::Values& sched) {
 Amount AfterTwoPercentFloor(a::Values& sched, Amount employee, Amount other, Amount agi) {
   const Amount total = sched.computeAmount(a::line21, employee + other);
   if (total <= 0) {
-    sched.setAmount(a::line22, 0);
-    sched.setAmount(a::line23, 0);
+    sched.computeAmount(a::line22, 0);
+    sched.computeAmount(a::line23, 0);
   } else {
     const Amount agiCopy = sched.computeAmount(a::line22, notBelowZero(agi));
     sched.computeAmount(a::line23, ApplyRate(agiCopy, fig::kMiscellaneousFloor));
@@ -153,7 +153,7 @@ void ScheduleA(int) {
   const Amount taxes = Taxes(sched);
   const Amount interest = Interest(sched);
   const Amount gifts = Gifts(sched);
-  if (present(forms::f4684::kFormNumber)) sched.setAmount(a::line17, copyAmount(s::f4684SchA, 1));
+  if (present(forms::f4684::kFormNumber)) sched.computeAmount(a::line17, copyAmount(s::f4684SchA, 1));
   if (present(forms::f3903::kFormNumber)) {
     RunSupportingForm(forms::f3903::kFormNumber);
     reselect();
@@ -164,10 +164,11 @@ void ScheduleA(int) {
   const Amount afterFloor = AfterTwoPercentFloor(sched, employee, other, agi);
   if (sched.link(a::line25) != 0) sched.setText(a::line25Desc, "See Statement");
 
-  // Line 26 is Form 1040's itemized deductions.
+  // Line 26 is Form 1040's itemized deductions; the worksheet attached
+  // there limits it, a figure the user typed over it stays.
   const Amount total = medical + gifts + taxes + interest + afterFloor + sched.amount(a::line25) +
                        sched.amount(a::line18) + sched.amount(a::line17);
-  sched.setAmount(a::line26, total);
+  if (!sched.typedOver(a::line26)) sched.setAmount(a::line26, total);
   setCopyAmount(s::schATotalBeforeLimit, 1, total);
   setCopyAmount(s::schANotLimited, 1,
                 medical + sched.amount(a::line11) + sched.amount(a::line17) + sched.amount(a::line25b));

@@ -94,9 +94,10 @@ template <int Form>
 Amount amountOf(const forms::FormValues<Form>& sheet, const Line<Form>& line) {
   return line ? sheet.amount(*line) : 0;
 }
+// A computed line the form may not have: the value it holds afterwards.
 template <int Form>
-void store(forms::FormValues<Form>& sheet, const Line<Form>& line, Amount value) {
-  if (line) sheet.setAmount(*line, value);
+Amount store(forms::FormValues<Form>& sheet, const Line<Form>& line, Amount value) {
+  return line ? sheet.computeAmount(*line, value) : value;
 }
 
 // Line 8b of the return's main form, unless the user typed over it.
@@ -114,24 +115,22 @@ void InterestAndDividends(const InterestDividendLines<Form>& d) {
 
   // Interest: the taxable interest is the main form's line 8a.
   seeStatement(sheet, d.payers, d.interest);
-  const Amount interestTotal = amountOf(sheet, d.mortgageInterest) + total(sheet, d.interest);
-  sheet.setAmount(d.interestTotal, interestTotal);
-  const Amount line2 = interestTotal - sheet.amount(d.nominee) - amountOf(sheet, d.accrued) -
-                       sheet.amount(d.taxExempt) - amountOf(sheet, d.oid);
-  sheet.setAmount(d.line2, line2);
-  sheet.setAmount(d.taxableInterest, std::max(line2 - sheet.amount(d.exclusion), 0));
+  const Amount interestTotal =
+      sheet.computeAmount(d.interestTotal, amountOf(sheet, d.mortgageInterest) + total(sheet, d.interest));
+  const Amount line2 =
+      sheet.computeAmount(d.line2, interestTotal - sheet.amount(d.nominee) - amountOf(sheet, d.accrued) -
+                                       sheet.amount(d.taxExempt) - amountOf(sheet, d.oid));
+  sheet.computeAmount(d.taxableInterest, std::max(line2 - sheet.amount(d.exclusion), 0));
   taxExemptInterest(sheet.amount(d.taxExempt));
 
   // Dividends: the dividend income is the main form's line 9; the capital
   // gain distributions stay here for line 14.
   seeStatement(sheet, d.divPayers, d.dividends);
-  const Amount dividendTotal = total(sheet, d.dividends);
-  sheet.setAmount(d.dividendTotal, dividendTotal);
-  const Amount afterNominee = dividendTotal - sheet.amount(d.divNominee);
-  store(sheet, d.afterNominee, afterNominee);
-  const Amount distributions = amountOf(sheet, d.capitalGainDistributions) + amountOf(sheet, d.nontaxable);
-  store(sheet, d.distributions, distributions);
-  sheet.setAmount(d.dividendIncome, std::max(afterNominee - distributions, 0));
+  const Amount dividendTotal = sheet.computeAmount(d.dividendTotal, total(sheet, d.dividends));
+  const Amount afterNominee = store(sheet, d.afterNominee, dividendTotal - sheet.amount(d.divNominee));
+  const Amount distributions =
+      store(sheet, d.distributions, amountOf(sheet, d.capitalGainDistributions) + amountOf(sheet, d.nontaxable));
+  sheet.computeAmount(d.dividendIncome, std::max(afterNominee - distributions, 0));
 
   // The foreign-account questions are answered.
   for (const auto& answer : {d.foreignAccount, d.foreignTrust})

@@ -87,18 +87,19 @@ Amount sumOf(int form, int entry, int arrayCount) {
   return total;
 }
 
-// The continuation sheets' column totals; these lines carry the sheets'
-// link, so they are always written.
+// The continuation sheets' column totals. The cost line carries the sheets'
+// link: the four lines are written unless the user typed over them, and
+// give the totals as they then stand.
 RowTotals sheets(d::Values& schedule, int form, const SheetEntries& e, const Row& lines) {
+  auto put = [&](forms::AmountField<d::kFormNumber> line, int entry) {
+    if (!schedule.typedOver(line)) schedule.setAmount(line, sumOf(form, entry, e.count));
+    return schedule.amount(line);
+  };
   RowTotals t;
-  t.sales = sumOf(form, e.sales, e.count);
-  t.cost = sumOf(form, e.cost, e.count);
-  t.loss = sumOf(form, e.loss, e.count);
-  t.gain = sumOf(form, e.gain, e.count);
-  schedule.setAmount(lines.sales, t.sales);
-  schedule.setAmount(lines.cost, t.cost);
-  schedule.setAmount(lines.loss, t.loss);
-  schedule.setAmount(lines.gain, t.gain);
+  t.sales = put(lines.sales, e.sales);
+  t.cost = put(lines.cost, e.cost);
+  t.loss = put(lines.loss, e.loss);
+  t.gain = put(lines.gain, e.gain);
   return t;
 }
 
@@ -125,21 +126,21 @@ void ScheduleD(int) {
   const bool homeLongTerm = copyMark(s::f2119LongTerm, 1) == 'Y';
 
   // Part I: short-term.
-  const RowTotals line2a = sales(schedule, kLine2a);
-  schedule.setAmount(d::line2aTotalCost, line2a.cost);
-  schedule.setAmount(d::line2aTotalLoss, line2a.loss);
-  schedule.setAmount(d::line2aTotalGain, line2a.gain);
+  RowTotals line2a = sales(schedule, kLine2a);
+  line2a.cost = schedule.computeAmount(d::line2aTotalCost, line2a.cost);
+  line2a.loss = schedule.computeAmount(d::line2aTotalLoss, line2a.loss);
+  line2a.gain = schedule.computeAmount(d::line2aTotalGain, line2a.gain);
   const RowTotals shortSheets =
       sheets(schedule, forms::schDShort::kFormNumber,
              {s::schDShortSales, s::schDShortCost, s::schDShortLoss, s::schDShortGain, s::schDShortSalesCount},
              {d::contShortSales, d::contShortCost, d::contShortLoss, d::contShortGain});
   // The continuation sheets continue line 2a's Form 1099-B sales.
   const Amount line2b = schedule.computeAmount(d::line2b, line2a.sales + shortSheets.sales);
-  const RowTotals line2c = sales(schedule, kLine2c);
-  schedule.setAmount(d::line2cTotalSales, line2c.sales);
-  schedule.setAmount(d::line2cTotalCost, line2c.cost);
-  schedule.setAmount(d::line2cTotalLoss, line2c.loss);
-  schedule.setAmount(d::line2cTotalGain, line2c.gain);
+  RowTotals line2c = sales(schedule, kLine2c);
+  line2c.sales = schedule.computeAmount(d::line2cTotalSales, line2c.sales);
+  line2c.cost = schedule.computeAmount(d::line2cTotalCost, line2c.cost);
+  line2c.loss = schedule.computeAmount(d::line2cTotalLoss, line2c.loss);
+  line2c.gain = schedule.computeAmount(d::line2cTotalGain, line2c.gain);
   const Amount line3 = schedule.computeAmount(d::line3, homeLongTerm ? 0 : homeGain);
   const Amount line4 = schedule.computeAmount(d::line4, installmentGains('S'));
   const Amount line7Loss = schedule.computeAmount(
@@ -150,20 +151,20 @@ void ScheduleD(int) {
   const Amount line8 = schedule.computeAmount(d::line8, line7Gain - line7Loss);
 
   // Part II: long-term.
-  const RowTotals line9a = sales(schedule, kLine9a);
-  schedule.setAmount(d::line9aTotalCost, line9a.cost);
-  schedule.setAmount(d::line9aTotalLoss, line9a.loss);
-  schedule.setAmount(d::line9aTotalGain, line9a.gain);
+  RowTotals line9a = sales(schedule, kLine9a);
+  line9a.cost = schedule.computeAmount(d::line9aTotalCost, line9a.cost);
+  line9a.loss = schedule.computeAmount(d::line9aTotalLoss, line9a.loss);
+  line9a.gain = schedule.computeAmount(d::line9aTotalGain, line9a.gain);
   const RowTotals longSheets =
       sheets(schedule, forms::schDLong::kFormNumber,
              {s::schDLongSales, s::schDLongCost, s::schDLongLoss, s::schDLongGain, s::schDLongSalesCount},
              {d::contLongSales, d::contLongCost, d::contLongLoss, d::contLongGain});
   const Amount line9b = schedule.computeAmount(d::line9b, line9a.sales + longSheets.sales);
-  const RowTotals line9c = sales(schedule, kLine9c);
-  schedule.setAmount(d::line9cTotalSales, line9c.sales);
-  schedule.setAmount(d::line9cTotalCost, line9c.cost);
-  schedule.setAmount(d::line9cTotalLoss, line9c.loss);
-  schedule.setAmount(d::line9cTotalGain, line9c.gain);
+  RowTotals line9c = sales(schedule, kLine9c);
+  line9c.sales = schedule.computeAmount(d::line9cTotalSales, line9c.sales);
+  line9c.cost = schedule.computeAmount(d::line9cTotalCost, line9c.cost);
+  line9c.loss = schedule.computeAmount(d::line9cTotalLoss, line9c.loss);
+  line9c.gain = schedule.computeAmount(d::line9cTotalGain, line9c.gain);
   const Amount line10 = schedule.computeAmount(d::line10, homeLongTerm ? homeGain : 0);
   const Amount line11 = schedule.computeAmount(d::line11, installmentGains('L'));
   const Amount line13 = schedule.computeAmount(

@@ -22,16 +22,16 @@ void ScheduleDTax() {
                                               .netLongTermGain = schedule.amount(schD::line17),
                                               .netCapitalGain = schedule.amount(schD::line18),
                                               .filingStatus = MainFilingStatus()});
-  schedule.setAmount(schD::line19, r.line19);
-  schedule.setAmount(schD::line20, r.line20);
-  schedule.setAmount(schD::line21, r.line21);
-  schedule.setAmount(schD::line22, r.line22);
-  schedule.setAmount(schD::line23, r.line23);
-  schedule.setAmount(schD::line24, r.line24);
-  schedule.setAmount(schD::line25, r.line25);
-  schedule.setAmount(schD::line26, r.line26);
-  schedule.setAmount(schD::line27, r.line27);
-  main.setAmount(f::taxSchD, r.line27);
+  // A line the user typed over keeps its figure; a typed line 27 is the tax.
+  schedule.computeAmount(schD::line19, r.line19);
+  schedule.computeAmount(schD::line20, r.line20);
+  schedule.computeAmount(schD::line21, r.line21);
+  schedule.computeAmount(schD::line22, r.line22);
+  schedule.computeAmount(schD::line23, r.line23);
+  schedule.computeAmount(schD::line24, r.line24);
+  schedule.computeAmount(schD::line25, r.line25);
+  schedule.computeAmount(schD::line26, r.line26);
+  main.setAmount(f::taxSchD, schedule.computeAmount(schD::line27, r.line27));
 }
 
 }  // namespace calc

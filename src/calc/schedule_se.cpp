@@ -59,9 +59,11 @@ constexpr forms::AmountField<se::kFormNumber> kLongLines[] = {
     se::line8b, se::line8c, se::line9, se::line10, se::line11, se::line12a, se::line12b, se::line12c, se::line13,
     se::line14, se::line15};
 
+// The entered amounts among them are cleared too; a line the user typed
+// over keeps its figure.
 template <size_t N>
 void clearLines(se::Values& form, const forms::AmountField<se::kFormNumber> (&lines)[N]) {
-  for (const auto line : lines) form.setAmount(line, 0);
+  for (const auto line : lines) form.computeAmount(line, 0);
 }
 
 // The owner's W-2 amounts and Form 4137 tips.

@@ -44,36 +44,28 @@ void SocialSecurityWorksheet(int) {
   const char answer = sheet.mark(ws::livedWithSpouse);
 
   // Line 3 = lines 1 + 2 = line 21a; line 4 = one-half of it.
-  const Amount line3 = sheet.amount(ws::line1) + sheet.amount(ws::line2);
-  sheet.setAmount(ws::line3, line3);
+  const Amount line3 = sheet.computeAmount(ws::line3, sheet.amount(ws::line1) + sheet.amount(ws::line2));
   income.setAmount(f::line21a, line3);
-  const Amount line4 = ApplyRate(line3, fig::kHalf);
-  sheet.setAmount(ws::line4, line4);
+  const Amount line4 = sheet.computeAmount(ws::line4, ApplyRate(line3, fig::kHalf));
 
   // Line 5: the income lines with the tax-exempt interest.
-  Amount line5 = 0;
+  Amount income5 = 0;
   for (const forms::AmountField<f::kFormNumber> line :
        {f::line7, f::line8a, f::line8b, f::line9, f::line10, f::line11, f::line12, f::line13, f::line14, f::line15,
         f::line16b, f::line17b, f::line18, f::line19, f::line20, f::line22})
-    line5 += income.amount(line);
-  sheet.setAmount(ws::line5, line5);
-  const Amount line6 = line5 + line4;
-  sheet.setAmount(ws::line6, line6);
-  const Amount line7 = income.amount(f::line30);
-  sheet.setAmount(ws::line7, line7);
-  const Amount line8 = std::max(line6 - line7, 0);
-  sheet.setAmount(ws::line8, line8);
+    income5 += income.amount(line);
+  const Amount line5 = sheet.computeAmount(ws::line5, income5);
+  const Amount line6 = sheet.computeAmount(ws::line6, line5 + line4);
+  const Amount line7 = sheet.computeAmount(ws::line7, income.amount(f::line30));
+  const Amount line8 = sheet.computeAmount(ws::line8, std::max(line6 - line7, 0));
 
-  const Amount base = status == '2'                    ? fig::kBenefitsBaseJoint
-                      : status == '3' && answer == 'Y' ? 0
-                                                       : fig::kBenefitsBaseOther;
-  sheet.setAmount(ws::line9, base);
-  const Amount line10 = std::max(line8 - base, 0);
-  sheet.setAmount(ws::line10, line10);
-  const Amount line11 = ApplyRate(line10, fig::kHalf);
-  sheet.setAmount(ws::line11, line11);
-  const Amount line12 = std::min(line11, line4);
-  sheet.setAmount(ws::line12, line12);
+  const Amount baseAmount = status == '2'                    ? fig::kBenefitsBaseJoint
+                            : status == '3' && answer == 'Y' ? 0
+                                                             : fig::kBenefitsBaseOther;
+  const Amount base = sheet.computeAmount(ws::line9, baseAmount);
+  const Amount line10 = sheet.computeAmount(ws::line10, std::max(line8 - base, 0));
+  const Amount line11 = sheet.computeAmount(ws::line11, ApplyRate(line10, fig::kHalf));
+  const Amount line12 = sheet.computeAmount(ws::line12, std::min(line11, line4));
 
   if (forms::returnMainForm() == forms::kForm1040A)
     giveTaxableBenefits(f1040A::line13b, f1040A::line13Note, line12, answer);

@@ -35,12 +35,10 @@ Amount ExpenseRowsTotal(forms::FormValues<Form>& form, const ExpenseRow<Form> (&
 }
 
 // A taxable amount is at most the amount it is part of: the smaller of the
-// two is kept.
+// two is kept, unless the user typed over the taxable amount.
 template <int Form>
 Amount LimitTo(forms::FormValues<Form>& form, forms::AmountField<Form> taxable, forms::AmountField<Form> whole) {
-  const Amount limited = std::min(form.amount(taxable), form.amount(whole));
-  form.setAmount(taxable, limited);
-  return limited;
+  return form.computeAmount(taxable, std::min(form.amount(taxable), form.amount(whole)));
 }
 
 }  // namespace calc

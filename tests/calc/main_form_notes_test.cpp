@@ -1,14 +1,18 @@
 // The one-character line 21 note (Form 1040A line 13) sits just before line
 // 22's description in the main block: writing the note leaves the
-// description as typed, with or without the social security worksheet.
+// description as typed, with or without the social security worksheet. A
+// detail list behind line 22's entered amount makes the description "See
+// Statement".
 #include <gtest/gtest.h>
 
 #include <ostream>
 #include <string>
 
 #include "calc/recalculation.h"
+#include "entered_forms_fixture.h"
 #include "fields/f1040.h"
 #include "fields/f1040A.h"
+#include "fields/lineWs.h"
 #include "fields/ssWs.h"
 #include "forms/form_storage.h"
 #include "forms/form_values.h"
@@ -55,6 +59,24 @@ INSTANTIATE_TEST_SUITE_P(MainForms, LineNoteTest,
                                            NoteCase{"Form1040A", a::kFormNumber, 0},
                                            NoteCase{"Form1040ABenefits", a::kFormNumber, 720000}),
                          [](const ::testing::TestParamInfo<NoteCase>& info) { return std::string(info.param.what); });
+
+class Line22StatementTest : public EnteredFormsTest {};
+
+TEST_F(Line22StatementTest, ADetailListOnTheEnteredAmountShowsSeeStatement) {
+  namespace ws = forms::lineWs;
+  form1040().setMark(f::filingStatus, '1');
+  form1040().setText(f::line22Desc, "Jury duty");
+  const int copy = supportOf(0, f::line22Entered.index);
+  ws::Values sheet;
+  sheet.setAmount(ws::amount1(0), 20000);
+  sheet.setAmount(ws::amount1(1), 5000);
+  leave(copy);
+  showMain();
+
+  EXPECT_EQ(form1040().text(f::line22Desc), "See Statement  ");
+  EXPECT_EQ(form1040().amount(f::line22Entered), 25000);
+  EXPECT_EQ(form1040().amount(f::line22), 25000);
+}
 
 }  // namespace
 }  // namespace calctest
