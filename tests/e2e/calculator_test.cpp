@@ -8,21 +8,9 @@
 
 namespace {
 
+using e2e::contains;
+
 using e2e::ProgramDirectory;
-
-bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
-
-std::string rowOf(const e2e::RunResult& result, size_t screen, int r) {
-  if (screen >= result.screens.size()) return {};
-  const std::string& s = result.screens[screen];
-  size_t start = 0;
-  for (int i = 1; i < r; ++i) {
-    start = s.find('\n', start);
-    if (start == std::string::npos) return {};
-    ++start;
-  }
-  return s.substr(start, s.find('\n', start) - start);
-}
 
 // New Form 1040, page 3, the taxpayer's W-2 wages (line 7 adds them up).
 const std::string kToWages = "11<PGDN><PGDN><DOWN><DOWN><DOWN>";
@@ -34,12 +22,12 @@ TEST(Calculator, SaveRPutsTheResultIntoTheWageLine) {
   const auto result = dir.run(kToWages + "+<DUMP>1200*3=<DUMP><F9><DUMP>");
   ASSERT_GE(result.screens.size(), 3u);
   EXPECT_TRUE(contains(result.screens[0], "CALCULATOR"));
-  EXPECT_TRUE(contains(rowOf(result, 0, 25), "F9Save RF0NoSave")) << rowOf(result, 0, 25);
+  EXPECT_TRUE(contains(result.row(0, 25), "F9Save RF0NoSave")) << result.row(0, 25);
   EXPECT_TRUE(contains(result.screens[1], "Result       3600.00")) << result.screens[1];
   EXPECT_FALSE(contains(result.screens[2], "CALCULATOR")) << "the form is shown again";
-  EXPECT_TRUE(contains(rowOf(result, 2, kWagesRow), "3600.00")) << rowOf(result, 2, kWagesRow);
-  EXPECT_TRUE(contains(rowOf(result, 2, kLine7Row), "3600.00")) << "line 7 is recalculated from it";
-  EXPECT_TRUE(contains(rowOf(result, 2, 25), "F9Ovride")) << "the editor's keys again";
+  EXPECT_TRUE(contains(result.row(2, kWagesRow), "3600.00")) << result.row(2, kWagesRow);
+  EXPECT_TRUE(contains(result.row(2, kLine7Row), "3600.00")) << "line 7 is recalculated from it";
+  EXPECT_TRUE(contains(result.row(2, 25), "F9Ovride")) << "the editor's keys again";
 }
 
 TEST(Calculator, NoSaveAndEscLeaveTheLineAsItWas) {
@@ -48,8 +36,8 @@ TEST(Calculator, NoSaveAndEscLeaveTheLineAsItWas) {
     const auto result = dir.run(kToWages + "500<ENTER><UP>+77=" + leave + "<DUMP>");
     ASSERT_FALSE(result.screens.empty()) << leave;
     EXPECT_FALSE(contains(result.lastScreen(), "CALCULATOR")) << leave;
-    EXPECT_TRUE(contains(rowOf(result, 0, kWagesRow), "500.00")) << leave << rowOf(result, 0, kWagesRow);
-    EXPECT_FALSE(contains(rowOf(result, 0, kWagesRow), "77.00")) << leave;
+    EXPECT_TRUE(contains(result.row(0, kWagesRow), "500.00")) << leave << result.row(0, kWagesRow);
+    EXPECT_FALSE(contains(result.row(0, kWagesRow), "77.00")) << leave;
   }
 }
 
@@ -58,16 +46,16 @@ TEST(Calculator, ItemFiveOfTheEditorMenuOpensIt) {
   const auto result = dir.run(kToWages + "<F5>5<DUMP>100/3=<F9><DUMP>");
   ASSERT_GE(result.screens.size(), 2u);
   EXPECT_TRUE(contains(result.screens[0], "CALCULATOR"));
-  EXPECT_TRUE(contains(rowOf(result, 1, kWagesRow), "33.33")) << rowOf(result, 1, kWagesRow);
+  EXPECT_TRUE(contains(result.row(1, kWagesRow), "33.33")) << result.row(1, kWagesRow);
 }
 
 TEST(Calculator, AResultPastTheLimitIsRefusedWithItsMessage) {
   ProgramDirectory dir;
   const auto result = dir.run(kToWages + "+999999.99+.01=<DUMP><F9><DUMP>");
   ASSERT_GE(result.screens.size(), 2u);
-  EXPECT_TRUE(contains(rowOf(result, 0, 24), "Calculator result exceeds Fennick limits")) << rowOf(result, 0, 24);
+  EXPECT_TRUE(contains(result.row(0, 24), "Calculator result exceeds Fennick limits")) << result.row(0, 24);
   EXPECT_TRUE(contains(result.screens[0], "Result     999999.99"));
-  EXPECT_TRUE(contains(rowOf(result, 1, kWagesRow), "999999.99")) << "the kept result is transferred";
+  EXPECT_TRUE(contains(result.row(1, kWagesRow), "999999.99")) << "the kept result is transferred";
 }
 
 }  // namespace

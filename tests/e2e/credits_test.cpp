@@ -10,7 +10,7 @@
 
 namespace {
 
-bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+using e2e::contains;
 
 std::string repeat(const std::string& key, int times) {
   std::string keys;

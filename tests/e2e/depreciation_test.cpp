@@ -7,9 +7,9 @@
 
 namespace {
 
-using e2e::ProgramDirectory;
+using e2e::contains;
 
-bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+using e2e::ProgramDirectory;
 
 // The row of dump `screen` whose text contains `label`.
 std::string rowWith(const e2e::RunResult& result, size_t screen, const std::string& label) {

@@ -6,9 +6,9 @@
 
 namespace {
 
-using e2e::ProgramDirectory;
+using e2e::contains;
 
-bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+using e2e::ProgramDirectory;
 
 // The line of dump `screen` that starts with `start` (after its blanks).
 std::string lineOf(const e2e::RunResult& result, size_t screen, const std::string& start) {

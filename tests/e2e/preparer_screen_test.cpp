@@ -10,21 +10,9 @@
 
 namespace {
 
+using e2e::contains;
+
 using e2e::ProgramDirectory;
-
-bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
-
-std::string rowOf(const e2e::RunResult& result, size_t screen, int r) {
-  if (screen >= result.screens.size()) return {};
-  const std::string& s = result.screens[screen];
-  size_t start = 0;
-  for (int i = 1; i < r; ++i) {
-    start = s.find('\n', start);
-    if (start == std::string::npos) return {};
-    ++start;
-  }
-  return s.substr(start, s.find('\n', start) - start);
-}
 
 int returnFiles(const ProgramDirectory& dir) {
   int count = 0;
@@ -60,7 +48,7 @@ TEST(PreparerScreens, ANameDosCannotListIsInvalidAndNothingIsWritten) {
   for (const std::string name : {"A*B?", "A B", "CON", "LPT1", "A.B", "<<X>"}) {
     ProgramDirectory dir;
     const auto result = dir.run("11<F2><TAB>" + name + "<F2><DUMP>");
-    EXPECT_TRUE(contains(rowOf(result, 0, kMessageRow), "Invalid filename")) << name << "\n" << result.lastScreen();
+    EXPECT_TRUE(contains(result.row(0, kMessageRow), "Invalid filename")) << name << "\n" << result.lastScreen();
     EXPECT_TRUE(contains(result.lastScreen(), "SAVE THE TAX RETURN")) << name << ": the Save screen stays";
     EXPECT_EQ(returnFiles(dir), 0) << name;
   }
@@ -85,8 +73,8 @@ TEST(PreparerScreens, AMessageStaysUntilTheNextKeyAndTheTaxStatusComesBack) {
   for (const Case& c : cases) {
     const auto result = dir.run(c.keys);
     ASSERT_GE(result.screens.size(), 2u) << c.what;
-    EXPECT_TRUE(contains(rowOf(result, 0, kMessageRow), c.message)) << c.what << "\n" << result.screens[0];
-    const std::string status = rowOf(result, 1, kMessageRow);
+    EXPECT_TRUE(contains(result.row(0, kMessageRow), c.message)) << c.what << "\n" << result.screens[0];
+    const std::string status = result.row(1, kMessageRow);
     EXPECT_FALSE(contains(status, c.message)) << c.what;
     EXPECT_TRUE(contains(status, "TAX =") && contains(status, "5608.00")) << c.what << ": " << status;
   }
@@ -124,8 +112,8 @@ TEST(PreparerScreens, AnAmountTheLineCannotHoldIsRefusedAndTheOldValueKept) {
   for (const std::string typed : {"21474836.48<ENTER>", "123456789012", "-21474836.49"}) {
     const auto result = dir.run("11" + kToWages + "35000<ENTER><UP>" + typed + "<DUMP><F4><DUMP>");
     ASSERT_GE(result.screens.size(), 2u) << typed;
-    EXPECT_TRUE(contains(rowOf(result, 0, kMessageRow), "Invalid value")) << typed << "\n" << result.screens[0];
-    const std::string line7 = rowOf(result, 1, kLine7Row);
+    EXPECT_TRUE(contains(result.row(0, kMessageRow), "Invalid value")) << typed << "\n" << result.screens[0];
+    const std::string line7 = result.row(1, kLine7Row);
     EXPECT_TRUE(contains(line7, "35000.00")) << typed << ": " << line7;
     EXPECT_FALSE(contains(result.screens[0], "***")) << typed;
   }
@@ -138,10 +126,10 @@ TEST(PreparerScreens, EmptyMarksShowAsLinesToFillIn) {
   const auto result = dir.run("11<PGDN><DUMP>");
   ASSERT_GE(result.screens.size(), 1u);
   // Dependent 1: code in column 5, under age 1 in column 34; the 6d box.
-  const std::string dependent = rowOf(result, 0, 6);
+  const std::string dependent = result.row(0, 6);
   EXPECT_EQ(dependent.substr(4, 1), "_") << dependent;
   EXPECT_EQ(dependent.substr(33, 1), "_") << dependent;
-  EXPECT_TRUE(contains(rowOf(result, 0, 19), "(X) .........................    _")) << rowOf(result, 0, 19);
+  EXPECT_TRUE(contains(result.row(0, 19), "(X) .........................    _")) << result.row(0, 19);
 }
 
 }  // namespace

@@ -11,13 +11,13 @@
 
 namespace {
 
+using e2e::contains;
+
 using e2e::ProgramDirectory;
 
 const std::string kToPage3 = "<PGDN><PGDN>";
 const std::string kToWages = kToPage3 + "<DOWN><DOWN><DOWN>";
 const std::string kToInterest = kToPage3 + "<DOWN><DOWN><DOWN><DOWN><DOWN><DOWN><DOWN>";
-
-bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 // What each printed page is: the form and, for Form 1040, whose wages.
 std::vector<std::string> pagesOf(const std::string& printed) {

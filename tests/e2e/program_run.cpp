@@ -29,6 +29,15 @@ std::string dosPath(const std::string& hostPath) {
   return p;
 }
 
+std::string RunResult::row(size_t screen, int r) const {
+  if (screen >= screens.size()) return {};
+  std::istringstream in(screens[screen]);
+  std::string line;
+  for (int i = 1; std::getline(in, line); ++i)
+    if (i == r) return line;
+  return {};
+}
+
 std::string RunResult::row(int r) const {
   std::istringstream in(lastScreen());
   std::string line;

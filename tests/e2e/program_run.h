@@ -11,7 +11,10 @@ struct RunResult {
   std::vector<std::string> screens;   // each 25 lines joined with '\n'
   std::string lastScreen() const { return screens.empty() ? std::string() : screens.back(); }
   std::string row(int r) const;        // row r (from 1) of the last screen
+  std::string row(size_t screen, int r) const;  // row r of dump `screen`, empty past the dumps
 };
+
+inline bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 class ProgramDirectory {
  public:

@@ -12,9 +12,9 @@
 
 namespace {
 
-using e2e::ProgramDirectory;
+using e2e::contains;
 
-bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+using e2e::ProgramDirectory;
 
 const std::string kToWages = "<PGDN><PGDN><DOWN><DOWN><DOWN>";
 constexpr int kLine7Row = 11;

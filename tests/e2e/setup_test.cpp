@@ -10,9 +10,9 @@
 
 namespace {
 
-using e2e::ProgramDirectory;
+using e2e::contains;
 
-bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+using e2e::ProgramDirectory;
 
 // The line of KEV91.OPT with this tag, without its line end.
 std::string optionsLine(const ProgramDirectory& dir, char tag) {

@@ -8,9 +8,9 @@
 
 namespace {
 
-using e2e::ProgramDirectory;
+using e2e::contains;
 
-bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+using e2e::ProgramDirectory;
 
 TEST(StatePrograms, SixShowsTheMenu) {
   ProgramDirectory dir;

@@ -6,25 +6,13 @@
 
 namespace {
 
+using e2e::contains;
+
 using e2e::ProgramDirectory;
-
-bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
-
-std::string rowOf(const e2e::RunResult& result, size_t screen, int r) {
-  if (screen >= result.screens.size()) return {};
-  const std::string& s = result.screens[screen];
-  size_t start = 0;
-  for (int i = 1; i < r; ++i) {
-    start = s.find('\n', start);
-    if (start == std::string::npos) return {};
-    ++start;
-  }
-  return s.substr(start, s.find('\n', start) - start);
-}
 
 // The amount shown on a summary row: the row's text after its label.
 std::string shown(const e2e::RunResult& result, size_t screen, int row) {
-  const std::string text = rowOf(result, screen, row);
+  const std::string text = result.row(screen, row);
   const size_t start = text.find_first_not_of(' ', 45);
   return start == std::string::npos ? std::string() : text.substr(start, text.find(' ', start) - start);
 }
@@ -46,7 +34,7 @@ TEST(SummaryScreen, AltTAndMenuItem6ShowTheReturnsTotalsAndAKeyGoesBack) {
   ASSERT_GE(result.screens.size(), 3u);
   for (size_t summary : {size_t(0), size_t(2)}) {
     SCOPED_TRACE(summary);
-    EXPECT_TRUE(contains(rowOf(result, summary, kTitleRow), "SUMMARY OF THE TAX RETURN")) << result.screens[summary];
+    EXPECT_TRUE(contains(result.row(summary, kTitleRow), "SUMMARY OF THE TAX RETURN")) << result.screens[summary];
     EXPECT_EQ(shown(result, summary, kTotalIncomeRow), "35000.00");
     EXPECT_EQ(shown(result, summary, kAgiRow), "35000.00");
     EXPECT_EQ(shown(result, summary, kDeductionRow), "3400.00");
@@ -56,15 +44,15 @@ TEST(SummaryScreen, AltTAndMenuItem6ShowTheReturnsTotalsAndAKeyGoesBack) {
     EXPECT_EQ(shown(result, summary, kTotalTaxRow), "5608.00");
     EXPECT_EQ(shown(result, summary, kRefundRow), "");
     EXPECT_EQ(shown(result, summary, kOwedRow), "5608.00");
-    EXPECT_TRUE(contains(rowOf(result, summary, 25), "F0Return"));
-    EXPECT_FALSE(contains(rowOf(result, summary, 25), "F2 Save")) << "only F10 is offered";
-    EXPECT_FALSE(contains(rowOf(result, summary, 24), "PG "));
+    EXPECT_TRUE(contains(result.row(summary, 25), "F0Return"));
+    EXPECT_FALSE(contains(result.row(summary, 25), "F2 Save")) << "only F10 is offered";
+    EXPECT_FALSE(contains(result.row(summary, 24), "PG "));
   }
   // Back in the editor on the page it left, with its tax status.
   EXPECT_FALSE(contains(result.screens[1], "SUMMARY OF THE TAX RETURN"));
-  EXPECT_TRUE(contains(rowOf(result, 1, 24), "PG  3 of ")) << rowOf(result, 1, 24);
-  EXPECT_TRUE(contains(rowOf(result, 1, 24), "TAX =    5608.00"));
-  EXPECT_TRUE(contains(rowOf(result, 1, 11), "35000.00"));
+  EXPECT_TRUE(contains(result.row(1, 24), "PG  3 of ")) << result.row(1, 24);
+  EXPECT_TRUE(contains(result.row(1, 24), "TAX =    5608.00"));
+  EXPECT_TRUE(contains(result.row(1, 11), "35000.00"));
 }
 
 TEST(SummaryScreen, Form1040AShowsItsOwnLines) {
@@ -72,7 +60,7 @@ TEST(SummaryScreen, Form1040AShowsItsOwnLines) {
   // $20,000 of wages: taxable $14,450, tax $2,171 by the table.
   const auto result = dir.run("1A" + kTo1040AWages + "20000<ENTER><A-T><DUMP>");
   ASSERT_GE(result.screens.size(), 1u);
-  EXPECT_TRUE(contains(rowOf(result, 0, 1), "Form 1040A"));
+  EXPECT_TRUE(contains(result.row(0, 1), "Form 1040A"));
   EXPECT_EQ(shown(result, 0, kTotalIncomeRow), "20000.00");
   EXPECT_EQ(shown(result, 0, kTaxableRow), "14450.00");
   EXPECT_EQ(shown(result, 0, kTaxRow), "2171.00");

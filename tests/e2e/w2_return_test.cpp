@@ -7,19 +7,7 @@
 
 namespace {
 
-bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
-
-std::string rowOf(const e2e::RunResult& result, size_t screen, int r) {
-  if (screen >= result.screens.size()) return {};
-  const std::string& s = result.screens[screen];
-  size_t start = 0;
-  for (int i = 1; i < r; ++i) {
-    start = s.find('\n', start);
-    if (start == std::string::npos) return {};
-    ++start;
-  }
-  return s.substr(start, s.find('\n', start) - start);
-}
+using e2e::contains;
 
 // New Form 1040; filing status 1 (seven rows down from the name); page 3,
 // three rows down to the taxpayer's W-2 wages; F6 opens a W-2 on its
@@ -45,11 +33,11 @@ TEST(W2Return, WagesAndWithholdingOfAW2ReachForm1040AndTheTaxStatus) {
   e2e::ProgramDirectory dir;
   const auto result = dir.run(kSingleW2Return);
   ASSERT_GE(result.screens.size(), 2u);
-  EXPECT_TRUE(contains(rowOf(result, 0, 1), "Form 1040")) << "Esc leaves the W-2 for the form it supports";
-  EXPECT_TRUE(contains(rowOf(result, 0, kLine7Row), "35000.00")) << rowOf(result, 0, kLine7Row);
-  EXPECT_TRUE(contains(rowOf(result, 1, kLine54Row), "4000.00")) << rowOf(result, 1, kLine54Row);
+  EXPECT_TRUE(contains(result.row(0, 1), "Form 1040")) << "Esc leaves the W-2 for the form it supports";
+  EXPECT_TRUE(contains(result.row(0, kLine7Row), "35000.00")) << result.row(0, kLine7Row);
+  EXPECT_TRUE(contains(result.row(1, kLine54Row), "4000.00")) << result.row(1, kLine54Row);
   for (size_t screen : {0u, 1u})
-    EXPECT_TRUE(contains(rowOf(result, screen, kStatusRow), kStatusLine)) << rowOf(result, screen, kStatusRow);
+    EXPECT_TRUE(contains(result.row(screen, kStatusRow), kStatusLine)) << result.row(screen, kStatusRow);
 }
 
 }  // namespace
