@@ -2,34 +2,16 @@
 
 #include "fields/f1040.h"
 #include "forms/form_values.h"
+#include "print/heading_names.h"
 
 namespace letters {
-namespace {
 
-std::string trimmed(std::string_view s) {
-  const size_t from = s.find_first_not_of(' ');
-  if (from == std::string_view::npos) return {};
-  return std::string(s.substr(from, s.find_last_not_of(' ') - from + 1));
-}
-
-}  // namespace
-
-ReturnNames namesOf(std::string_view firstText, std::string_view lastText, std::string_view spouseFirstText,
-                    std::string_view spouseLastText) {
-  const std::string first = trimmed(firstText), last = trimmed(lastText);
-  const std::string spouseFirst = trimmed(spouseFirstText), spouseLast = trimmed(spouseLastText);
-  ReturnNames n;
-  n.taxpayer = first + " " + last;
-  if (spouseFirst.empty()) {
-    n.joint = n.taxpayer;
-    return n;
-  }
-  n.spouse = spouseFirst + " " + (spouseLast.empty() ? last : spouseLast);
-  if (!spouseLast.empty() && spouseLast != last)
-    n.joint = n.taxpayer + " & " + spouseFirst + " " + spouseLast;
-  else
-    n.joint = first + " & " + spouseFirst + " " + (spouseLast.empty() ? last : spouseLast);
-  return n;
+// The same names the print run heads its statements with.
+ReturnNames namesOf(std::string_view first, std::string_view last, std::string_view spouseFirst,
+                    std::string_view spouseLast) {
+  const print::HeadingNames h = print::buildHeadingNames(std::string(first), std::string(last),
+                                                         std::string(spouseFirst), std::string(spouseLast));
+  return {h.jointName, h.taxpayerName, h.spouseName};
 }
 
 ReturnNames returnNames() {
