@@ -1,6 +1,6 @@
 // Commands of the form editor that other subsystems own (saving, the file
-// utilities, the set-up menu, printing). The frame sets them before it opens the
-// editor; a command that is not set sounds the bell.
+// utilities, the set-up menu, printing, the client letters). The frame sets
+// them before it opens the editor; a command that is not set sounds the bell.
 #pragma once
 
 namespace editor {
@@ -10,6 +10,7 @@ struct EditorCommands {
   void (*fileUtilities)() = nullptr;  // the return directory's utilities
   void (*setupMenu)() = nullptr;      // the set-up menu
   int (*printReturn)() = nullptr;     // the print menu and the return in memory printed
+  void (*lettersMenu)() = nullptr;    // the client letters (F3)
 };
 
 EditorCommands& editorCommands();

@@ -308,7 +308,7 @@ struct Editor {
         repaint = true;
         break;
       case A::Print: print(); break;
-      case A::Letters:
+      case A::Letters: runCommand(editorCommands().lettersMenu); break;
       case A::Bell: platform::beep(); break;
     }
     return Outcome::Stay;

@@ -9,6 +9,7 @@
 #include "forms/work_file.h"
 #include "frame/program_state.h"
 #include "frame/setup_menu.h"
+#include "letters/letters_menu.h"
 #include "print/print_run.h"
 #include "returns/directory_settings.h"
 #include "returns/file_utilities.h"
@@ -53,7 +54,8 @@ void clearReturnInMemory() {
 }  // namespace
 
 void setEditorCommands() {
-  editor::editorCommands() = {saveTheReturn, returns::fileUtilities, setupMenu, print::PrintCurrentReturn};
+  editor::editorCommands() = {saveTheReturn, returns::fileUtilities, setupMenu, print::PrintCurrentReturn,
+                              letters::LettersMenu};
 }
 
 void editReturn() { editor::editCopy(0); }

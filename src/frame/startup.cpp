@@ -20,6 +20,7 @@
 #include "frame/new_return.h"
 #include "frame/options_file.h"
 #include "frame/program_state.h"
+#include "letters/letter_settings.h"
 #include "platform/dos_files.h"
 #include "platform/session.h"
 #include "print/print_environment.h"
@@ -90,6 +91,7 @@ void startProgram(bool withScreen) {
   editor::useRoundToDollarsFlag(&options().roundToDollars);
   editor::useAutoAdvanceFlag(&options().autoAdvance);
   calc::bindRoundingOption(&options().roundToDollars);
+  letters::letterSettings() = {&options().letters, &state().returnName};
   calc::bindPreparerFields(options().preparer);
 
   if (withScreen) {

@@ -29,11 +29,16 @@ void refreshClock() {
   CursorKeeper cursor;
   AttributeKeeper keep;
   std::memcpy(shownTime, time, sizeof time);
+  setCurrentAttribute(attributes().attrTitle);
+  putText(kClockRow, kDateColumn, clockDateText().c_str());
+  putText(kClockRow, kTimeColumn, time);
+}
+
+std::string clockDateText() {
+  const platform::DateTime now = platform::now();
   char date[9];
   std::snprintf(date, sizeof date, "%02d/%02d/%02d", twoDigits(now.month), twoDigits(now.day), twoDigits(now.year));
-  setCurrentAttribute(attributes().attrTitle);
-  putText(kClockRow, kDateColumn, date);
-  putText(kClockRow, kTimeColumn, time);
+  return date;
 }
 
 void forgetShownTime() { shownTime[0] = 0; }

@@ -1,7 +1,11 @@
 // The date and time on row 1, kept current while a key is awaited.
 #pragma once
+#include <string>
 
 namespace ui {
+
+// Today's date as the clock line shows it ("04/10/92").
+std::string clockDateText();
 
 // Draws date (column 66) and time (column 75) when the minute changed since
 // they were drawn last.

@@ -40,6 +40,8 @@ void showStoredValue(int form, int page, int field) {
 
 void installLineEntry(LineEntry entry) { installedEntry() = entry; }
 
+LineEntry installedLineEntry() { return installedEntry(); }
+
 platform::KeyCode fillInScreen(int form, int page) {
   const LineEntry lineEntry = installedEntry();
   if (!lineEntry) return Esc;

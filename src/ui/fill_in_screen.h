@@ -11,6 +11,8 @@ using LineEntry = platform::KeyCode (*)(int field);
 
 // The line entry the fill-in screens use; the editor installs its own.
 void installLineEntry(LineEntry entry);
+// The installed line entry, null before the editor installed one.
+LineEntry installedLineEntry();
 
 // Edits the fields of `page` of `form` until an exit key of the key context
 // ends it, and returns that key's code; returns ui::completionKey() when one

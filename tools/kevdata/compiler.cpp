@@ -14,6 +14,7 @@
 #include "kevdata/generated_code.h"
 #include "kevdata/identifiers.h"
 #include "kevdata/item_stream.h"
+#include "kevdata/letter_sections.h"
 #include "kevdata/listing.h"
 #include "kevdata/print_source.h"
 #include "kevdata/printer_driver.h"
@@ -117,6 +118,14 @@ Compilation compileSources(const std::vector<SourceText>& sources, bool complete
       printSources.push_back(&t);
       continue;
     }
+    if (endsWith(t.path, ".ltr")) {
+      const char section = letterSectionOf(t.path);
+      if (section && c.dataFiles.count(letterFileName(section)))
+        diag.error({t.path, 1}, std::string("section ") + section + " has two sources");
+      const Bytes bytes = compileLetterSource(t.path, t.text, diag);
+      if (section) c.dataFiles[letterFileName(section)] = bytes;
+      continue;
+    }
     if (endsWith(t.path, ".lst")) {
       c.summary = parseSummaryList(t.path, t.text, diag);
       haveSummary = true;
@@ -161,6 +170,9 @@ Compilation compileSources(const std::vector<SourceText>& sources, bool complete
     if (!haveSummary) diag.error("summary.lst is missing");
     for (const char* name : kDriverFiles)
       if (!c.dataFiles.count(name)) diag.error(std::string("no source for the printer driver ") + name + " in printers/");
+    for (char section = 'A'; section < 'A' + kLetterSections; ++section)
+      if (!c.dataFiles.count(letterFileName(section)))
+        diag.error(std::string("no source for the letter section ") + section + " in letters/ (" + section + ".ltr)");
   }
 
   for (auto& [n, f] : c.forms) compileForm(f, diag);
@@ -237,13 +249,13 @@ std::vector<SourceText> readSourceFolder(const std::string& dir, Diagnostics& di
     s << in.rdbuf();
     out.push_back({rel, s.str()});
   };
-  for (const char* sub : {"forms", "screens", "printers", "print"}) {
+  for (const char* sub : {"forms", "screens", "printers", "print", "letters"}) {
     fs::path d = fs::path(dir) / sub;
     std::vector<fs::path> files;
     std::error_code ec;
     for (const auto& e : fs::directory_iterator(d, ec)) {
       std::string ext = e.path().extension().string();
-      if (e.is_regular_file() && (ext == ".frm" || ext == ".scr" || ext == ".driver" || ext == ".prt")) files.push_back(e.path());
+      if (e.is_regular_file() && (ext == ".frm" || ext == ".scr" || ext == ".driver" || ext == ".prt" || ext == ".ltr")) files.push_back(e.path());
     }
     std::sort(files.begin(), files.end());
     for (const fs::path& p : files) readFile(p, std::string(sub) + "/" + p.filename().string());

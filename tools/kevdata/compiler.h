@@ -38,12 +38,13 @@ struct SourceText {
 };
 
 // complete: the real build, which needs a source for every form 0..61, all
-// four screen libraries, the summary list and the five printer drivers.
+// four screen libraries, the summary list, the five printer drivers and the
+// ten letter sections.
 // Tests compile partial sets.
 Compilation compileSources(const std::vector<SourceText>& sources, bool complete, Diagnostics& diag);
 
-// Reads forms/*.frm, screens/*.scr, printers/*.driver, print/*.prt and summary.lst of a
-// source folder.
+// Reads forms/*.frm, screens/*.scr, printers/*.driver, print/*.prt,
+// letters/*.ltr and summary.lst of a source folder.
 std::vector<SourceText> readSourceFolder(const std::string& dir, Diagnostics& diag);
 
 // Writes the data files to dist, the C++ files to generated, the listing to listing.

@@ -1,0 +1,131 @@
+#include <string>
+
+#include "common/message_list.h"
+#include "forms/form_storage.h"
+#include "forms/model.h"
+#include "letters/code_words.h"
+#include "letters/letter_assembly.h"
+#include "letters/letter_editor.h"
+#include "letters/letter_settings.h"
+#include "letters/letters_menu.h"
+#include "returns/return_letters.h"
+#include "ui/attributes.h"
+#include "ui/clock_display.h"
+#include "ui/key_bar.h"
+#include "ui/key_context.h"
+#include "ui/key_labels.h"
+#include "ui/menu_selector.h"
+#include "ui/messages.h"
+#include "ui/screen.h"
+#include "ui/screen_library.h"
+
+namespace letters {
+namespace {
+
+using namespace platform::key;
+
+constexpr int kReturnLettersPage = 8;
+constexpr int kReturnNameRow = 6;
+
+// The letter or the invoice of the return, as the return file keeps it.
+struct ReturnText {
+  char& flag;
+  uint8_t* image;
+};
+
+ReturnText letterOfReturn() { return {returns::returnLetters().instructionFlag, returns::returnLetters().instruction}; }
+ReturnText invoiceOfReturn() { return {returns::returnLetters().invoiceFlag, returns::returnLetters().invoice}; }
+
+LetterData gatherLetterData() {
+  LetterData d;
+  const LetterSettings& s = letterSettings();
+  d.setup = s.setup;
+  if (s.setup) {
+    d.states = readStateResults(*s.setup, s.returnName ? *s.returnName : std::string());
+    if (d.states.damaged) ui::showMessage(messages::kMessageLoadError);
+  }
+  d.names = returnNames();
+  d.date = ui::clockDateText();
+  return d;
+}
+
+void edit(ReturnText t) {
+  if (t.flag != returns::kLetterExists) {
+    ui::showMessage(messages::kMessageNoLetter);
+    return;
+  }
+  LetterText text;
+  text.fromImage(t.image);
+  LetterEditor(kReturnLetterTitle, EditorMode::Return, text);
+  text.toImage(t.image);
+}
+
+void create(ReturnText t, bool invoice, const LetterData& data) {
+  LetterText text;
+  if (invoice) assembleInvoice(text, data);
+  else assembleLetter(text, data);
+  text.toImage(t.image);
+  t.flag = returns::kLetterExists;
+  forms::model().returnSaved = false;
+  edit(t);
+}
+
+void remove(ReturnText t) {
+  if (t.flag != returns::kLetterExists) {
+    ui::showMessage(messages::kMessageNoLetter);
+    return;
+  }
+  t.flag = returns::kNoLetter;
+  LetterText().toImage(t.image);
+  forms::model().returnSaved = false;
+}
+
+void setMenuContext() {
+  ui::resetKeyContext();
+  ui::keyContext().labels[1] = ui::kLabelHelp;
+  ui::keyContext().labels[10] = ui::kLabelReturn;
+  ui::addExitKeys({Esc});
+  ui::keyContext().pagingAllowed = false;
+}
+
+void showReturnName() {
+  const std::string* name = letterSettings().returnName;
+  std::string shown = "Return " + (name ? *name : std::string());
+  shown.erase(shown.find_last_not_of(' ') + 1);
+  ui::AttributeKeeper keep;
+  ui::setCurrentAttribute(ui::attributes().attrBoxHighlight);
+  ui::putText(kReturnNameRow, (80 - int(shown.size())) / 2 + 1, shown.c_str());
+}
+
+}  // namespace
+
+void ReturnLettersMenu() {
+  const LetterData data = gatherLetterData();
+  int lastItem = 0;
+  for (;;) {
+    setMenuContext();
+    forms::selectFormStorage(forms::kScreenForm);
+    ui::setCurrentAttribute(ui::attributes().attrClear);
+    ui::clearArea(3, 1, 22, 80);
+    ui::drawKeyBar();
+    ui::paintTexts(forms::kScreenForm, kReturnLettersPage);
+    showReturnName();
+    ui::lastMenuItem() = lastItem;
+    const platform::KeyCode key = ui::selectMenuItem(kReturnLettersPage);
+    lastItem = ui::lastMenuItem();
+    switch (key) {
+      case '1': create(letterOfReturn(), false, data); break;
+      case '2': edit(letterOfReturn()); break;
+      case '3': remove(letterOfReturn()); break;
+      case '4': create(invoiceOfReturn(), true, data); break;
+      case '5': edit(invoiceOfReturn()); break;
+      case '6': remove(invoiceOfReturn()); break;
+      case F1: ui::showKeyHelp(); break;
+      default:
+        if (key == Esc || key == 'Q' || key == 'q' || key == F10) return;
+        ui::showMessage(messages::kMessageInvalidValue);
+    }
+  }
+}
+
+}  // namespace letters

@@ -1,0 +1,144 @@
+// The letter and the invoice of a return, assembled from the sections that
+// apply to it.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "fields/f1040.h"
+#include "fields/schC.h"
+#include "fields/schSE.h"
+#include "forms/add_copies.h"
+#include "letters/amount_words.h"
+#include "letters/letter_assembly.h"
+#include "letters/return_names.h"
+#include "letters_fixture.h"
+
+namespace letterstest {
+namespace {
+
+namespace f = forms::f1040;
+
+std::string trimmed(std::string_view s) {
+  std::string out(s);
+  return out.erase(out.find_last_not_of(' ') + 1);
+}
+
+std::vector<std::string> linesOf(const letters::LetterText& text, int count) {
+  std::vector<std::string> out;
+  for (int n = 1; n <= count; ++n) out.push_back(trimmed(text.line(n)));
+  return out;
+}
+
+class Assembly : public LettersTest {
+ protected:
+  void SetUp() override {
+    LettersTest::SetUp();
+    writeSection('A', {"HEAD %JNAME"});
+    writeSection('B', {"MAILED"});
+    writeSection('C', {"FILED ELECTRONICALLY"});
+    writeSection('D', {"SUMMARY", "REFUND%REFUND"});
+    writeSection('E', {"YOU OWE%DUE"});
+    writeSection('F', {"STATE 1 OWED"});
+    writeSection('G', {"STATE 2 OWED"});
+    writeSection('H', {"QUARTERLY"});
+    writeSection('I', {"CLOSING"});
+    writeSection('J', {"STATEMENT", "   %CONTENTS", "TOTAL%AMT"});
+    typeNames("ANN", "LEE");
+  }
+  void enterWages(calc::Amount wages, calc::Amount withheld) {
+    W2 w;
+    w.wages = wages;
+    w.withheld = withheld;
+    enterW2(w);
+    showMain();
+    data.names = letters::returnNames();
+  }
+  letters::LetterText text;
+};
+
+TEST_F(Assembly, RefundLetterHoldsLetterheadOpeningSummaryAndClosing) {
+  enterWages(2000000, 500000);
+  ASSERT_GT(f::Values{}.amount(f::line62), 0);
+  letters::assembleLetter(text, data);
+  const std::string refund = trimmed(letters::CodeWordText("REFUND", data));
+  EXPECT_EQ(linesOf(text, 9), (std::vector<std::string>{"HEAD ANN LEE", "", "MAILED", "", "SUMMARY",
+                                                         "REFUND" + refund, "", "CLOSING", ""}));
+}
+
+TEST_F(Assembly, AmountOwedAddsTheFederalDueSection) {
+  enterWages(2000000, 0);
+  const calc::Amount due = f::Values{}.amount(f::line64);
+  ASSERT_GT(due, 0);
+  letters::assembleLetter(text, data);
+  const std::vector<std::string> lines = linesOf(text, 11);
+  EXPECT_EQ(lines[7], "YOU OWE" + trimmed(letters::amountWord(due, 8)));
+  EXPECT_EQ(lines[9], "CLOSING");
+}
+
+TEST_F(Assembly, StateAmountDueAndQuartersAddTheirSections) {
+  enterWages(2000000, 500000);
+  data.states.state[1] = {letters::stateRowOf("OH"), true, {}};
+  data.states.state[1].amounts[letters::kStateDue] = 100;
+  data.states.state[1].amounts[letters::kStateQuarter4] = 2500;
+  letters::assembleLetter(text, data);
+  const std::vector<std::string> lines = linesOf(text, 13);
+  EXPECT_EQ(lines[7], "STATE 2 OWED");
+  EXPECT_EQ(lines[9], "QUARTERLY");
+  EXPECT_EQ(lines[11], "CLOSING");
+}
+
+TEST_F(Assembly, ElectronicFilingOpensTheLetterAndEndsTheFormList) {
+  enterWages(2000000, 500000);
+  forms::addRequiredCopy(4);  // the declaration for electronic filing
+  calc::makeCopyCurrent(0);
+  letters::assembleLetter(text, data);
+  EXPECT_EQ(trimmed(text.line(3)), "FILED ELECTRONICALLY");
+
+  letters::assembleInvoice(text, data);
+  const std::vector<std::string> lines = linesOf(text, 8);
+  // Form 1040 and Form W-2 on the first line, placed at the code word's
+  // column; the declaration's note on the list's next line.
+  std::string first = std::string(13, ' ') + forms::catalogEntry(1).title;
+  first.resize(43, ' ');
+  first += forms::catalogEntry(43).title;
+  EXPECT_EQ(lines[3], first);
+  EXPECT_EQ(lines[4], std::string(10, ' ') + "ELECTRONIC FILING");
+  EXPECT_EQ(lines[5], "");
+  EXPECT_EQ(lines[6], "TOTAL");
+  for (const std::string& l : lines) EXPECT_EQ(l.find(forms::catalogEntry(4).title), std::string::npos) << l;
+}
+
+TEST_F(Assembly, ThreeFormsTakeTwoColumnsThenTheNextLine) {
+  enterBusiness('1', 100000);  // with the Schedule SE it needs
+  showMain();
+  letters::LetterText list;
+  list.setLine(1, "above");
+  list.setLine(2, "%CONTENTS");
+  list.setLine(3, "below");
+  letters::ExpandCodeWords(list, data);
+  std::string first(10, ' ');
+  first += forms::catalogEntry(1).title;
+  first.resize(40, ' ');
+  first += forms::catalogEntry(forms::schC::kFormNumber).title;
+  const std::string second = std::string(10, ' ') + forms::catalogEntry(forms::schSE::kFormNumber).title;
+  EXPECT_EQ(linesOf(list, 4), (std::vector<std::string>{"above", first, second, "below"}));
+}
+
+TEST_F(Assembly, InvoiceTotalCountsEachCopy) {
+  enterWages(2000000, 500000);
+  enterBusiness('1', 100000);
+  enterBusiness('2', 200000);
+  showMain();
+  setup.formFees[forms::kForm1040] = 2500;
+  setup.formFees[forms::schC::kFormNumber] = 1500;
+  EXPECT_EQ(letters::InvoiceTotal(data), 5500);
+  setup.stateFees[0] = 1000;
+  setup.stateFees[1] = 700;
+  data.states.state[0] = {letters::stateRowOf("AZ"), true, {}};
+  EXPECT_EQ(letters::InvoiceTotal(data), 6500) << "the fee of the state return found";
+  EXPECT_EQ(letters::CodeWordText("AMT", data), "$    65.00");
+}
+
+}  // namespace
+}  // namespace letterstest
