@@ -270,25 +270,11 @@ void Form1040(int) {
   RunSupportingForm(forms::f2441::kFormNumber);
 
   // 36. Taxable dependent care benefits count as wages.
-  const Amount benefits = form.amount(f::taxableDcb);
-  form.setText(f::dcbNote, benefits > 0 ? "DCB" : "");
-  form.computeAmount(f::line7, form.amount(f::line7) + benefits);
-  form.computeAmount(f::line23, form.amount(f::line23) + benefits);
-  earnedYou = form.computeAmount(f::earnedYou, earnedYou + benefits);
-  form.computeAmount(f::line31, form.amount(f::line31) + benefits);
+  earnedYou = steps.addTaxableBenefits(earnedYou);
   const Amount agi = form.amount(f::line31);
 
   // 37. Earned income credit; 38. itemized deductions.
-  const bool creditMayApply = status != '3' && agi < fig::kEarnedIncomeCreditLimit && earnedYou + earnedSpouse > 0 &&
-                              form.mark(f::eicAnswer) != 'N';
-  if (creditMayApply && form.count(f::line6cLived) > 0 && !present(forms::eicWs::kFormNumber)) {
-    attachRequired(forms::eicWs::kFormNumber);
-  } else if (!creditMayApply && present(forms::eicWs::kFormNumber) && shownForm() != forms::eicWs::kFormNumber) {
-    forms::deleteCopy(forms::nthCopy(forms::eicWs::kFormNumber, 1));
-    forms::packCopies();
-    form.setAmount(f::line56, 0);
-  }
-  RunSupportingForm(forms::eicWs::kFormNumber);
+  steps.settleEarnedIncomeCredit(status, earnedYou, earnedSpouse);
   RunSupportingForm(forms::schA::kFormNumber);
 
   // 39, 40. Standard deduction.

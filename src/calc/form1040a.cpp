@@ -100,25 +100,11 @@ void Form1040A(int) {
   // Schedule 2 (the child care credit and taxable benefits); the benefits
   // count as wages.
   RunSupportingForm(forms::sch2A::kFormNumber);
-  const Amount benefits = form.amount(f::taxableDcb);
-  form.setText(f::dcbNote, benefits > 0 ? "DCB" : "");
-  form.computeAmount(f::line7, form.amount(f::line7) + benefits);
-  form.computeAmount(f::line14, form.amount(f::line14) + benefits);
-  earnedYou = form.computeAmount(f::earnedYou, earnedYou + benefits);
-  form.computeAmount(f::line16, form.amount(f::line16) + benefits);
+  earnedYou = steps.addTaxableBenefits(earnedYou);
   const Amount agi = form.amount(f::line16);
 
   // Earned income credit worksheet.
-  const bool creditMayApply = status != '3' && agi < fig::kEarnedIncomeCreditLimit && earnedYou + earnedSpouse > 0 &&
-                              form.mark(f::eicAnswer) != 'N';
-  if (creditMayApply && form.count(f::line6cLived) > 0 && !present(forms::eicWs::kFormNumber)) {
-    forms::addRequiredCopy(forms::eicWs::kFormNumber);
-  } else if (!creditMayApply && present(forms::eicWs::kFormNumber) && shownForm() != forms::eicWs::kFormNumber) {
-    forms::deleteCopy(forms::nthCopy(forms::eicWs::kFormNumber, 1));
-    forms::packCopies();
-    form.setAmount(f::line27c, 0);
-  }
-  RunSupportingForm(forms::eicWs::kFormNumber);
+  steps.settleEarnedIncomeCredit(status, earnedYou, earnedSpouse);
 
   // Line 18: the standard deduction; line 19 = line 16 - line 18.
   const Amount deduction = form.computeAmount(f::line18, steps.standardDeduction(figures, earnedYou));

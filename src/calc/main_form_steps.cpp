@@ -8,8 +8,12 @@
 #include "calc/per_copy_results.h"
 #include "calc/recalculation.h"
 #include "fields/depends.h"
+#include "fields/eicWs.h"
 #include "fields/w2.h"
 #include "fields/w2p.h"
+#include "forms/add_copies.h"
+#include "forms/copies.h"
+#include "forms/delete_forms.h"
 #include "summary_area.h"
 
 namespace calc {
@@ -40,7 +44,9 @@ const MainFormFields<f1040::kFormNumber> k1040Fields{
     f1040::line33aSpouseBlind, f1040::line33a, f1040::line33c,
     f1040::line53, f1040::line60, f1040::line61, f1040::line62, f1040::line63, f1040::line64, f1040::line65,
     f1040::line65Code,
-    f1040::line40, f1040::line41, f1040::line42};
+    f1040::line40, f1040::line41, f1040::line42,
+    f1040::taxableDcb, f1040::dcbNote, f1040::line7, f1040::line23, f1040::earnedYou, f1040::line31,
+    f1040::eicAnswer, f1040::line56};
 
 const MainFormFields<f1040A::kFormNumber> k1040AFields{
     MAIN_FORM_FIELDS(f1040A),
@@ -52,7 +58,9 @@ const MainFormFields<f1040A::kFormNumber> k1040AFields{
     f1040A::line17aSpouseBlind, f1040A::line17a, f1040A::line17c,
     f1040A::line26, f1040A::line27d, f1040A::line28, f1040A::line29, f1040A::line30, f1040A::line31,
     f1040A::penalty, f1040A::penaltyCode,
-    f1040A::line22, f1040A::line23a, f1040A::line23b};
+    f1040A::line22, f1040A::line23a, f1040A::line23b,
+    f1040A::taxableDcb, f1040A::dcbNote, f1040A::line7, f1040A::line14, f1040A::earnedYou, f1040A::line16,
+    f1040A::eicAnswer, f1040A::line27c};
 
 #undef MAIN_FORM_FIELDS
 #undef DEPENDENT_ROW
@@ -151,6 +159,33 @@ void MainFormSteps<Form>::limitTaxableParts() const {
   forms::FormValues<Form> form;
   form.setAmount(f_.iraTaxable, limitedBy(form.amount(f_.iraTaxable), form.amount(f_.iraTotal)));
   form.computeAmount(f_.pensionsTaxable, limitedBy(form.amount(f_.pensionsTaxable), form.amount(f_.pensionsTotal)));
+}
+
+template <int Form>
+Amount MainFormSteps<Form>::addTaxableBenefits(Amount earnedYou) const {
+  forms::FormValues<Form> form;
+  const Amount benefits = form.amount(f_.taxableBenefits);
+  form.setText(f_.benefitsNote, benefits > 0 ? "DCB" : "");
+  form.computeAmount(f_.wages, form.amount(f_.wages) + benefits);
+  form.computeAmount(f_.totalIncome, form.amount(f_.totalIncome) + benefits);
+  form.computeAmount(f_.agi, form.amount(f_.agi) + benefits);
+  return form.computeAmount(f_.earnedYou, earnedYou + benefits);
+}
+
+template <int Form>
+void MainFormSteps<Form>::settleEarnedIncomeCredit(char filingStatus, Amount earnedYou, Amount earnedSpouse) const {
+  forms::FormValues<Form> form;
+  const bool creditMayApply = filingStatus != '3' && form.amount(f_.agi) < fig::kEarnedIncomeCreditLimit &&
+                              earnedYou + earnedSpouse > 0 && form.mark(f_.eicAnswer) != 'N';
+  const bool present = calc::present(forms::eicWs::kFormNumber);
+  if (creditMayApply && form.count(f_.lived) > 0 && !present) {
+    forms::addRequiredCopy(forms::eicWs::kFormNumber);
+  } else if (!creditMayApply && present && shownForm() != forms::eicWs::kFormNumber) {
+    forms::deleteCopy(forms::nthCopy(forms::eicWs::kFormNumber, 1));
+    forms::packCopies();
+    form.setAmount(f_.earnedIncomeCredit, 0);
+  }
+  RunSupportingForm(forms::eicWs::kFormNumber);
 }
 
 template <int Form>

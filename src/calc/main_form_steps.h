@@ -47,6 +47,11 @@ struct MainFormFields {
   forms::AmountField<Form> totalTax, totalPayments, overpaid, refund, applied, owed, penalty;
   forms::TextField<Form> penaltyCode;
   forms::AmountField<Form> taxBeforeCredits, careCredit, elderlyCredit;  // 1040 lines 40, 41, 42
+  forms::AmountField<Form> taxableBenefits;
+  forms::TextField<Form> benefitsNote;
+  forms::AmountField<Form> wages, totalIncome, earnedYou, agi;  // 1040 lines 7, 23, 31
+  forms::YesNoField<Form> eicAnswer;
+  forms::AmountField<Form> earnedIncomeCredit;  // 1040 line 56
 };
 extern const MainFormFields<forms::f1040::kFormNumber> k1040Fields;
 extern const MainFormFields<forms::f1040A::kFormNumber> k1040AFields;
@@ -82,6 +87,16 @@ class MainFormSteps {
 
   // Steps 39 and 40: the count of the 33a boxes and the standard deduction.
   Amount standardDeduction(const StatusFigures& figures, Amount earnedIncomeYou) const;
+
+  // Taxable dependent care benefits count as wages, total income, the
+  // taxpayer's earned income and adjusted gross income (the DCB note); gives
+  // the taxpayer's earned income with them.
+  Amount addTaxableBenefits(Amount earnedYou) const;
+
+  // The earned income credit worksheet attached when the credit may apply
+  // and a child lived with the filer, deleted (with the credit) when it
+  // cannot and the user is not looking at it; then run.
+  void settleEarnedIncomeCredit(char filingStatus, Amount earnedYou, Amount earnedSpouse) const;
 
   // The child care credit, then the credit for the elderly, at most the tax
   // before credits.
