@@ -215,11 +215,8 @@ constexpr float kShortMethodPerDay = 0.00025f;
 constexpr Rate kWhole = 10000;  // 100 %
 constexpr Rate kHalf = 5000;    // 50 %
 
-}  // namespace calc::figures
-
 // Schedules and forms: Schedule A, the itemized deductions worksheet, Form
 // 3903, Form 2119 and the earned income credit table.
-namespace calc::figures {
 
 // Schedule A: medical expenses above 7.5 % of AGI, job and miscellaneous
 // expenses above 2 %.
@@ -272,12 +269,9 @@ constexpr Rate kYoungChildCreditRate = 500;
 constexpr Amount kYoungChildCreditMaximum = 35700;
 constexpr Rate kYoungChildPhaseOutRate = 357;
 
-}  // namespace calc::figures
-
 // Wages, dependent care, elderly credit, IRAs: the W-2 statements, Form 2441
 // and 1040A Schedule 2, Schedule R and 1040A Schedule 3, the IRA deduction
 // worksheet, Forms 8606, 5329 and 4972.
-namespace calc::figures {
 
 // Dependent care expenses count up to $2,400 for one qualifying person,
 // $4,800 for two or more.
@@ -355,11 +349,8 @@ constexpr Rate kSpecialAllowanceRate = 5000;
 constexpr int kSpecialAllowanceDivisor = 6;
 constexpr Amount kPassiveShareSnap = 500;
 
-}  // namespace calc::figures
-
 // Depreciation: the tax year, the section 179 limits of Form 4562, the
 // luxury automobile limits and the ACRS rates of 1991.
-namespace calc::figures {
 
 // The year whose depreciation is computed, in two digits as dates hold it.
 constexpr int kDepreciationYear = 91;
@@ -405,11 +396,8 @@ constexpr int16_t kAcrsMonthlyRates[] = {
     500, 500, 500, 500, 500, 600, 600, 600, 600, 600, 600, 600,
 };
 
-}  // namespace calc::figures
-
 // Casualties, estimated tax 1992: the floors of a personal casualty loss and
 // the 1992 figures of next year's estimated tax.
-namespace calc::figures {
 
 // A personal casualty loss counts above $100 for each casualty, and the
 // net loss above 10 % of adjusted gross income.
