@@ -6,7 +6,10 @@
 namespace print {
 namespace {
 
+// A name line never typed holds zero bytes: blank like spaces.
 std::string trimmed(std::string s) {
+  for (char& c : s)
+    if (c == 0) c = ' ';
   const size_t b = s.find_first_not_of(' ');
   if (b == std::string::npos) return {};
   return s.substr(b, s.find_last_not_of(' ') - b + 1);

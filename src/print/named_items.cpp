@@ -108,7 +108,23 @@ TabStops& tabStops() {
   return stops;
 }
 
+namespace {
+
+std::string itemText(const std::string& name, int copy, const std::function<int()>& nextByte, bool dataOnly);
+
+}  // namespace
+
 std::string NamedPrintItem(const std::string& name, int copy, const std::function<int()>& nextByte, bool dataOnly) {
+  std::string text = itemText(name, copy, nextByte, dataOnly);
+  // Entries never typed hold zero bytes: they print as blanks.
+  for (char& c : text)
+    if (c == 0) c = ' ';
+  return text;
+}
+
+namespace {
+
+std::string itemText(const std::string& name, int copy, const std::function<int()>& nextByte, bool dataOnly) {
   const m::Values main;
   const forms::Model& model = forms::model();
   std::string text;
@@ -145,5 +161,7 @@ std::string NamedPrintItem(const std::string& name, int copy, const std::functio
   if (tabItem(name, nextByte, dataOnly)) return "";
   return kUnknownItem;
 }
+
+}  // namespace
 
 }  // namespace print

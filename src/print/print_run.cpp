@@ -15,6 +15,7 @@
 #include "print/print_menu.h"
 #include "print/print_output.h"
 #include "print/printer_setup_string.h"
+#include "print/statements.h"
 #include "returns/directory_list.h"
 #include "returns/directory_settings.h"
 #include "returns/return_directory.h"
@@ -113,11 +114,11 @@ int printPass(int perPlace) {
   const forms::Model& m = forms::model();
   copyMarks().printed.assign(size_t(m.lastCopyIndex) + 1, ' ');
   buildReturnHeadingNames();
+  clearWorksheetOverflow();
   for (const uint8_t* entry = kPrintOrderList; *entry != kEndOfOrder; ++entry) {
     const int form = *entry;
     if (form == kStatementsHere) {
-      if (printParts().statements)
-        for (int t = 0; t < perPlace; ++t) printParts().statements();
+      for (int t = 0; t < perPlace; ++t) PrintStatements();
       continue;
     }
     if (form > kFirstSpecialEntry) continue;

@@ -13,12 +13,9 @@ constexpr int kEndOfOrder = 255;
 // The order in which the forms of a return print.
 extern const uint8_t kPrintOrderList[];
 
-// What other parts print at their points of the run: the attached
-// statements (where the order list holds 254), then after the last set the
-// client letter and invoice and the tax organizer. Unset parts print
-// nothing.
+// What other parts print after the last set: the client letter and
+// invoice and the tax organizer. Unset parts print nothing.
 struct PrintParts {
-  void (*statements)() = nullptr;
   void (*letterAndInvoice)() = nullptr;
   void (*organizer)() = nullptr;
 };

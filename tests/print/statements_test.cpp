@@ -1,0 +1,196 @@
+// The attached statements and summaries of a return built as the editor
+// builds it, printed in draft to the return's output file.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "fields/asset.h"
+#include "fields/f4562.h"
+#include "fields/lineWs.h"
+#include "fields/w2.h"
+
+#include "return_print_fixture.h"
+
+namespace print_test {
+namespace {
+
+namespace m = forms::f1040;
+namespace ws = forms::lineWs;
+
+// The print-out split into its pages (at form feeds), each into its lines
+// without the printer's codes.
+std::vector<std::vector<std::string>> pagesOf(const std::string& out) {
+  std::vector<std::vector<std::string>> pages;
+  size_t at = 0;
+  while (at <= out.size()) {
+    const size_t end = std::min(out.find('\f', at), out.size());
+    std::vector<std::string> lines;
+    for (size_t p = at; p < end;) {
+      const size_t e = std::min(out.find("\r\n", p), end);
+      lines.push_back(out.substr(p, e - p));
+      p = e + 2;
+    }
+    pages.push_back(lines);
+    if (end == out.size()) break;
+    at = end + 1;
+  }
+  return pages;
+}
+
+// The first page whose lines include `text`, or -1.
+int pageWith(const std::vector<std::vector<std::string>>& pages, const std::string& text) {
+  for (size_t p = 0; p < pages.size(); ++p)
+    for (const std::string& l : pages[p])
+      if (l.find(text) != std::string::npos) return int(p);
+  return -1;
+}
+
+// The line of the page that starts with `text` at column `column`.
+std::string lineAt(const std::vector<std::string>& page, int column, const std::string& text) {
+  for (const std::string& l : page)
+    if (l.size() >= column + text.size() && l.compare(size_t(column), text.size(), text) == 0) return l;
+  return {};
+}
+
+class StatementsTest : public ReturnPrintTest {
+ protected:
+  void nameTheReturn() {
+    auto main = form1040();
+    main.setText(m::firstName, "JOHN");
+    main.setText(m::lastName, "SAMPLE");
+    main.setText(m::ssn, "123-45-6789");
+    main.setText(m::spouseFirstName, "JANE");
+    main.setText(m::spouseSsn, "987-65-4321");
+    main.setMark(m::filingStatus, '2');
+  }
+  // A line worksheet on `line` of copy `parent` with the given items.
+  int listOn(int parent, int line, const std::vector<std::pair<std::string, calc::Amount>>& items) {
+    const int list = supportOf(parent, line);
+    ws::Values sheet;
+    for (size_t i = 0; i < items.size(); ++i) {
+      sheet.setText(ws::desc1(int(i)), items[i].first);
+      sheet.setAmount(ws::amount1(int(i)), items[i].second);
+    }
+    leave(list);
+    return list;
+  }
+};
+
+TEST_F(StatementsTest, AReturnWithoutDetailPrintsNoStatementAndNoFurtherFormFeed) {
+  nameTheReturn();
+  showMain();
+  const std::string out = printed();
+  for (const auto& page : pagesOf(out)) EXPECT_TRUE(lineAt(page, 0, "(1991)").empty());
+  // Form 1040's two pages, each ended by its own form feed.
+  EXPECT_EQ(std::count(out.begin(), out.end(), '\f'), 2);
+}
+
+TEST_F(StatementsTest, OtherIncomeListPrintsItsItemsAndTotalBehindTheLine) {
+  nameTheReturn();
+  listOn(0, m::line22Entered.index, {{"JURY DUTY", 12500}, {"", 3000}, {"", 0}, {"PRIZE", 1234567}});
+  showMain();
+  const auto pages = pagesOf(printed());
+  const int p = pageWith(pages, "(1991)  Statements  (Attach to your return)");
+  ASSERT_GE(p, 0);
+  const auto& page = pages[size_t(p)];
+  EXPECT_NE(lineAt(page, 5, "JOHN & JANE SAMPLE").find("123-45-6789"), std::string::npos);
+  EXPECT_EQ(lineAt(page, 64, "123-45-6789").substr(0, 5), "     ");
+  ASSERT_FALSE(lineAt(page, 0, "     Form 1040, Line 22   (Other Income)").empty());
+  EXPECT_EQ(lineAt(page, 0, std::string(50, ' ') + "Amount"), std::string(50, ' ') + "Amount" + std::string(24, ' '));
+  EXPECT_EQ(lineAt(page, 5, "JURY DUTY").substr(46, 13), "       125.00");
+  // The item with no description but an amount prints; the empty one not.
+  int blankItems = 0;
+  for (const std::string& l : page)
+    if (l.size() > 58 && l.substr(0, 46) == std::string(46, ' ') && l.substr(46, 13) == "        30.00") ++blankItems;
+  EXPECT_EQ(blankItems, 1);
+  EXPECT_EQ(lineAt(page, 5, "PRIZE").substr(46, 13), "    12,345.67");
+  EXPECT_EQ(lineAt(page, 5, "TOTAL").substr(46, 13), "    12,500.67");
+  EXPECT_FALSE(lineAt(page, 0, std::string(80, '=')).empty());
+}
+
+TEST_F(StatementsTest, AListOnALineWithoutAStatementOfItsOwnIsOtherSupportingDetail) {
+  nameTheReturn();
+  namespace a = forms::schA;
+  const int schA = supportOf(0, m::itemized.index);
+  leave(schA);
+  listOn(schA, a::line1.index, {{"DR. JONES", 45000}});
+  showMain();
+  const auto pages = pagesOf(printed());
+  const int p = pageWith(pages, "(1991)  Other Supporting Detail");
+  ASSERT_GE(p, 0);
+  EXPECT_FALSE(lineAt(pages[size_t(p)], 5, "DR. JONES").empty());
+  EXPECT_EQ(pageWith(pages, "(1991)  Statements"), -1);
+}
+
+TEST_F(StatementsTest, W2SummaryOfASpouseOnlyStartsWithTheSpouse) {
+  nameTheReturn();
+  W2 w2;
+  w2.owner = '2';
+  w2.wages = 3000000;
+  w2.withheld = 400000;
+  w2.ssTax = 186000;
+  w2.medicareTax = 43500;
+  w2.stateTax = 90000;
+  enterW2(w2);
+  w2.wages = 100000;
+  w2.withheld = 0;
+  w2.ssTax = 6200;
+  w2.medicareTax = 1450;
+  w2.stateTax = 0;
+  enterW2(w2);
+  showMain();
+  const std::string out = printed();
+  const auto pages = pagesOf(out);
+  const int p = pageWith(pages, "(1991)  W-2 Summary   (Do not file this statement)");
+  ASSERT_GE(p, 0);
+  const auto& page = pages[size_t(p)];
+  EXPECT_TRUE(lineAt(page, 3, "JOHN SAMPLE").empty());
+  ASSERT_FALSE(lineAt(page, 3, "JANE SAMPLE").empty());
+  EXPECT_EQ(lineAt(page, 3, "JANE SAMPLE").substr(67, 11), "987-65-4321");
+  const std::string totals = lineAt(page, 8, "Totals");
+  // Amounts right-aligned in eleven columns from their column; a column's
+  // leading blanks leave the cents of the one before it standing.
+  EXPECT_EQ(totals.substr(18, 11), "  31,000.00");
+  EXPECT_EQ(totals.substr(29, 10), "  4,000.00");
+  EXPECT_EQ(totals.substr(39, 9), " 2,371.50");
+  EXPECT_EQ(totals.substr(50, 11), "     900.00");
+  // The summary ends the statements with a form feed of its own.
+  EXPECT_EQ(out.back(), '\f');
+}
+
+TEST_F(StatementsTest, TwentyOneAssetsTakeTwoPagesTheSecondWithAsset21Only) {
+  nameTheReturn();
+  const int schC = enterBusiness('1', 5000000);
+  const int form4562 = anotherCopy(forms::f4562::kFormNumber, schC, forms::schC::line13.index);
+  for (int n = 1; n <= 21; ++n) {
+    const int sheet = n == 1 ? supportOf(form4562, forms::f4562::assetSheets.index)
+                             : anotherCopy(forms::asset::kFormNumber, form4562, forms::f4562::assetSheets.index);
+    forms::asset::Values asset;
+    asset.setText(forms::asset::description, "TOOL " + std::to_string(n));
+    asset.setText(forms::asset::placedInService, "06-15-91");
+    asset.setCount(forms::asset::classCode, kFiveYearClass);
+    asset.setCount(forms::asset::methodCode, kDecliningBalance);
+    asset.setAmount(forms::asset::cost, 100000);
+    leave(sheet);
+  }
+  leave(form4562);
+  leave(schC);
+  showMain();
+  const auto pages = pagesOf(printed());
+  const int first = pageWith(pages, "(1991)  Depreciation Statement  (Attach to your return)");
+  ASSERT_GE(first, 0);
+  ASSERT_LT(size_t(first + 1), pages.size());
+  EXPECT_NE(lineAt(pages[size_t(first)], 0, "(1991)  Depreciation").find("Page  1"), std::string::npos);
+  EXPECT_NE(lineAt(pages[size_t(first + 1)], 0, "(1991)  Depreciation").find("Page  2"), std::string::npos);
+  const std::string row = lineAt(pages[size_t(first)], 0, " 1. TOOL 1");
+  EXPECT_EQ(row.substr(25, 8), "4562(01)");
+  EXPECT_EQ(row.substr(34, 8), "06-15-91");
+  EXPECT_EQ(row.substr(69, 11), "   1,000.00");
+  EXPECT_FALSE(lineAt(pages[size_t(first)], 0, "20. TOOL 20").empty());
+  EXPECT_TRUE(lineAt(pages[size_t(first)], 0, "21.").empty());
+  EXPECT_FALSE(lineAt(pages[size_t(first + 1)], 0, "21. TOOL 21").empty());
+  EXPECT_TRUE(lineAt(pages[size_t(first + 1)], 0, " 1.").empty());
+}
+
+}  // namespace
+}  // namespace print_test
