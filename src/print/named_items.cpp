@@ -8,6 +8,7 @@
 #include "forms/form_values.h"
 #include "forms/model.h"
 #include "print/field_text.h"
+#include "print/form_items.h"
 #include "print/heading_names.h"
 #include "print/print_environment.h"
 
@@ -159,6 +160,7 @@ std::string itemText(const std::string& name, int copy, const std::function<int(
   if (name == "8814") return forms::catalogEntry(35).copiesInUse >= 2 ? "X" : " ";
   if (scheduleBItem(name, text) || preparerItem(name, text)) return text;
   if (tabItem(name, nextByte, dataOnly)) return "";
+  if (formItem(name, copy, nextByte, text)) return text;
   return kUnknownItem;
 }
 
