@@ -11,6 +11,11 @@ pkg-config --exists ncursesw 2>/dev/null || need+=(libncurses-dev)
 [ -f /usr/include/gtest/gtest.h ] || need+=(libgtest-dev)
 [ -f /usr/include/benchmark/benchmark.h ] || need+=(libbenchmark-dev)
 [ -f /usr/include/nlohmann/json.hpp ] || need+=(nlohmann-json3-dev)
+# Print runs to PDF: cairo's PDF surface and the DejaVu Sans Mono font;
+# poppler's tools read the PDFs back in the tests.
+pkg-config --exists cairo 2>/dev/null || need+=(libcairo2-dev)
+[ -f /usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf ] || need+=(fonts-dejavu-core)
+command -v pdftotext >/dev/null || need+=(poppler-utils)
 # The fuzz build (scripts/fuzz.sh): clang and its libFuzzer runtime.
 if [ "${1:-}" = "--fuzz" ]; then
   command -v clang++ >/dev/null || need+=(clang)

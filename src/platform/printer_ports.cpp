@@ -73,6 +73,10 @@ void openSink(Port& p, int printer) {
   p.status = kStatusNotReady;
   const std::string sink = sinkOf(printer);
   if (sink.empty()) return;
+  if (pdfSink(printer)) {
+    p.status = kStatusReady;
+    return;
+  }
   if (sink[0] == '|') {
     p.command = startCommand(sink.substr(1), p.fd);
   } else {
@@ -120,6 +124,14 @@ struct ClosePortsAtExit {
 } closeAtExit;
 
 }  // namespace
+
+std::optional<std::string> pdfSink(int printer) {
+  if (!validPrinter(printer)) return std::nullopt;
+  const std::string sink = sinkOf(printer);
+  if (sink == "pdf") return std::string();
+  if (sink.compare(0, 4, "pdf:") == 0 && sink.size() > 4) return sink.substr(4);
+  return std::nullopt;
+}
 
 uint8_t printCharacter(int printer, uint8_t byte) {
   if (!validPrinter(printer)) return kStatusNotReady;

@@ -5,10 +5,15 @@
 //                use, closed by closePrinterPort at the end of a print run)
 //   a device     opened for writing
 //   a file       appended to
+//   "pdf" or "pdf:FILE"  the print run draws the pages into a PDF file (the
+//                return's <name>.PDF, or FILE); the port itself is ready
+//                and takes no bytes
 // A port with no sink, or whose sink cannot be opened or written, reports
 // "not ready".
 #pragma once
 #include <cstdint>
+#include <optional>
+#include <string>
 
 namespace platform::printer {
 
@@ -25,6 +30,10 @@ constexpr uint8_t kStatusNotBusy = 0x80;
 constexpr uint8_t kStatusReady = kStatusNotBusy | kStatusSelected;
 constexpr uint8_t kStatusNotReady = kStatusIoError | kStatusTimeOut;
 constexpr uint8_t kStatusPaperOut = kStatusOutOfPaper | kStatusIoError;
+
+// The PDF sink of a port: nothing when the port has another sink, an
+// empty text for "pdf", FILE for "pdf:FILE".
+std::optional<std::string> pdfSink(int printer);
 
 // BIOS function 0: prints one byte, returns the status after it.
 uint8_t printCharacter(int printer, uint8_t byte);

@@ -1,6 +1,10 @@
 #include "print/print_output.h"
 
+#include <memory>
+
 #include "platform/dos_files.h"
+#include "print/paper_model.h"
+#include "print/pdf_writer.h"
 #include "platform/printer_ports.h"
 #include "print/print_environment.h"
 #include "print/printer_kinds.h"
@@ -28,6 +32,25 @@ void writePending() {
 
 int printer() { return printerNumber(printSettings().port); }
 
+struct PdfOutput {
+  std::unique_ptr<PdfWriter> writer;
+  std::unique_ptr<PaperModel> paper;
+  std::string temporary, final;
+  int pages = 0;
+};
+
+PdfOutput& pdf() {
+  static PdfOutput p;
+  return p;
+}
+
+// The file written while the run draws: the final name with ".PD$".
+std::string temporaryOf(const std::string& dosPath) {
+  const size_t slash = dosPath.find_last_of("\\:");
+  const size_t dot = dosPath.find('.', slash == std::string::npos ? 0 : slash + 1);
+  return (dot == std::string::npos ? dosPath : dosPath.substr(0, dot)) + ".PD$";
+}
+
 }  // namespace
 
 bool openOutputFile(const std::string& dosPath) {
@@ -38,6 +61,54 @@ bool openOutputFile(const std::string& dosPath) {
 
 bool outputFileOpen() { return file().handle >= 0; }
 
+bool pdfRequested() { return platform::printer::pdfSink(printer()).has_value(); }
+
+bool openPdfOutput(const std::string& defaultDosPath) {
+  closePdfOutput();
+  const std::optional<std::string> sink = platform::printer::pdfSink(printer());
+  if (!sink) return false;
+  std::string final = defaultDosPath;
+  if (!sink->empty()) {
+    const std::optional<std::string> dos = platform::dos::dosPathOf(*sink);
+    if (!dos) return false;
+    final = *dos;
+  }
+  const std::string temporary = temporaryOf(final);
+  const std::optional<std::string> host = platform::dos::hostPath(temporary);
+  if (!host) return false;
+  PdfOutput& p = pdf();
+  p.writer = std::make_unique<PdfWriter>();
+  if (!p.writer->open(*host)) {
+    p.writer.reset();
+    return false;
+  }
+  p.paper = std::make_unique<PaperModel>(*p.writer, isHpPrinter(printSettings().printerKind));
+  p.temporary = temporary;
+  p.final = final;
+  p.pages = 0;
+  return true;
+}
+
+bool pdfOutputOpen() { return pdf().writer != nullptr; }
+
+bool closePdfOutput() {
+  PdfOutput& p = pdf();
+  if (!p.writer) return true;
+  p.paper->finish();
+  p.pages = p.paper->pages();
+  const bool written = p.writer->close();
+  p.paper.reset();
+  p.writer.reset();
+  if (written && platform::dos::replace(p.temporary, p.final)) return true;
+  platform::dos::remove(p.temporary);
+  return false;
+}
+
+int pdfPages() {
+  const PdfOutput& p = pdf();
+  return p.paper ? p.paper->pages() : p.pages;
+}
+
 void closeOutputFile() {
   OutputFile& f = file();
   if (f.handle < 0) return;
@@ -47,6 +118,7 @@ void closeOutputFile() {
 }
 
 void flushOutput() {
+  if (pdfOutputOpen()) return;
   if (printSettings().printToFile == 'Y') {
     writePending();
     return;
@@ -55,6 +127,10 @@ void flushOutput() {
 }
 
 void SendByte(uint8_t byte) {
+  if (PdfOutput& p = pdf(); p.paper) {
+    p.paper->feed(byte);
+    return;
+  }
   if (printSettings().printToFile == 'Y') {
     OutputFile& f = file();
     if (f.handle < 0) return;

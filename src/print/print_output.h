@@ -15,7 +15,19 @@ void closeOutputFile();
 // The printer's output handed on at once (a run ends, a page pauses).
 void flushOutput();
 
-// To the output file when print to file is 'Y', else to the printer port
+// A run drawn into a PDF file: when the port's sink is "pdf" (the file is
+// `defaultDosPath`) or "pdf:FILE" (a host path). The pages are drawn as the
+// printer of the settings would print the bytes; closing completes the
+// file, written beside it first and then put in its place.
+bool pdfRequested();
+bool openPdfOutput(const std::string& defaultDosPath);
+bool pdfOutputOpen();
+// False when the file could not be completed (then nothing is left).
+bool closePdfOutput();
+// Pages completed so far in the PDF of the run.
+int pdfPages();
+
+// Into the PDF while one is open; else to the output file when print to file is 'Y', else to the printer port
 // (its status is not examined).
 void SendByte(uint8_t byte);
 void sendBytes(std::string_view bytes);

@@ -87,7 +87,13 @@ bool chooseCopies(char selection) {
 }
 
 bool openOutput() {
-  if (printSettings().printToFile != 'Y') return true;
+  if (printSettings().printToFile != 'Y') {
+    if (!pdfRequested()) return true;
+    const std::string pdf = returns::returnFilePath(returns::dataDirectory(), withoutBlanks(currentReturnName()), ".PDF");
+    if (openPdfOutput(pdf)) return true;
+    ui::showMessage(kMessageBadPath);
+    return false;
+  }
   const std::string path = returns::returnFilePath(returns::dataDirectory(), withoutBlanks(currentReturnName()), ".LDT");
   if (openOutputFile(path)) return true;
   ui::showMessage(kMessageBadPath);
@@ -95,7 +101,9 @@ bool openOutput() {
 }
 
 void finishOutput() {
-  if (printSettings().printToFile == 'Y') closeOutputFile();
+  if (pdfOutputOpen()) {
+    if (!closePdfOutput()) ui::showMessage(kMessageBadPath);
+  } else if (printSettings().printToFile == 'Y') closeOutputFile();
   else flushOutput();
 }
 
