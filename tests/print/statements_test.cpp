@@ -8,6 +8,7 @@
 #include "fields/f4562.h"
 #include "fields/lineWs.h"
 #include "fields/w2.h"
+#include "platform/dos_files.h"
 
 #include "return_print_fixture.h"
 
@@ -190,6 +191,28 @@ TEST_F(StatementsTest, TwentyOneAssetsTakeTwoPagesTheSecondWithAsset21Only) {
   EXPECT_TRUE(lineAt(pages[size_t(first)], 0, "21.").empty());
   EXPECT_FALSE(lineAt(pages[size_t(first + 1)], 0, "21. TOOL 21").empty());
   EXPECT_TRUE(lineAt(pages[size_t(first + 1)], 0, " 1.").empty());
+}
+
+}  // namespace
+}  // namespace print_test
+
+namespace print_test {
+namespace {
+
+// A form without its print file would end every run that reaches it.
+TEST_F(ReturnPrintTest, EveryFormOfThePrintOrderHasItsPrintFile) {
+  for (const uint8_t* entry = print::kPrintOrderList; *entry != print::kEndOfOrder; ++entry) {
+    const int form = *entry;
+    if (form > 200) continue;
+    if (form == forms::schSE::kFormNumber) {
+      for (const char* name : {"SE1.P91", "SE2.P91"}) EXPECT_TRUE(platform::dos::exists(name)) << name;
+      continue;
+    }
+    std::string name;
+    for (const char* p = forms::catalogEntry(form).printName; p && *p; ++p)
+      if (*p != ' ') name.push_back(*p);
+    EXPECT_TRUE(platform::dos::exists(name + ".P91")) << "form " << form << " " << name;
+  }
 }
 
 }  // namespace
