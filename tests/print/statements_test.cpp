@@ -8,6 +8,8 @@
 #include "fields/f4562.h"
 #include "fields/lineWs.h"
 #include "fields/w2.h"
+#include "fields/w2g.h"
+#include "fields/w2p.h"
 #include "platform/dos_files.h"
 
 #include "return_print_fixture.h"
@@ -157,6 +159,56 @@ TEST_F(StatementsTest, W2SummaryOfASpouseOnlyStartsWithTheSpouse) {
   EXPECT_EQ(totals.substr(50, 11), "     900.00");
   // The summary ends the statements with a form feed of its own.
   EXPECT_EQ(out.back(), '\f');
+}
+
+TEST_F(StatementsTest, PensionAndGamblingSummariesTotalTheirColumns) {
+  nameTheReturn();
+  namespace p = forms::w2p;
+  namespace g = forms::w2g;
+  const int pension = supportOf(0, m::line17a.index);
+  {
+    p::Values v;
+    v.setMark(p::owner, '1');
+    v.setText(p::payer, "STATE TEACHERS FUND");
+    v.setAmount(p::box1Gross, 1800000);
+    v.setAmount(p::box2Taxable, 1500000);
+    v.setAmount(p::box4FederalTax, 200000);
+    v.setText(p::box12State, "OH");
+    v.setAmount(p::box10StateTax, 45000);
+  }
+  leave(pension);
+  const int winnings = supportOf(0, m::line22W2g.index);
+  {
+    g::Values v;
+    v.setMark(g::owner, '2');
+    v.setText(g::payer, "RIVER CASINO");
+    v.setAmount(g::box1Gross, 250000);
+    v.setAmount(g::box2FederalTax, 50000);
+  }
+  leave(winnings);
+  showMain();
+  const auto pages = pagesOf(printed());
+  const int p1 = pageWith(pages, "(1991)  W-2P Summary   (Do not file this statement)");
+  ASSERT_GE(p1, 0);
+  const std::string row = lineAt(pages[size_t(p1)], 0, "STATE TEACHERS FUND");
+  EXPECT_EQ(row.substr(26, 11), "  18,000.00");
+  EXPECT_EQ(row.substr(38, 11), "  15,000.00");
+  EXPECT_EQ(row.substr(50, 11), "   2,000.00");
+  EXPECT_EQ(row.substr(64, 2), "OH");
+  EXPECT_EQ(row.substr(68, 11), "     450.00");
+  EXPECT_EQ(lineAt(pages[size_t(p1)], 8, "Totals").substr(26, 11), "  18,000.00");
+
+  // The W-2G summary follows on the same paper.
+  const auto& page = pages[size_t(p1)];
+  const auto title = std::find_if(page.begin(), page.end(), [](const std::string& l) {
+    return l.rfind("(1991)  W-2G Summary   (Do not file this statement)", 0) == 0;
+  });
+  ASSERT_NE(title, page.end());
+  const std::vector<std::string> w2g(title, page.end());
+  EXPECT_FALSE(lineAt(w2g, 3, "JANE SAMPLE").empty()) << "the winnings are the spouse's";
+  const std::string totals = lineAt(w2g, 8, "Totals");
+  EXPECT_EQ(totals.substr(26, 11), "   2,500.00");
+  EXPECT_EQ(totals.substr(37, 11), "     500.00");
 }
 
 TEST_F(StatementsTest, TwentyOneAssetsTakeTwoPagesTheSecondWithAsset21Only) {
