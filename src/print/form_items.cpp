@@ -369,7 +369,9 @@ std::string_view activityName(int row) {
   return {p, size_t(s::actNameSize - 1)};
 }
 
-bool inWorksheet(int worksheet, int row) {
+}  // namespace
+
+bool inPassiveWorksheet(int worksheet, int row) {
   namespace pa = calc::passive;
   switch (worksheet) {
     case 1: return pa::category(row) == pa::kRentalActive;
@@ -378,6 +380,8 @@ bool inWorksheet(int worksheet, int row) {
     default: return pa::category(row) != pa::kNotPassive && pa::value(pa::Column::Unallowed, row) > 0;
   }
 }
+
+namespace {
 
 std::string worksheetLine(int worksheet, int row) {
   namespace pa = calc::passive;
@@ -415,7 +419,7 @@ bool worksheetItem(const std::string& name, std::string& text) {
   namespace pa = calc::passive;
   std::vector<int> rows;
   for (int row = 0; row < pa::kEntries; ++row)
-    if (inWorksheet(worksheet, row)) rows.push_back(row);
+    if (inPassiveWorksheet(worksheet, row)) rows.push_back(row);
   text.clear();
   if (k == 'T') {
     int32_t total = 0;

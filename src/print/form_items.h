@@ -13,4 +13,8 @@ namespace print {
 // rows themselves.
 bool formItem(const std::string& name, int copy, const std::function<int()>& nextByte, std::string& text);
 
+// The passive activities (rows of the activity table) that worksheet 1 to
+// 5 of Form 8582 lists.
+bool inPassiveWorksheet(int worksheet, int row);
+
 }  // namespace print

@@ -1,5 +1,6 @@
 #include "print/statements.h"
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@
 #include "forms/model.h"
 #include "forms/support_lines.h"
 #include "print/detail_lists.h"
+#include "print/form_items.h"
 #include "print/print_engine.h"
 #include "print/print_environment.h"
 #include "print/print_output.h"
@@ -78,6 +80,13 @@ bool anyPrinted(int form) {
 }
 bool present(int form) { return forms::catalogEntry(form).copiesInUse > 0; }
 bool onForm1040() { return forms::model().copies[0].form == m::kFormNumber; }
+
+// A ratio in 1/10000 with a leading point: ".7500".
+std::string ratioText(int32_t ratio) {
+  char buffer[16];
+  std::snprintf(buffer, sizeof buffer, ".%04d", (ratio < 0 ? -ratio : ratio) % 10000);
+  return ratio >= 10000 ? "1.0000" : buffer;
+}
 
 // The name the passive activity table keeps for an entry.
 std::string_view activityName(int row) {
@@ -257,26 +266,46 @@ void partnershipStatements() {
 }
 
 // The passive activities of a worksheet whose rows overflowed on Form 8582.
+void worksheetRow(int worksheet, int row) {
+  namespace pa = calc::passive;
+  putText(5, activityName(row), 10);
+  if (worksheet <= 2) {
+    putAmount(18, pa::value(pa::Column::Income, row));
+    putAmount(30, pa::value(pa::Column::Loss, row));
+    putAmount(44, pa::value(pa::Column::PriorUnallowed, row));
+    putAmount(56, pa::value(pa::Column::NetGain, row));
+    putAmount(69, pa::value(pa::Column::NetLoss, row));
+    return;
+  }
+  putText(18, "SCH E");
+  putAmount(28, pa::value(pa::Column::NetLoss, row));
+  if (worksheet == 3) {
+    putText(43, ratioText(pa::value(pa::Column::AllowanceRatio, row)));
+    putAmount(53, -pa::value(pa::Column::Allowance, row));
+    putAmount(66, -pa::value(pa::Column::Remaining, row));
+  } else if (worksheet == 4) {
+    putText(43, ratioText(pa::value(pa::Column::UnallowedRatio, row)));
+    putAmount(53, pa::value(pa::Column::Unallowed, row));
+  } else {
+    putAmount(42, pa::value(pa::Column::Unallowed, row));
+    putAmount(55, pa::value(pa::Column::NetLoss, row) - pa::value(pa::Column::Unallowed, row));
+  }
+}
+
 void worksheetStatements() {
   namespace pa = calc::passive;
   if (!present(forms::f8582::kFormNumber) || !anyPrinted(forms::f8582::kFormNumber)) return;
-  for (int w = 1; w <= 2; ++w) {
+  for (int w = 1; w <= kWorksheets; ++w) {
     if (!worksheetFlags[w]) continue;
     const int number = kWorksheet1 + w - 1;
     beginStatement(number);
-    const char code = w == 1 ? pa::kRentalActive : pa::kOtherPassive;
     for (int row = 0; row < pa::kEntries; ++row) {
-      if (pa::category(row) != code) continue;
+      if (!inPassiveWorksheet(w, row)) continue;
       if (printRun().linesOnPage > kPageFullLimit) {
         StatementPageHeader(number);
         StatementHeading(number);
       }
-      putText(5, activityName(row), 10);
-      putAmount(18, pa::value(pa::Column::Income, row));
-      putAmount(30, pa::value(pa::Column::Loss, row));
-      putAmount(44, pa::value(pa::Column::PriorUnallowed, row));
-      putAmount(56, pa::value(pa::Column::NetGain, row));
-      putAmount(69, pa::value(pa::Column::NetLoss, row));
+      worksheetRow(w, row);
       endLine();
     }
     EndStatement();
