@@ -21,6 +21,11 @@ constexpr uint32_t kSpaceForNewReturn = 20000;
 constexpr uint32_t kSpaceOtherwise = 12000;
 constexpr uint8_t kMagic[4] = {'W', 'F', '9', '1'};
 
+// The slots' bytes this run last wrote are kept, up to this many in all: a
+// copy fetched back while its slot is unchanged since then needs no read,
+// and a push of values the slot already holds needs no write.
+constexpr size_t kKeptSlotBytes = 1 << 20;
+
 // What this run last wrote into the slot at one place.
 struct Slot {
   uint8_t form = 0;
@@ -28,6 +33,7 @@ struct Slot {
   uint8_t pushedSequence = 0;   // and when it was pushed (a deletion may renumber it)
   uint16_t length = 0;          // value block and line links, without the head
   uint32_t stamp = 0;
+  std::vector<uint8_t> bytes;   // head and contents as written; empty when not kept
 };
 
 struct WorkFileState {
@@ -36,6 +42,13 @@ struct WorkFileState {
   int32_t end = 0;             // end of the last slot
   uint32_t lastStamp = 0;
   std::map<int32_t, Slot> slots;
+  size_t keptBytes = 0;        // bytes of the slots kept in memory
+  // The file as this run's last write left it. While it is unchanged the
+  // kept bytes are what the file holds; any other change, by another
+  // program or a diskette change, makes every later fetch read and check.
+  platform::dos::FileStamp written;
+  bool haveStamp = false;
+  std::vector<uint8_t> scratch;
   bool lost = false;
   // Per form type: the variables do not hold the active copy's values (a
   // push or fetch failed). Such values are never pushed into a slot.
@@ -102,8 +115,8 @@ void encodeSlotHead(uint8_t* out, const Slot& slot, int32_t at) {
 bool fileIsOurs(dos::Handle h) {
   uint8_t expected[kWorkFileHeaderBytes], found[kWorkFileHeaderBytes];
   encodeFileHeader(expected);
-  return dos::seek(h, 0, dos::Origin::Start) == 0 && dos::read(h, found, kWorkFileHeaderBytes) == kWorkFileHeaderBytes &&
-         std::memcmp(expected, found, sizeof expected) == 0 && dos::seek(h, 0, dos::Origin::End) >= state().end;
+  return dos::readAt(h, 0, found, kWorkFileHeaderBytes) == kWorkFileHeaderBytes &&
+         std::memcmp(expected, found, sizeof expected) == 0 && dos::fileSize(h) >= state().end;
 }
 
 void endAccess(dos::Handle h) {
@@ -112,14 +125,19 @@ void endAccess(dos::Handle h) {
 
 // The handle for one access. In reopened mode the file is opened now by
 // its name, and never created: a missing file has lost every slot.
-dos::Handle beginAccess() {
-  dos::Handle h = heldHandle();
-  if (h < 0) return -1;
-  if (reopenedMode()) {
-    if (!havePath()) return -1;
-    h = dos::open(*workFileSettings().path, dos::Access::ReadWrite);
-    if (h < 0) return -1;
-  }
+dos::Handle openForAccess() {
+  const dos::Handle h = heldHandle();
+  if (h < 0 || !reopenedMode()) return h;
+  return havePath() ? dos::open(*workFileSettings().path, dos::Access::ReadWrite) : -1;
+}
+
+// As openForAccess, and the file checked to be this run's, with every slot
+// in it: before a slot is read, and before every write in reopened mode.
+// The kept-open handle is the file this run made and locked: a write to it
+// is checked only when the file changed behind this run's back.
+dos::Handle beginAccess(bool reading) {
+  const dos::Handle h = openForAccess();
+  if (h < 0 || (!reading && !reopenedMode())) return h;
   if (!fileIsOurs(h)) {
     endAccess(h);
     return -1;
@@ -134,32 +152,85 @@ bool validCopy(int copy) { return copy >= 0 && copy < kMaxCopies; }
 // Length of the current layout's slot contents: value block, then links.
 int contentLength(int form) { return selection().valueSize + lineLinkCount(form); }
 
-// Writes the current values of the copy's form type into its slot, head and
-// contents in one write.
-bool pushValues(dos::Handle h, common::FormCopy& copy) {
-  WorkFileState& st = state();
+// Forgets the slot's kept bytes: the next fetch reads the file.
+void dropKept(Slot& slot) {
+  state().keptBytes -= slot.bytes.size();
+  slot.bytes.clear();
+  slot.bytes.shrink_to_fit();
+}
+
+void forgetKept() {
+  for (auto& [at, slot] : state().slots) dropKept(slot);
+  state().keptBytes = 0;
+}
+
+void recordWrite(dos::Handle h) { state().haveStamp = dos::fileStamp(h, state().written); }
+
+// The file is as this run's last write left it; otherwise nothing kept is
+// trusted any more.
+bool fileUnchanged(dos::Handle h) {
+  dos::FileStamp now;
+  if (state().haveStamp && dos::fileStamp(h, now) && now == state().written) return true;
+  state().haveStamp = false;
+  forgetKept();
+  return false;
+}
+
+// The slot the copy owns, as this run last wrote it; nullptr when the
+// copy has none or the slot is not the copy's.
+Slot* ownSlot(const common::FormCopy& copy) {
+  if (copy.workOffset < 0) return nullptr;
+  const auto known = state().slots.find(copy.workOffset);
+  if (known == state().slots.end() || known->second.form != copy.form || known->second.sequence != copy.sequence)
+    return nullptr;
+  return &known->second;
+}
+
+// The current values of the copy's form type as slot contents (value block,
+// then line links) after room for the head, in the scratch buffer.
+bool gatherValues(const common::FormCopy& copy, std::vector<uint8_t>& bytes) {
   const StorageSelection& s = selection();
-  const int links = lineLinkCount(copy.form);
   const int length = contentLength(copy.form);
   if (length > 0xFFFF || (s.valueSize > 0 && !s.valueBlock)) return false;
+  bytes.resize(size_t(kSlotHeadBytes + length));
+  if (s.valueSize > 0) std::memcpy(bytes.data() + kSlotHeadBytes, s.valueBlock, s.valueSize);
+  std::memcpy(bytes.data() + kSlotHeadBytes + s.valueSize, s.lineLinks, size_t(lineLinkCount(copy.form)));
+  return true;
+}
+
+// True when the slot already holds these contents: nothing to write.
+bool slotHolds(const Slot* slot, const std::vector<uint8_t>& bytes) {
+  return slot && slot->bytes.size() == bytes.size() &&
+         std::memcmp(slot->bytes.data() + kSlotHeadBytes, bytes.data() + kSlotHeadBytes,
+                     bytes.size() - kSlotHeadBytes) == 0;
+}
+
+// Writes the gathered values into the copy's slot, head and contents in one
+// positioned write.
+bool pushValues(dos::Handle h, common::FormCopy& copy, std::vector<uint8_t>& bytes) {
+  WorkFileState& st = state();
+  const int length = int(bytes.size()) - kSlotHeadBytes;
   const bool newSlot = copy.workOffset < 0;
   const int32_t at = newSlot ? st.end : copy.workOffset;
-  if (!newSlot) {
-    const auto known = st.slots.find(at);
-    if (known == st.slots.end() || known->second.form != copy.form || known->second.sequence != copy.sequence ||
-        known->second.length != length)
-      return false;
-  }
-  const Slot slot{copy.form, copy.sequence, copy.sequence, uint16_t(length), st.lastStamp + 1};
-  std::vector<uint8_t> bytes(size_t(kSlotHeadBytes + length));
+  Slot* known = newSlot ? nullptr : ownSlot(copy);
+  if (!newSlot && (!known || known->length != length)) return false;
+  const Slot slot{copy.form, copy.sequence, copy.sequence, uint16_t(length), st.lastStamp + 1, {}};
   encodeSlotHead(bytes.data(), slot, at);
-  if (s.valueSize > 0) std::memcpy(bytes.data() + kSlotHeadBytes, s.valueBlock, s.valueSize);
-  std::memcpy(bytes.data() + kSlotHeadBytes + s.valueSize, s.lineLinks, size_t(links));
   const int size = int(bytes.size());
-  if (dos::seek(h, at, dos::Origin::Start) != at || dos::write(h, bytes.data(), size) != size) return false;
+  if (dos::writeAt(h, at, bytes.data(), size) != size) {
+    // What the file holds there now is not known: only its checks may tell.
+    if (known) dropKept(*known);
+    return false;
+  }
   // Only a complete slot is recorded.
   st.lastStamp = slot.stamp;
-  st.slots[at] = slot;
+  Slot& recorded = st.slots[at];
+  dropKept(recorded);
+  recorded = slot;
+  if (st.keptBytes + bytes.size() <= kKeptSlotBytes) {
+    recorded.bytes = bytes;
+    st.keptBytes += bytes.size();
+  }
   if (newSlot) {
     copy.workOffset = at;
     st.end = at + size;
@@ -167,24 +238,40 @@ bool pushValues(dos::Handle h, common::FormCopy& copy) {
   return true;
 }
 
+// Puts slot contents (after the head) into the form type's variables.
+void placeValues(const common::FormCopy& copy, const uint8_t* bytes) {
+  const StorageSelection& s = selection();
+  if (s.valueSize > 0) std::memcpy(s.valueBlock, bytes + kSlotHeadBytes, s.valueSize);
+  std::memcpy(s.lineLinks, bytes + kSlotHeadBytes + s.valueSize, size_t(lineLinkCount(copy.form)));
+}
+
+// The copy's slot as this run last wrote it, when its bytes are kept.
+const Slot* keptSlot(const common::FormCopy& copy) {
+  const Slot* slot = ownSlot(copy);
+  const int length = contentLength(copy.form);
+  const StorageSelection& s = selection();
+  if (!slot || slot->length != length || slot->bytes.size() != size_t(kSlotHeadBytes + length) ||
+      (s.valueSize > 0 && !s.valueBlock))
+    return nullptr;
+  return slot;
+}
+
 // Reads the copy's slot whole and checks its head against what this run
 // wrote there before anything reaches the variables.
 bool fetchValues(dos::Handle h, const common::FormCopy& copy) {
-  const auto known = state().slots.find(copy.workOffset);
-  if (known == state().slots.end() || known->second.form != copy.form || known->second.sequence != copy.sequence)
-    return false;
+  const Slot* known = ownSlot(copy);
+  if (!known) return false;
   const StorageSelection& s = selection();
   const int length = contentLength(copy.form);
-  if (known->second.length != length || (s.valueSize > 0 && !s.valueBlock)) return false;
-  std::vector<uint8_t> bytes(size_t(kSlotHeadBytes + length));
+  if (known->length != length || (s.valueSize > 0 && !s.valueBlock)) return false;
+  std::vector<uint8_t>& bytes = state().scratch;
+  bytes.resize(size_t(kSlotHeadBytes + length));
   const int size = int(bytes.size());
-  if (dos::seek(h, copy.workOffset, dos::Origin::Start) != copy.workOffset || dos::read(h, bytes.data(), size) != size)
-    return false;
+  if (dos::readAt(h, copy.workOffset, bytes.data(), size) != size) return false;
   uint8_t expected[kSlotHeadBytes];
-  encodeSlotHead(expected, known->second, copy.workOffset);
+  encodeSlotHead(expected, *known, copy.workOffset);
   if (std::memcmp(bytes.data(), expected, sizeof expected) != 0) return false;
-  if (s.valueSize > 0) std::memcpy(s.valueBlock, bytes.data() + kSlotHeadBytes, s.valueSize);
-  std::memcpy(s.lineLinks, bytes.data() + kSlotHeadBytes + s.valueSize, size_t(lineLinkCount(copy.form)));
+  placeValues(copy, bytes.data());
   return true;
 }
 
@@ -208,11 +295,10 @@ void releaseHeld() {
 }
 
 bool copyContents(dos::Handle from, dos::Handle to, int32_t length) {
-  if (dos::seek(from, 0, dos::Origin::Start) != 0 || dos::seek(to, 0, dos::Origin::Start) != 0) return false;
   uint8_t buffer[4096];
   for (int32_t done = 0; done < length;) {
     const int want = length - done < int32_t(sizeof buffer) ? int(length - done) : int(sizeof buffer);
-    if (dos::read(from, buffer, want) != want || dos::write(to, buffer, want) != want) return false;
+    if (dos::readAt(from, done, buffer, want) != want || dos::writeAt(to, done, buffer, want) != want) return false;
     done += want;
   }
   return true;
@@ -245,9 +331,14 @@ int saveCopyValues(int copy) {
   }
   common::FormCopy& c = model().copies[copy];
   if (state().unknown[c.form]) return failure();
-  const dos::Handle h = beginAccess();
-  const bool ok =
-      h >= 0 && (!reopenedMode() || workDriveHasRoom('1')) && makeFormCurrent(c.form) && pushValues(h, c);
+  std::vector<uint8_t>& bytes = state().scratch;
+  if (!makeFormCurrent(c.form) || !gatherValues(c, bytes)) return failure();
+  if (slotHolds(ownSlot(c), bytes)) return 1;
+  dos::Handle h = beginAccess(false);
+  // A file changed behind this run's back is checked before it is written.
+  if (h >= 0 && !fileUnchanged(h) && !reopenedMode() && !fileIsOurs(h)) h = -1;
+  const bool ok = h >= 0 && (!reopenedMode() || workDriveHasRoom('1')) && pushValues(h, c, bytes);
+  if (ok) recordWrite(h);
   endAccess(h);
   return ok ? 1 : failure();
 }
@@ -258,8 +349,18 @@ int loadCopyValues(int copy) {
     return 0;
   }
   const common::FormCopy& c = model().copies[copy];
-  const dos::Handle h = c.workOffset >= 0 ? beginAccess() : -1;
-  const bool ok = h >= 0 && makeFormCurrent(c.form) && fetchValues(h, c);
+  if (c.workOffset < 0 || !makeFormCurrent(c.form)) return failure();
+  // Kept bytes serve while the file is as this run left it; in reopened
+  // mode it is opened all the same, so that a diskette change shows.
+  if (const Slot* kept = keptSlot(c)) {
+    const dos::Handle h = openForAccess();
+    const bool unchanged = h >= 0 && fileUnchanged(h);
+    if (unchanged) placeValues(c, kept->bytes.data());
+    endAccess(h);
+    if (unchanged) return 1;
+  }
+  const dos::Handle h = beginAccess(true);
+  const bool ok = h >= 0 && fetchValues(h, c);
   endAccess(h);
   return ok ? 1 : failure();
 }
@@ -298,6 +399,8 @@ int resetWorkFile(char purpose) {
   WorkFileSettings& s = workFileSettings();
   WorkFileState& st = state();
   st.slots.clear();
+  st.keptBytes = 0;
+  st.haveStamp = false;
   st.end = 0;
   st.lost = false;
   for (bool& unknown : st.unknown) unknown = false;
@@ -324,13 +427,13 @@ int resetWorkFile(char purpose) {
   uint8_t header[kWorkFileHeaderBytes];
   encodeFileHeader(header);
   const dos::Handle h = heldHandle();
-  if (!dos::setSize(h, 0) || dos::seek(h, 0, dos::Origin::Start) != 0 ||
-      dos::write(h, header, kWorkFileHeaderBytes) != kWorkFileHeaderBytes) {
+  if (!dos::setSize(h, 0) || dos::writeAt(h, 0, header, kWorkFileHeaderBytes) != kWorkFileHeaderBytes) {
     st.lost = true;
     reportMessage(messages::kMessageNotEnoughWorkSpace);
     return 0;
   }
   st.end = kWorkFileHeaderBytes;
+  recordWrite(h);
   // In reopened mode each push checks the room it needs.
   if (!reopenedMode() && !workDriveHasRoom(purpose)) {
     reportMessage(messages::kMessageNotEnoughWorkSpace);
@@ -364,6 +467,7 @@ int moveWorkFile(const std::string& newPath) {
   releaseHeld();
   *s.handle = moved;
   st.heldPath = newPath;
+  recordWrite(moved);
   return 1;
 }
 
@@ -371,6 +475,7 @@ void discardWorkFile() {
   releaseHeld();
   WorkFileState& st = state();
   st.slots.clear();
+  st.keptBytes = 0;
   st.end = 0;
 }
 

@@ -143,6 +143,60 @@ int write(Handle h, const void* buffer, int count) {
   return total;
 }
 
+int readAt(Handle h, long offset, void* buffer, int count) {
+  const int fd = descriptor(h);
+  if (fd < 0 || count < 0 || offset < 0) return -1;
+  int total = 0;
+  auto* out = static_cast<char*>(buffer);
+  while (total < count) {
+    const ssize_t n = ::pread(fd, out + total, size_t(count - total), off_t(offset) + total);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return -1;
+    if (n == 0) break;
+    total += int(n);
+  }
+  return total;
+}
+
+int writeAt(Handle h, long offset, const void* buffer, int count) {
+  const int fd = descriptor(h);
+  if (fd < 0 || count < 0 || offset < 0) return -1;
+  int total = 0;
+  const auto* in = static_cast<const char*>(buffer);
+  if (refused()) {
+    // A torn write: the first half reaches the file.
+    const bool stopped = faultState().stopped && faultState().changes != faultState().strikeAt;
+    if (stopped || count < 2) return -1;
+    const ssize_t n = ::pwrite(fd, in, size_t(count / 2), off_t(offset));
+    return n > 0 ? int(n) : -1;
+  }
+  while (total < count) {
+    const ssize_t n = ::pwrite(fd, in + total, size_t(count - total), off_t(offset) + total);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return total > 0 ? total : -1;  // a full disk writes short
+    total += int(n);
+  }
+  return total;
+}
+
+long fileSize(Handle h) {
+  const int fd = descriptor(h);
+  struct stat st;
+  return fd >= 0 && ::fstat(fd, &st) == 0 ? long(st.st_size) : -1;
+}
+
+bool fileStamp(Handle h, FileStamp& stamp) {
+  const int fd = descriptor(h);
+  struct stat st;
+  if (fd < 0 || ::fstat(fd, &st) != 0) return false;
+  stamp.device = uint64_t(st.st_dev);
+  stamp.inode = uint64_t(st.st_ino);
+  stamp.size = int64_t(st.st_size);
+  stamp.modified = int64_t(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+  stamp.changed = int64_t(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec;
+  return true;
+}
+
 long seek(Handle h, long offset, Origin origin) {
   const int fd = descriptor(h);
   if (fd < 0) return -1;

@@ -41,6 +41,22 @@ Handle open(const std::string& dosPath, Access access);
 Handle create(const std::string& dosPath);   // creates or truncates
 int read(Handle h, void* buffer, int count);  // bytes read, -1 on error
 int write(Handle h, const void* buffer, int count);
+// Positioned access: `count` bytes at `offset`, the file position left
+// alone. Bytes read or written (short at the end of the file), -1 on error.
+int readAt(Handle h, long offset, void* buffer, int count);
+int writeAt(Handle h, long offset, const void* buffer, int count);
+long fileSize(Handle h);   // -1 on error
+
+// What the host tells of an open file without reading it: which file, its
+// size and the times of its last change. A write or a cut by anyone gives a
+// new stamp, unless it falls within the clock tick of the last one and
+// leaves the size as it was.
+struct FileStamp {
+  uint64_t device = 0, inode = 0;
+  int64_t size = -1, modified = 0, changed = 0;   // times in nanoseconds
+  bool operator==(const FileStamp&) const = default;
+};
+bool fileStamp(Handle h, FileStamp& stamp);
 enum class Origin { Start, Current, End };
 long seek(Handle h, long offset, Origin origin);  // new position, -1 on error
 bool close(Handle h);
