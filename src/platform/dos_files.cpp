@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/dos_files.h"
+#include "platform/dos_internal.h"
 #include "platform/file_faults.h"
 
 namespace platform::dos {
@@ -76,6 +77,24 @@ void ignoreFileSizeSignal() { std::signal(SIGXFSZ, SIG_IGN); }
 
 bool sameInode(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
 
+// A change to the names of a directory, told to the kept listings before
+// and after it is made.
+bool changeNames(const std::string& removed, const std::string& added, bool (*apply)(const char*, const char*)) {
+  if (!removed.empty()) internal::directoryChanging(removed);
+  if (!added.empty()) internal::directoryChanging(added);
+  if (!apply(removed.c_str(), added.c_str())) return false;
+  if (!removed.empty()) internal::directoryChanged(removed, false);
+  if (!added.empty()) internal::directoryChanged(added, true);
+  return true;
+}
+
+int openCreating(const std::string& host, int flags) {
+  internal::directoryChanging(host);
+  const int fd = ::open(host.c_str(), flags, 0644);
+  if (fd >= 0) internal::directoryChanged(host, true);
+  return fd;
+}
+
 // Errors that only say the file system has nothing to flush this way.
 bool flushNotSupported(int error) { return error == EINVAL || error == ENOTSUP || error == EROFS; }
 
@@ -104,7 +123,7 @@ Handle create(const std::string& dosPath) {
   auto host = hostPath(dosPath);
   if (!host || refused()) return -1;
   ignoreFileSizeSignal();
-  return adopt(::open(host->c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+  return adopt(openCreating(*host, O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC));
 }
 
 int read(Handle h, void* buffer, int count) {
@@ -216,7 +235,7 @@ bool remove(const std::string& dosPath) {
   auto host = hostPath(dosPath);
   struct stat st;
   if (!host || ::lstat(host->c_str(), &st) != 0 || S_ISDIR(st.st_mode)) return false;
-  return !refused() && ::unlink(host->c_str()) == 0;
+  return !refused() && changeNames(*host, {}, [](const char* from, const char*) { return ::unlink(from) == 0; });
 }
 
 bool rename(const std::string& from, const std::string& to) {
@@ -228,7 +247,7 @@ bool rename(const std::string& from, const std::string& to) {
   if (::lstat(source->c_str(), &s) != 0) return false;
   // Only a change of case of the same file may meet an existing name.
   if (::lstat(target->c_str(), &t) == 0 && !sameInode(s, t)) return false;
-  return !refused() && ::rename(source->c_str(), target->c_str()) == 0;
+  return !refused() && changeNames(*source, *target, [](const char* from, const char* to) { return ::rename(from, to) == 0; });
 }
 
 bool flush(Handle h) {
@@ -265,7 +284,11 @@ bool link(const std::string& from, const std::string& to) {
   if (!target) return false;
   struct stat s;
   if (::lstat(source->c_str(), &s) != 0 || !S_ISREG(s.st_mode)) return false;
-  return !refused() && ::link(source->c_str(), target->c_str()) == 0;
+  if (refused()) return false;
+  internal::directoryChanging(*target);
+  if (::link(source->c_str(), target->c_str()) != 0) return false;
+  internal::directoryChanged(*target, true);
+  return true;
 }
 
 bool replace(const std::string& from, const std::string& to) {
@@ -276,7 +299,7 @@ bool replace(const std::string& from, const std::string& to) {
   struct stat s, t;
   if (::lstat(source->c_str(), &s) != 0 || S_ISDIR(s.st_mode)) return false;
   if (::lstat(target->c_str(), &t) == 0 && S_ISDIR(t.st_mode)) return false;
-  return !refused() && ::rename(source->c_str(), target->c_str()) == 0;
+  return !refused() && changeNames(*source, *target, [](const char* from, const char* to) { return ::rename(from, to) == 0; });
 }
 
 bool setSize(Handle h, long size) {
@@ -294,7 +317,7 @@ Handle openLocked(const std::string& dosPath, LockResult& result) {
   ignoreFileSizeSignal();
   for (int attempt = 0; attempt < 8; ++attempt) {
     if (refused()) return -1;
-    const int fd = ::open(host->c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    const int fd = openCreating(*host, O_RDWR | O_CREAT | O_CLOEXEC);
     if (fd < 0) return -1;
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
       const int error = errno;

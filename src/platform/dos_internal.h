@@ -1,5 +1,6 @@
 // Helpers shared by the DOS file services; not for use outside the platform.
 #pragma once
+#include <optional>
 #include <string>
 
 namespace platform::dos::internal {
@@ -16,5 +17,16 @@ void resetDrives();
 // True for a name that DOS could hold in a directory entry: 1-8 characters,
 // optionally a dot and 1-3 more, none of them a character DOS forbids.
 bool isShortName(const std::string& name);
+
+// The host name in `directory` that folds to `upperName`, from a listing
+// read once and kept while the directory is unchanged.
+std::optional<std::string> directoryEntry(const std::string& directory, const std::string& upperName);
+// Around each change this program makes to a directory (create, rename,
+// delete, link): before it, with the host path it will add or remove, and
+// after it succeeded, so that the kept listing follows the change.
+void directoryChanging(const std::string& hostPath);
+void directoryChanged(const std::string& hostPath, bool added);
+// Drops every kept listing.
+void forgetDirectories();
 
 }  // namespace platform::dos::internal

@@ -1,6 +1,5 @@
 // Drive letters, current drive and directories, and the translation of DOS
 // paths to host paths and back.
-#include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -172,18 +171,7 @@ std::optional<std::string> findEntry(const std::string& directory, const std::st
   struct stat st;
   const std::string exact = directory + (directory == "/" ? "" : "/") + name;
   if (::lstat(exact.c_str(), &st) == 0) return name;
-  DIR* dir = ::opendir(directory.c_str());
-  if (!dir) return std::nullopt;
-  const std::string wanted = upperCase(name);
-  std::optional<std::string> found;
-  while (dirent* entry = ::readdir(dir)) {
-    if (upperCase(entry->d_name) == wanted) {
-      found = entry->d_name;
-      break;
-    }
-  }
-  ::closedir(dir);
-  return found;
+  return internal::directoryEntry(directory, upperCase(name));
 }
 
 // A name as DOS would store it: name part up to 8 and extension up to 3
@@ -206,7 +194,10 @@ std::string join(const std::string& directory, const std::string& name) {
 
 }  // namespace
 
-void internal::resetDrives() { drives() = DriveState{}; }
+void internal::resetDrives() {
+  drives() = DriveState{};
+  forgetDirectories();
+}
 
 std::optional<std::string> driveRoot(char letter) {
   if (!validLetter(letter)) return std::nullopt;

@@ -196,3 +196,42 @@ TEST(DosDriveMapping, RelativeMappingStaysWhereTheProgramStarted) {
   ASSERT_EQ(chdir(saved), 0);
   dos::internal::resetDrives();
 }
+
+// Names in another case than the host's come from a listing of the
+// directory kept between calls: it follows the program's own renames and
+// deletes, and another program's changes once the directory's time moves.
+// (Each change made here from outside sets the directory's time well into
+// the past, as a change a clock tick earlier would show.)
+TEST_F(DosPathTest, TheKeptListingOfADirectoryFollowsEveryChange) {
+  namespace fs = std::filesystem;
+  const fs::path in = tree.path("in");
+  tree.file("in/smith.r90", "s");
+  int changes = 0;
+  auto changedOutside = [&] { fs::last_write_time(in, fs::file_time_type::clock::now() - std::chrono::hours(2 + changes++)); };
+  changedOutside();
+  EXPECT_EQ(dos::hostPath("D:\\IN\\SMITH.R90"), tree.path("in/smith.r90"));
+
+  tree.file("in/brown.r90", "b");
+  changedOutside();
+  EXPECT_EQ(dos::hostPath("D:\\IN\\BROWN.R90"), tree.path("in/brown.r90"));
+
+  ASSERT_TRUE(dos::rename("D:\\IN\\SMITH.R90", "D:\\IN\\jones.r90"));
+  EXPECT_EQ(dos::hostPath("D:\\IN\\smith.r90"), tree.path("in/SMITH.R90")) << "gone: a new name";
+  EXPECT_EQ(dos::hostPath("D:\\IN\\jones.R90"), tree.path("in/JONES.R90"));
+  ASSERT_TRUE(dos::remove("D:\\IN\\BROWN.R90"));
+  EXPECT_FALSE(dos::exists("D:\\IN\\BROWN.R90"));
+  const dos::Handle h = dos::create("D:\\IN\\brown.r90");
+  ASSERT_GE(h, 0);
+  dos::close(h);
+  EXPECT_EQ(dos::hostPath("D:\\IN\\Brown.r90"), tree.path("in/BROWN.R90"));
+
+  // Two host names that fold alike: deleting one leaves the other found.
+  tree.file("in/Case.txt", "1");
+  tree.file("in/CASE.TXT", "2");
+  changedOutside();
+  EXPECT_TRUE(dos::exists("D:\\IN\\case.txt"));
+  ASSERT_TRUE(dos::remove("D:\\IN\\CASE.TXT"));
+  EXPECT_EQ(dos::hostPath("D:\\IN\\case.txt"), tree.path("in/Case.txt"));
+  ASSERT_TRUE(dos::remove("D:\\IN\\case.txt"));
+  EXPECT_FALSE(dos::exists("D:\\IN\\case.txt"));
+}

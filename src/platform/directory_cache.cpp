@@ -1,0 +1,166 @@
+// The names of host directories, folded to upper case, read once and kept:
+// every DOS path that names a file in another case than the host's would
+// otherwise read the whole directory. A listing is kept while the
+// directory's modification time is the one it was read at, and this
+// program's own creates, renames and deletes update it in place.
+//
+// File times come from a coarse clock: a change by another program within
+// the clock tick of the time a listing was read at leaves the time as it
+// was. A listing read within a tick of the directory's last change is
+// unsettled: it is read again (at most once a tenth of a second) until a
+// reading finds the names it holds, or finds the change a tick old.
+#include <dirent.h>
+#include <sys/stat.h>
+
+#include <cstdint>
+#include <ctime>
+
+#include <unordered_map>
+
+#include "platform/dos_internal.h"
+
+namespace platform::dos::internal {
+namespace {
+
+// Directories kept at most; past it every listing is read anew.
+constexpr size_t kKeptDirectories = 64;
+
+struct DirectoryStamp {
+  dev_t device = 0;
+  ino_t inode = 0;
+  struct timespec modified {};
+  bool operator==(const DirectoryStamp& o) const {
+    return device == o.device && inode == o.inode && modified.tv_sec == o.modified.tv_sec &&
+           modified.tv_nsec == o.modified.tv_nsec;
+  }
+};
+
+struct Entry {
+  std::string name;        // the host's name
+  bool variants = false;   // another host name folds to the same
+};
+
+struct Listing {
+  DirectoryStamp stamp;
+  std::unordered_map<std::string, Entry> names;   // by the upper-case name
+  bool settled = false;
+  int64_t readAt = 0;   // when it was read, in nanoseconds
+};
+
+constexpr int64_t kSecond = 1000000000;
+
+int64_t nanoseconds(const struct timespec& t) { return int64_t(t.tv_sec) * kSecond + t.tv_nsec; }
+
+int64_t currentTime() {
+  struct timespec now;
+  ::clock_gettime(CLOCK_REALTIME, &now);
+  return nanoseconds(now);
+}
+
+// A file system that keeps whole seconds has ticks of up to two seconds.
+int64_t tickOf(const DirectoryStamp& stamp) {
+  return stamp.modified.tv_nsec == 0 ? 2 * kSecond : kSecond / 10;
+}
+
+bool sameNames(const Listing& a, const Listing& b) {
+  if (a.names.size() != b.names.size()) return false;
+  for (const auto& [upper, entry] : a.names) {
+    const auto other = b.names.find(upper);
+    if (other == b.names.end() || other->second.name != entry.name || other->second.variants != entry.variants)
+      return false;
+  }
+  return true;
+}
+
+std::unordered_map<std::string, Listing>& listings() {
+  static std::unordered_map<std::string, Listing> kept;
+  return kept;
+}
+
+bool stampOf(const std::string& directory, DirectoryStamp& stamp) {
+  struct stat st;
+  if (::stat(directory.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return false;
+  stamp = {st.st_dev, st.st_ino, st.st_mtim};
+  return true;
+}
+
+void add(Listing& listing, const std::string& name) {
+  const auto [at, added] = listing.names.try_emplace(upperCase(name), Entry{name, false});
+  if (!added && at->second.name != name) at->second.variants = true;
+}
+
+// Reads the directory; false when it cannot be read.
+bool readListing(const std::string& directory, const DirectoryStamp& stamp, Listing& listing) {
+  DIR* dir = ::opendir(directory.c_str());
+  if (!dir) return false;
+  listing = Listing{stamp, {}, false, currentTime()};
+  while (dirent* entry = ::readdir(dir)) add(listing, entry->d_name);
+  ::closedir(dir);
+  listing.settled = listing.readAt - nanoseconds(stamp.modified) > tickOf(stamp);
+  return true;
+}
+
+std::pair<std::string, std::string> splitHostPath(const std::string& path) {
+  const size_t slash = path.find_last_of('/');
+  if (slash == std::string::npos) return {".", path};
+  return {slash == 0 ? "/" : path.substr(0, slash), path.substr(slash + 1)};
+}
+
+}  // namespace
+
+std::optional<std::string> directoryEntry(const std::string& directory, const std::string& upperName) {
+  DirectoryStamp stamp;
+  if (!stampOf(directory, stamp)) return std::nullopt;
+  auto& kept = listings();
+  auto at = kept.find(directory);
+  const bool same = at != kept.end() && at->second.stamp == stamp;
+  const bool recheck = same && !at->second.settled && currentTime() - at->second.readAt > kSecond / 10;
+  if (!same || recheck) {
+    // The stamp taken before the reading: a change while it reads shows as
+    // a newer time at the next look.
+    Listing fresh;
+    if (!readListing(directory, stamp, fresh)) return std::nullopt;
+    if (recheck && sameNames(fresh, at->second)) fresh.settled = true;
+    if (at == kept.end() && kept.size() >= kKeptDirectories) kept.clear();
+    at = kept.insert_or_assign(directory, std::move(fresh)).first;
+  }
+  const auto found = at->second.names.find(upperName);
+  if (found == at->second.names.end()) return std::nullopt;
+  return found->second.name;
+}
+
+void directoryChanging(const std::string& hostPath) {
+  const std::string directory = splitHostPath(hostPath).first;
+  auto& kept = listings();
+  const auto at = kept.find(directory);
+  if (at == kept.end()) return;
+  DirectoryStamp stamp;
+  // Changed by someone else since it was read: the listing is not the
+  // directory's any more, and this program's change cannot mend it.
+  if (!stampOf(directory, stamp) || !(at->second.stamp == stamp)) kept.erase(at);
+}
+
+void directoryChanged(const std::string& hostPath, bool added) {
+  const auto [directory, name] = splitHostPath(hostPath);
+  auto& kept = listings();
+  const auto at = kept.find(directory);
+  if (at == kept.end()) return;
+  Listing& listing = at->second;
+  if (!stampOf(directory, listing.stamp)) {
+    kept.erase(at);
+    return;
+  }
+  if (added) {
+    add(listing, name);
+    return;
+  }
+  const auto entry = listing.names.find(upperCase(name));
+  if (entry == listing.names.end()) return;
+  // Which of several names folding alike is left only the directory tells.
+  if (entry->second.variants) kept.erase(at);
+  else listing.names.erase(entry);
+}
+
+void forgetDirectories() { listings().clear(); }
+
+}  // namespace platform::dos::internal
