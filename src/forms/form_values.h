@@ -3,22 +3,63 @@
 // the working area while it occupies it, else at its value home. The line's
 // link byte decides whether a computed value may be written.
 #pragma once
+#include <cassert>
 #include <cstdint>
 #include <string_view>
 
 #include "common/little_endian.h"
 #include "common/return_record.h"
 #include "forms/field_handles.h"
+#include "forms/model.h"
 
 namespace forms {
 
+// Where a field outside its storage reads and writes instead: zeroed at
+// each use.
+uint8_t* scratchField();
+
 // The bytes of a field's place, `size` long. A place outside its region is a
 // programming error: it asserts, and without assertions reads and writes a
-// scratch buffer rather than another form's bytes.
-uint8_t* fieldBytes(int form, int index, FieldPlace place, int size);
+// scratch buffer rather than another form's bytes. Inline: every line the
+// calculation reads or writes passes here.
+inline uint8_t* fieldBytes(int form, int index, FieldPlace place, int size) {
+  Model& m = model();
+  uint8_t* base = nullptr;
+  int regionSize = 0;
+  switch (place.region) {
+    case Region::Main:
+      base = m.mainBlock;
+      regionSize = kMainBlockSize;
+      break;
+    case Region::Summary:
+      base = m.summaryArea;
+      regionSize = kSummaryAreaSize;
+      break;
+    case Region::Block:
+      if (form == kForm1040 || form == kForm1040A) {
+        base = m.mainBlock;
+        regionSize = kMainBlockSize;
+      } else if (form > 0 && form < kCatalogSize && m.workingAreaOccupant == form) {
+        base = m.workingArea;
+        regionSize = kWorkingAreaSize;
+      } else if (form > 0 && form < kCatalogSize) {
+        base = m.catalog[form].valueHome;
+        regionSize = m.catalog[form].valueSize;
+      }
+      break;
+  }
+  const bool inside = base && index >= 0 && index < kMaxFields && place.offset + size <= regionSize;
+  assert(inside && "field outside its storage");
+  return inside ? base + place.offset : scratchField();
+}
+
 // The link byte of a line: its supporting copy (bits 0-6) or the user's
 // override (bit 7).
-uint8_t fieldLink(int form, int index);
+inline uint8_t fieldLink(int form, int index) {
+  const bool inside = form > 0 && form < kCatalogSize && index >= 0 && index < kMaxFields;
+  assert(inside && "line link outside the form");
+  return inside ? model().catalog[form].lineLinks[index] : 0;
+}
 
 template <int Form>
 class FormValues {

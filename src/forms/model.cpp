@@ -8,10 +8,7 @@ namespace {
 // Untitled forms (past the end of the form list) show an empty name.
 constexpr const char* kNoText = "";
 
-Model& instance() {
-  static Model m;
-  return m;
-}
+Model& instance() { return model(); }
 
 }  // namespace
 
@@ -25,8 +22,6 @@ Model::Model() {
     e.title = kNoText;
   }
 }
-
-Model& model() { return instance(); }
 
 StorageSelection& selection() {
   static StorageSelection s;

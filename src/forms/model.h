@@ -143,7 +143,12 @@ struct Model {
   Model& operator=(const Model&) = delete;
 };
 
-Model& model();
+// One instance for the program, reached inline: the calculation reads
+// lines through it at every step.
+inline Model& model() {
+  static Model m;
+  return m;
+}
 // Back to the state before start-up (the pool memory itself is kept by the
 // platform until exit).
 void resetModel();
