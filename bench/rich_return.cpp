@@ -43,13 +43,23 @@ int attach(int form, int parent, int line) {
 
 }  // namespace
 
-const std::string& workDirectory() {
-  static const std::string dir = [] {
+// Made on first use, removed when the benchmarks end.
+struct TemporaryDirectory {
+  std::string path;
+  TemporaryDirectory() {
     const auto d = std::filesystem::temp_directory_path() / ("kev91-bench-" + std::to_string(::getpid()));
     std::filesystem::create_directories(d);
-    return d.string();
-  }();
-  return dir;
+    path = d.string();
+  }
+  ~TemporaryDirectory() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path, ignored);
+  }
+};
+
+const std::string& workDirectory() {
+  static const TemporaryDirectory dir;
+  return dir.path;
 }
 
 bool startModel() {
