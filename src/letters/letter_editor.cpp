@@ -67,7 +67,7 @@ void paint(const char* title, int page) {
   ui::setCurrentAttribute(ui::attributes().attrText);
   const forms::FieldDescriptor* fields = forms::model().screenTables.fields;
   for (int i = 0; i < kPageLines; ++i) {
-    char number[3];
+    char number[8];  // two digits; room for what the compiler cannot rule out
     std::snprintf(number, sizeof number, "%02d", (page * kPageLines + i + 1) % 100);
     ui::putText(fields[firstTextField() + i].row, kNumberColumn, number);
   }
