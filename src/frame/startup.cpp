@@ -20,10 +20,12 @@
 #include "frame/new_return.h"
 #include "frame/options_file.h"
 #include "frame/program_state.h"
+#include "letters/letter_printing.h"
 #include "letters/letter_settings.h"
 #include "platform/dos_files.h"
 #include "platform/session.h"
 #include "print/print_environment.h"
+#include "print/print_run.h"
 #include "print/printer_driver.h"
 #include "returns/directory_settings.h"
 #include "returns/return_recovery.h"
@@ -125,6 +127,7 @@ void startProgram(bool withScreen) {
   forms::workFileSettings() = {&state().workFilePath, &state().workFileHandle, &options().workFileMode};
   setEditorCommands();
   print::printEnvironment() = {&options().print, &state().returnName, &state().currentDirectory, markCopiesToPrint};
+  print::printParts().letterAndInvoice = letters::printLetterAndInvoice;
   returns::directorySettings() = {options().returnsDir, options().priorYearDir, &options().directorySort,
                                   &options().directoryOption, &state().returnDirectoryStale};
 }

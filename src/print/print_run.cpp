@@ -191,10 +191,9 @@ int PrintReturn() {
   if (!openOutput()) return kPrintEscaped;
   for (int pass = 0; pass < passes; ++pass)
     if (printPass(perPlace) == kPrintEscaped) return kPrintEscaped;
-  for (int t = 0; t < copies; ++t) {
-    if (s.clientLetter == 'Y' && printParts().letterAndInvoice) printParts().letterAndInvoice();
-    if (s.taxOrganizers == 'Y' && printParts().organizer) printParts().organizer();
-  }
+  // Each part prints its own copies after the last set.
+  if (s.clientLetter == 'Y' && printParts().letterAndInvoice) printParts().letterAndInvoice();
+  if (s.taxOrganizers == 'Y' && printParts().organizer) printParts().organizer();
   return kPrintDone;
 }
 

@@ -14,7 +14,8 @@ constexpr int kEndOfOrder = 255;
 extern const uint8_t kPrintOrderList[];
 
 // What other parts print after the last set: the client letter and
-// invoice and the tax organizer. Unset parts print nothing.
+// invoice and the tax organizer, each as many times as the run's copies.
+// Unset parts print nothing.
 struct PrintParts {
   void (*letterAndInvoice)() = nullptr;
   void (*organizer)() = nullptr;
