@@ -1,0 +1,214 @@
+// A married couple's joint return with a refund, its client letter and
+// invoice made with F3 from the shipped sections, kept with the return and
+// printed after it, through the real program. The state results come from
+// a state return file written here as the state program would leave it.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "program_run.h"
+
+namespace {
+
+using e2e::contains;
+using e2e::ProgramDirectory;
+
+std::string repeated(const std::string& key, int times) {
+  std::string out;
+  for (int i = 0; i < times; ++i) out += key;
+  return out;
+}
+
+// Main menu 4, 3: the paid preparer, whose firm heads the letter.
+const std::string kPreparer =
+    "43<TAB>DOROTHY A. KELLER<TAB>KELLER TAX SERVICE<TAB>201 WEST MONROE STREET<TAB>SPRINGFIELD<TAB>IL62701"
+    "<TAB><TAB><TAB>217-555-0142<ESC>Q";
+
+// Robert and Ellen Harris, married filing jointly, one W-2 each. A field
+// filled to its width moves on by itself.
+const std::string kJointReturn =
+    "11ROBERT<TAB>HARRIS<TAB>123-45-6789ENGINEER<TAB>ELLEN<TAB>HARRIS<TAB>987-65-4321TEACHER<TAB>"
+    "418 MAPLE AVENUE<TAB>SPRINGFIELD<TAB>IL62704<TAB>NN2<ENTER>"
+    "<PGDN><PGDN><DOWN><DOWN><DOWN><F6>1MIDWEST POWER COMPANY<TAB>38500<ENTER>6400<ENTER><ESC>"
+    "<DOWN><F6><DOWN><ENTER>2SPRINGFIELD SCHOOL DISTRICT<TAB>21300<ENTER>4300<ENTER><ESC>";
+
+// 1991, married filing jointly: wages $38,500 + $21,300 = $59,800 (line 7
+// = AGI); standard deduction $5,700 and two exemptions of $2,150 leave
+// taxable income $49,800. Tax Table row $49,800-$49,850, midpoint $49,825:
+// $5,100 + 28 % of $15,825 = $9,531. Withheld $6,400 + $4,300 = $10,700:
+// overpaid and refunded $1,169.00.
+constexpr const char* kRefund = "$ 1,169.00";
+// The state return: Illinois form 1, overpaid (field 67) and refund (69).
+constexpr int32_t kStateRefundCents = 21240;
+constexpr const char* kStateRefund = "$   212.40";
+// Fees: Form 1040 $150, each W-2 $5, the state 1 return $40.
+constexpr const char* kFeeTotal = "$   200.00";
+
+const std::string kLoadHarris = "12<ENTER>";
+
+// F3, letter set-up: state 1 is Illinois in `stateDirectory`; the fees of
+// Form 1040 (field 1), Form W-2 (field 43) and state 1 (field 62).
+std::string letterSetup(const std::string& stateDirectory) {
+  return "<F3>11IL" + stateDirectory + "<ESC>2150<TAB>" + repeated("<TAB>", 41) + "5<TAB>" + repeated("<TAB>", 18) +
+         "40<ESC><ESC>";
+}
+
+// A state return file as the state programs frame it: header, a copy of
+// form 1 and two amount records, then the summary record.
+std::string illinoisReturn() {
+  std::string bytes;
+  auto record = [&](char type, const std::string& body) {
+    const size_t length = 3 + body.size();
+    bytes += char(length & 0xFF);
+    bytes += char(length >> 8);
+    bytes += type;
+    bytes += body;
+  };
+  auto amount = [&](int field, int32_t cents) {
+    std::string b{char(field), char(field >> 8), char(5), char(0)};
+    for (int i = 0; i < 4; ++i) b += char((uint32_t(cents) >> (8 * i)) & 0xFF);
+    record('D', b);
+  };
+  record('H', std::string(38, ' '));
+  record('F', std::string(1, char(1)) + std::string(39, '\0'));
+  amount(67, kStateRefundCents);
+  amount(69, kStateRefundCents);
+  record('S', "");
+  return bytes;
+}
+
+// The rows of the letter editor's text (the title down to line 15 of the page).
+std::string editorText(const std::string& screen) {
+  std::istringstream in(screen);
+  std::string line, out;
+  for (int row = 1; std::getline(in, line); ++row)
+    if (row >= 3 && row <= 19) out += line + "\n";
+  return out;
+}
+
+std::string commandOutput(const std::string& command, int& status) {
+  std::string out;
+  FILE* p = popen(command.c_str(), "r");
+  if (!p) {
+    status = -1;
+    return out;
+  }
+  char buffer[4096];
+  for (size_t n; (n = fread(buffer, 1, sizeof buffer, p)) > 0;) out.append(buffer, n);
+  status = pclose(p);
+  return out;
+}
+
+// The expected print-outs are written by the program once, looked at, and
+// kept: set KEV91_WRITE_GOLDEN to write them again after a section changed.
+void compareWithGolden(const std::string& printed, const std::string& name) {
+  const std::string path = std::string(KEV91_SOURCE_DIR) + "/tests/e2e/data/" + name;
+  if (std::getenv("KEV91_WRITE_GOLDEN")) {
+    std::ofstream(path, std::ios::binary) << printed;
+    return;
+  }
+  std::ifstream in(path, std::ios::binary);
+  const std::string expected((std::istreambuf_iterator<char>(in)), {});
+  ASSERT_FALSE(expected.empty()) << name << " is missing";
+  EXPECT_TRUE(printed == expected) << name << " differs from the print-out:\n" << printed;
+}
+
+class JointReturnLetters : public ::testing::Test {
+ protected:
+  // The return keyed in and saved, the state program's file beside it, the
+  // letter and the invoice created and the return saved again.
+  static void SetUpTestSuite() {
+    dir_ = std::make_unique<ProgramDirectory>();
+    dir_->run(kPreparer + kJointReturn + "<F2><TAB>HARRIS<TAB>ROBERT AND ELLEN<F2><ESC>Q");
+    ASSERT_TRUE(dir_->exists("HARRIS.R91"));
+    ASSERT_EQ(mkdir(dir_->file("STATE").c_str(), 0755), 0);
+    dir_->write("STATE/HARRIS.IL1", illinoisReturn());
+    // Letters of this return: 1 creates the letter, 4 the invoice; each
+    // opens in the letter editor, two pages of it dumped.
+    created_ = dir_->run(kLoadHarris + letterSetup(e2e::dosPath(dir_->path()) + "\\STATE") +
+                         "21<DUMP><PGDN><DUMP><ESC>4<DUMP><PGDN><DUMP><ESC><ESC><ESC><F2><F2>2<ESC>Q");
+  }
+  static void TearDownTestSuite() { dir_.reset(); }
+
+  static std::unique_ptr<ProgramDirectory> dir_;
+  static e2e::RunResult created_;
+};
+
+std::unique_ptr<ProgramDirectory> JointReturnLetters::dir_;
+e2e::RunResult JointReturnLetters::created_;
+
+TEST_F(JointReturnLetters, LetterAndInvoiceShowTheCouplesFiguresAndComeBackWithTheReturn) {
+  // Four dumps, then the screen the program ends with.
+  ASSERT_GE(created_.screens.size(), 4u);
+  const std::string& letterTop = created_.screens[0];
+  const std::string& letterRest = created_.screens[1];
+  const std::string& invoiceRest = created_.screens[3];
+  EXPECT_TRUE(contains(letterTop, "Client Instruction Letter")) << letterTop;
+  EXPECT_TRUE(contains(letterTop, "KELLER TAX SERVICE")) << letterTop;
+  EXPECT_TRUE(contains(letterTop, "ROBERT & ELLEN HARRIS")) << letterTop;
+  EXPECT_TRUE(contains(letterTop, "Dear ROBERT & ELLEN HARRIS:")) << letterTop;
+  // The summary: federal and Illinois columns side by side.
+  EXPECT_TRUE(contains(letterRest, "Your 1991 returns show:      Federal      Illinois")) << letterRest;
+  EXPECT_TRUE(contains(letterRest, std::string("Refund to you              ") + kRefund + "   " + kStateRefund))
+      << letterRest;
+  EXPECT_TRUE(contains(created_.screens[2], "ROBERT & ELLEN HARRIS")) << created_.screens[2];
+  EXPECT_TRUE(contains(invoiceRest, std::string("Total amount due") + std::string(33, ' ') + kFeeTotal)) << invoiceRest;
+  EXPECT_TRUE(contains(invoiceRest, "Form 1040                     Form W-2")) << invoiceRest;
+  EXPECT_TRUE(contains(invoiceRest, "Illinois")) << invoiceRest;
+
+  // Loaded again: view the letter (2) and the invoice (5).
+  const auto viewed = dir_->run(kLoadHarris + "<F3>22<DUMP><PGDN><DUMP><ESC>5<DUMP><PGDN><DUMP><ESC><ESC><ESC><ESC>Q");
+  ASSERT_GE(viewed.screens.size(), 4u);
+  for (size_t i = 0; i < 4; ++i) EXPECT_EQ(editorText(viewed.screens[i]), editorText(created_.screens[i])) << "page " << i;
+}
+
+TEST_F(JointReturnLetters, PrintedToAFileTheLetterAndInvoiceMatchTheCheckedInPrintOut) {
+  // F7, print options: print to a file; 7 prints no forms, so the run holds
+  // the letter and the invoice alone.
+  dir_->remove("HARRIS.LDT");
+  const auto run = dir_->run(kLoadHarris + "<F7>2111N1YY<ESC>7<DUMP><ESC>Q");
+  ASSERT_FALSE(run.screens.empty());
+  ASSERT_TRUE(dir_->exists("HARRIS.LDT"));
+  compareWithGolden(dir_->read("HARRIS.LDT"), "harris_letter_invoice.ldt");
+}
+
+TEST_F(JointReturnLetters, PrintedToPdfTheLetterAndInvoiceAreTwoPagesOfTheCheckedInText) {
+  dir_->remove("HARRIS.PDF");
+  const auto run = dir_->run(kLoadHarris + "<F7>2111N1YN<ESC>7<DUMP><ESC>Q", {}, {{"KEV91_LPT1", "pdf"}});
+  ASSERT_FALSE(run.screens.empty());
+  ASSERT_TRUE(dir_->exists("HARRIS.PDF"));
+  int status = 0;
+  const std::string info = commandOutput("pdfinfo '" + dir_->file("HARRIS.PDF") + "' 2>&1", status);
+  ASSERT_EQ(status, 0) << info;
+  EXPECT_TRUE(contains(info, "Pages:           2")) << info;
+  const std::string text = commandOutput("pdftotext -layout '" + dir_->file("HARRIS.PDF") + "' - 2>&1", status);
+  ASSERT_EQ(status, 0) << text;
+  compareWithGolden(text, "harris_letter_invoice.pdf.txt");
+}
+
+TEST_F(JointReturnLetters, EachTextPrintsOncePerCopyAndEscStopsOnlyTheCopyBeingPrinted) {
+  // Two copies, not grouped; Esc is waiting when the letter's first copy
+  // starts.
+  dir_->remove("HARRIS.LDT");
+  dir_->run(kLoadHarris + "<F7>2111N2NY<ESC>7<ESC><DUMP><ESC>Q");
+  const std::string printed = dir_->read("HARRIS.LDT");
+  // The golden print-out holds one letter page and one invoice page.
+  std::ifstream in(std::string(KEV91_SOURCE_DIR) + "/tests/e2e/data/harris_letter_invoice.ldt", std::ios::binary);
+  const std::string single((std::istreambuf_iterator<char>(in)), {});
+  const size_t letterEnd = single.find('\f');
+  ASSERT_NE(letterEnd, std::string::npos);
+  const std::string letter = single.substr(0, letterEnd + 1);
+  const std::string invoice = single.substr(letterEnd + 1);
+  // The stopped copy leaves its two blank lines and fresh paper.
+  EXPECT_TRUE(printed == "\r\n\r\n\f" + letter + invoice + invoice) << printed;
+}
+
+}  // namespace
