@@ -5,7 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "calc/preparer_block.h"
+#include "fields/estTax.h"
 #include "fields/f1040.h"
+#include "forms/add_copies.h"
 #include "letters/amount_words.h"
 #include "letters/code_words.h"
 #include "letters/return_names.h"
@@ -88,6 +91,66 @@ TEST_F(CodeWords, RefundAndAmountOwedFollowTheCalculation) {
   ASSERT_GT(f::Values{}.amount(f::line64), 0);
   EXPECT_NE(CodeWordText("DUE", data), "");
   EXPECT_EQ(CodeWordText("REFUND", data), "");
+}
+
+TEST_F(CodeWords, PreparerWordsComeFromThePreparerSetUpCopiedIntoTheReturn) {
+  // The preparer set-up fields 1 to 11 as the options hold them.
+  static const char kPreparer[12][31] = {"", "", "DOROTHY A. KELLER", "KELLER TAX SERVICE", "201 WEST MONROE STREET",
+                                         "SPRINGFIELD", "IL", "62701", "", "", "217-555-0142", ""};
+  calc::bindPreparerFields(kPreparer);
+  enterReturn(3000000, 600000);
+  calc::bindPreparerFields(nullptr);
+  auto padded = [](std::string s, size_t width) { return s + std::string(width - s.size(), ' '); };
+  EXPECT_EQ(CodeWordText("PNAME", data), padded("DOROTHY A. KELLER", 30));
+  EXPECT_EQ(CodeWordText("PFIRM", data), padded("KELLER TAX SERVICE", 30));
+  EXPECT_EQ(CodeWordText("PADDR", data), padded("201 WEST MONROE STREET", 30));
+  EXPECT_EQ(CodeWordText("PCITY", data), "SPRINGFIELD, IL   62701     ");
+  EXPECT_EQ(CodeWordText("PPHONE", data), "217-555-0142");
+}
+
+TEST_F(CodeWords, StateWordsGiveTheResultsOfAStateReturnFoundAndNothingElse) {
+  enterReturn(3000000, 600000);
+  letters::StateReturn& il = data.states.state[0];
+  il = {letters::stateRowOf("IL"), true, {}};
+  il.amounts[letters::kStateOverpaid] = 31240;
+  il.amounts[letters::kStateRefund] = 21240;
+  il.amounts[letters::kStateCredit] = 10000;
+  il.amounts[letters::kStateQuarter1] = 2500;
+  il.amounts[letters::kStateQuarter4] = 125000;
+  // State 2 was not found: what its row still holds is not shown.
+  letters::StateReturn& ma = data.states.state[1];
+  ma = {letters::stateRowOf("MA"), false, {}};
+  ma.amounts[letters::kStateRefund] = 5000;
+  struct Case {
+    const char* word;
+    const char* text;
+  };
+  const std::vector<Case> cases = {
+      {"ST1", "Illinois"},           {"ST1OVER", "$   312.40"}, {"ST1REF", "$   212.40"},
+      {"ST1CRED", "$   100.00"},     {"ST1DUE", ""},           {"ST1PEN", ""},
+      {"ST1QTR1", "$    25.00"},     {"ST1QTR2", ""},          {"ST1QTR4", "$ 1,250.00"},
+      {"ST1REFUND", ""},             {"ST2", ""},              {"ST2REF", ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(CodeWordText(c.word, data), c.text) << c.word;
+}
+
+TEST_F(CodeWords, QuarterWordsComeFromTheEstimatedTaxWorksheetComputedFirst) {
+  enterReturn(4000000, 0);
+  // F6 on the worksheet's line of Form 1040; the 1992 wages typed, the
+  // worksheet not yet computed.
+  const int sheet = anotherCopy(forms::estTax::kFormNumber, 0, f::suppEstTax.index);
+  namespace es = forms::estTax;
+  es::Values{}.setAmount(es::wagesYou, 4000000);
+  calc::makeCopyCurrent(0);
+  const std::string q1 = CodeWordText("QTR1", data);
+  calc::makeCopyCurrent(sheet);
+  const es::Values ws;
+  ASSERT_GT(ws.amount(es::line16), 0) << "a 1992 installment is due";
+  EXPECT_EQ(q1, letters::amountWord(ws.amount(es::q1Pay), 8));
+  EXPECT_EQ(CodeWordText("QTR2", data), letters::amountWord(ws.amount(es::q2Pay), 8));
+  EXPECT_EQ(CodeWordText("QTR3", data), letters::amountWord(ws.amount(es::q3Pay), 8));
+  EXPECT_EQ(CodeWordText("QTR4", data), letters::amountWord(ws.amount(es::q4Pay), 8));
+  EXPECT_EQ(ws.amount(es::q4Pay), ws.amount(es::line16));
 }
 
 TEST(AmountWords, DollarSignSeparatorsAndZero) {
