@@ -126,10 +126,12 @@ void ExpandCodeWords(LetterText& text, const LetterData& data) {
     const std::string in(text.line(n));
     std::string out(size_t(kLetterWidth), ' ');
     int to = 0;
+    // A text line of a block never filled holds zero bytes; in the letter
+    // a zero would end the line, so it becomes a blank.
     auto emit = [&](std::string_view s) {
       for (char c : s) {
         if (to >= kLetterWidth) return;
-        out[size_t(to++)] = c;
+        out[size_t(to++)] = c == '\0' ? ' ' : c;
       }
     };
     bool contents = false;

@@ -175,6 +175,10 @@ TEST_F(CodeWords, ExpansionPlacesEachWordAtItsOwnColumn) {
   EXPECT_EQ(expanded("%JNAME %YNAME", data), "JOHN & JOHN SMITH");
   EXPECT_EQ(expanded("Owed: %DUE.", data), "Owed: .");
   EXPECT_EQ(expanded("5%", data), "5");
+  // The preparer lines of this return were never filled: zero bytes.
+  ASSERT_NE(CodeWordText("PFIRM", data).find('\0'), std::string::npos);
+  EXPECT_EQ(expanded("Firm %PFIRM end", data), "Firm" + std::string(32, ' ') + "end")
+      << "a zero byte would end the line";
 }
 
 TEST_F(CodeWords, TextPastColumn65IsCut) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "fields/estTax.h"
 #include "fields/f1040.h"
 #include "fields/schC.h"
 #include "fields/schSE.h"
@@ -138,6 +139,52 @@ TEST_F(Assembly, InvoiceTotalCountsEachCopy) {
   data.states.state[0] = {letters::stateRowOf("AZ"), true, {}};
   EXPECT_EQ(letters::InvoiceTotal(data), 6500) << "the fee of the state return found";
   EXPECT_EQ(letters::CodeWordText("AMT", data), "$    65.00");
+}
+
+// The sections shipped with the program, not the test's own.
+class ShippedSections : public LettersTest {};
+
+TEST_F(ShippedSections, TheLongestLetterKeepsItsClosingAndEveryCodeWordIsReplaced) {
+  // Everything applies: filed electronically, tax owed, both states owed
+  // with quarterly payments, the 1992 estimated tax worksheet.
+  typeNames("ANN", "LEE");
+  W2 w;
+  w.wages = 4000000;
+  enterW2(w);
+  forms::addRequiredCopy(4);
+  const int sheet = anotherCopy(forms::estTax::kFormNumber, 0, f::suppEstTax.index);
+  forms::estTax::Values{}.setAmount(forms::estTax::wagesYou, 4000000);
+  leave(sheet);
+  showMain();
+  ASSERT_GT(f::Values{}.amount(f::line64), 0);
+  data.names = letters::returnNames();
+  for (int k = 0; k < 2; ++k) {
+    data.states.state[k] = {letters::stateRowOf(k == 0 ? "IL" : "MO"), true, {}};
+    data.states.state[k].amounts[letters::kStateDue] = 12000;
+    data.states.state[k].amounts[letters::kStateQuarter4] = 5000;
+  }
+  letters::LetterText text;
+  letters::assembleLetter(text, data);
+  std::vector<std::string> lines = linesOf(text, letters::kLetterLines);
+  auto has = [&](const std::string& part) {
+    for (const std::string& l : lines)
+      if (l.find(part) != std::string::npos) return true;
+    return false;
+  };
+  EXPECT_TRUE(has("Form 8453")) << "the opening of an electronically filed return";
+  EXPECT_TRUE(has("Federal amount you owe"));
+  EXPECT_TRUE(has("Illinois amount you owe"));
+  EXPECT_TRUE(has("Missouri amount you owe"));
+  EXPECT_TRUE(has("January 15, 1993"));
+  EXPECT_TRUE(has("Sincerely,")) << "the closing fits in the 60 lines";
+  EXPECT_FALSE(has("%"));
+
+  letters::assembleInvoice(text, data);
+  lines = linesOf(text, letters::kLetterLines);
+  EXPECT_TRUE(has("STATEMENT"));
+  EXPECT_TRUE(has("ELECTRONIC FILING"));
+  EXPECT_TRUE(has("Thank you."));
+  EXPECT_FALSE(has("%"));
 }
 
 }  // namespace
