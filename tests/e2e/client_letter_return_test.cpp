@@ -153,6 +153,7 @@ TEST_F(JointReturnLetters, LetterAndInvoiceShowTheCouplesFiguresAndComeBackWithT
   const std::string& invoiceRest = created_.screens[3];
   EXPECT_TRUE(contains(letterTop, "Client Instruction Letter")) << letterTop;
   EXPECT_TRUE(contains(letterTop, "KELLER TAX SERVICE")) << letterTop;
+  EXPECT_TRUE(contains(letterTop, "05  04/10/92")) << "the date of the program's clock:\n" << letterTop;
   EXPECT_TRUE(contains(letterTop, "ROBERT & ELLEN HARRIS")) << letterTop;
   EXPECT_TRUE(contains(letterTop, "Dear ROBERT & ELLEN HARRIS:")) << letterTop;
   // The summary: federal and Illinois columns side by side.
