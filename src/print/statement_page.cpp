@@ -58,6 +58,9 @@ LineBuffer& line() { return printRun().line; }
 
 void showAndWait(const char* text) {
   flushOutput();
+  // The status of what was printing would show through the shorter text.
+  ui::setCurrentAttribute(ui::attributes().attrClear);
+  ui::clearArea(11, 1, 13, 80);
   ui::setCurrentAttribute(ui::attributes().attrText);
   ui::putText(11, 26, text);
   ui::putText(13, 26, "Strike any when when ready...");

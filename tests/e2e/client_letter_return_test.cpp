@@ -172,18 +172,26 @@ TEST_F(JointReturnLetters, LetterAndInvoiceShowTheCouplesFiguresAndComeBackWithT
 }
 
 TEST_F(JointReturnLetters, PrintedToAFileTheLetterAndInvoiceMatchTheCheckedInPrintOut) {
-  // F7, print options: print to a file; 7 prints no forms, so the run holds
-  // the letter and the invoice alone.
+  // F7, print options: print to a file, pause before each page; 7 prints
+  // no forms, so the run holds the letter and the invoice alone. The pause
+  // waits once before the (empty) statements and once after each text.
   dir_->remove("HARRIS.LDT");
-  const auto run = dir_->run(kLoadHarris + "<F7>2111N1YY<ESC>7<DUMP><ESC>Q");
-  ASSERT_FALSE(run.screens.empty());
+  const auto run = dir_->run(kLoadHarris + "<F7>2111N1YYY<ESC>7<DUMP>x<DUMP>y<DUMP>z<DUMP><ESC>Q");
+  ASSERT_GE(run.screens.size(), 4u);
+  const std::string changePaper = std::string(25, ' ') + "Change paper...";
+  const std::string strikeAKey = std::string(25, ' ') + "Strike any when when ready...";
+  for (size_t screen : {1u, 2u}) {
+    EXPECT_EQ(run.row(screen, 11), changePaper + std::string(80 - changePaper.size(), ' ')) << run.screens[screen];
+    EXPECT_EQ(run.row(screen, 13), strikeAKey + std::string(80 - strikeAKey.size(), ' ')) << run.screens[screen];
+  }
+  EXPECT_TRUE(contains(run.screens[3], "Form 1040")) << "the form again after the run:\n" << run.screens[3];
   ASSERT_TRUE(dir_->exists("HARRIS.LDT"));
   compareWithGolden(dir_->read("HARRIS.LDT"), "harris_letter_invoice.ldt");
 }
 
 TEST_F(JointReturnLetters, PrintedToPdfTheLetterAndInvoiceAreTwoPagesOfTheCheckedInText) {
   dir_->remove("HARRIS.PDF");
-  const auto run = dir_->run(kLoadHarris + "<F7>2111N1YN<ESC>7<DUMP><ESC>Q", {}, {{"KEV91_LPT1", "pdf"}});
+  const auto run = dir_->run(kLoadHarris + "<F7>2111N1YNN<ESC>7<DUMP><ESC>Q", {}, {{"KEV91_LPT1", "pdf"}});
   ASSERT_FALSE(run.screens.empty());
   ASSERT_TRUE(dir_->exists("HARRIS.PDF"));
   int status = 0;
@@ -199,7 +207,7 @@ TEST_F(JointReturnLetters, EachTextPrintsOncePerCopyAndEscStopsOnlyTheCopyBeingP
   // Two copies, not grouped; Esc is waiting when the letter's first copy
   // starts.
   dir_->remove("HARRIS.LDT");
-  dir_->run(kLoadHarris + "<F7>2111N2NY<ESC>7<ESC><DUMP><ESC>Q");
+  dir_->run(kLoadHarris + "<F7>2111N2NYN<ESC>7<ESC><DUMP><ESC>Q");
   const std::string printed = dir_->read("HARRIS.LDT");
   // The golden print-out holds one letter page and one invoice page.
   std::ifstream in(std::string(KEV91_SOURCE_DIR) + "/tests/e2e/data/harris_letter_invoice.ldt", std::ios::binary);
