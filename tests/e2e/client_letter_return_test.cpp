@@ -54,6 +54,15 @@ constexpr const char* kFeeTotal = "$   200.00";
 
 const std::string kLoadHarris = "12<ENTER>";
 
+// F7, the print menu: choice 3 answers the client-letter question, 4 the
+// organizer's (no), 2 sets the print options (draft, substitute forms, no
+// underline, the copies and their grouping, print to a file, pause before
+// each page), then 7 prints no forms: the run holds the letter and the
+// invoice alone.
+std::string printWithoutForms(char letters, char copies, char grouped, char toFile, char pause) {
+  return std::string("<F7>3") + letters + "4N211N" + copies + grouped + toFile + pause + "<ESC>7";
+}
+
 // F3, letter set-up: state 1 is Illinois in `stateDirectory`; the fees of
 // Form 1040 (field 1), Form W-2 (field 43) and state 1 (field 62).
 std::string letterSetup(const std::string& stateDirectory) {
@@ -172,11 +181,10 @@ TEST_F(JointReturnLetters, LetterAndInvoiceShowTheCouplesFiguresAndComeBackWithT
 }
 
 TEST_F(JointReturnLetters, PrintedToAFileTheLetterAndInvoiceMatchTheCheckedInPrintOut) {
-  // F7, print options: print to a file, pause before each page; 7 prints
-  // no forms, so the run holds the letter and the invoice alone. The pause
-  // waits once before the (empty) statements and once after each text.
+  // To a file, pausing before each page: once before the (empty)
+  // statements, then after each text.
   dir_->remove("HARRIS.LDT");
-  const auto run = dir_->run(kLoadHarris + "<F7>2111N1YYY<ESC>7<DUMP>x<DUMP>y<DUMP>z<DUMP><ESC>Q");
+  const auto run = dir_->run(kLoadHarris + printWithoutForms('Y', '1', 'Y', 'Y', 'Y') + "<DUMP>x<DUMP>y<DUMP>z<DUMP><ESC>Q");
   ASSERT_GE(run.screens.size(), 4u);
   const std::string changePaper = std::string(25, ' ') + "Change paper...";
   const std::string strikeAKey = std::string(25, ' ') + "Strike any when when ready...";
@@ -191,7 +199,8 @@ TEST_F(JointReturnLetters, PrintedToAFileTheLetterAndInvoiceMatchTheCheckedInPri
 
 TEST_F(JointReturnLetters, PrintedToPdfTheLetterAndInvoiceAreTwoPagesOfTheCheckedInText) {
   dir_->remove("HARRIS.PDF");
-  const auto run = dir_->run(kLoadHarris + "<F7>2111N1YNN<ESC>7<DUMP><ESC>Q", {}, {{"KEV91_LPT1", "pdf"}});
+  const auto run = dir_->run(kLoadHarris + printWithoutForms('Y', '1', 'Y', 'N', 'N') + "<DUMP><ESC>Q", {},
+                             {{"KEV91_LPT1", "pdf"}});
   ASSERT_FALSE(run.screens.empty());
   ASSERT_TRUE(dir_->exists("HARRIS.PDF"));
   int status = 0;
@@ -207,7 +216,7 @@ TEST_F(JointReturnLetters, EachTextPrintsOncePerCopyAndEscStopsOnlyTheCopyBeingP
   // Two copies, not grouped; Esc is waiting when the letter's first copy
   // starts.
   dir_->remove("HARRIS.LDT");
-  dir_->run(kLoadHarris + "<F7>2111N2NYN<ESC>7<ESC><DUMP><ESC>Q");
+  dir_->run(kLoadHarris + printWithoutForms('Y', '2', 'N', 'Y', 'N') + "<ESC><DUMP><ESC>Q");
   const std::string printed = dir_->read("HARRIS.LDT");
   // The golden print-out holds one letter page and one invoice page.
   std::ifstream in(std::string(KEV91_SOURCE_DIR) + "/tests/e2e/data/harris_letter_invoice.ldt", std::ios::binary);
@@ -218,6 +227,13 @@ TEST_F(JointReturnLetters, EachTextPrintsOncePerCopyAndEscStopsOnlyTheCopyBeingP
   const std::string invoice = single.substr(letterEnd + 1);
   // The stopped copy leaves its two blank lines and fresh paper.
   EXPECT_TRUE(printed == "\r\n\r\n\f" + letter + invoice + invoice) << printed;
+}
+
+TEST_F(JointReturnLetters, WithTheClientLetterSwitchOffNeitherTextPrints) {
+  dir_->remove("HARRIS.LDT");
+  dir_->run(kLoadHarris + printWithoutForms('N', '1', 'Y', 'Y', 'N') + "<DUMP><ESC>Q");
+  ASSERT_TRUE(dir_->exists("HARRIS.LDT"));
+  EXPECT_EQ(dir_->read("HARRIS.LDT"), "");
 }
 
 }  // namespace
