@@ -175,7 +175,8 @@ TEST_F(JointReturnLetters, LetterAndInvoiceShowTheCouplesFiguresAndComeBackWithT
   EXPECT_TRUE(contains(invoiceRest, "Illinois")) << invoiceRest;
 
   // Loaded again: view the letter (2) and the invoice (5).
-  const auto viewed = dir_->run(kLoadHarris + "<F3>22<DUMP><PGDN><DUMP><ESC>5<DUMP><PGDN><DUMP><ESC><ESC><ESC><ESC>Q");
+  const auto viewed =
+      dir_->run(kLoadHarris + "<F3>22<DUMP><PGDN><DUMP><ESC>5<DUMP><PGDN><DUMP><ESC><ESC><ESC><ESC>Q");
   ASSERT_GE(viewed.screens.size(), 4u);
   for (size_t i = 0; i < 4; ++i) EXPECT_EQ(editorText(viewed.screens[i]), editorText(created_.screens[i])) << "page " << i;
 }
@@ -184,7 +185,8 @@ TEST_F(JointReturnLetters, PrintedToAFileTheLetterAndInvoiceMatchTheCheckedInPri
   // To a file, pausing before each page: once before the (empty)
   // statements, then after each text.
   dir_->remove("HARRIS.LDT");
-  const auto run = dir_->run(kLoadHarris + printWithoutForms('Y', '1', 'Y', 'Y', 'Y') + "<DUMP>x<DUMP>y<DUMP>z<DUMP><ESC>Q");
+  const auto run =
+      dir_->run(kLoadHarris + printWithoutForms('Y', '1', 'Y', 'Y', 'Y') + "<DUMP>x<DUMP>y<DUMP>z<DUMP><ESC>Q");
   ASSERT_GE(run.screens.size(), 4u);
   const std::string changePaper = std::string(25, ' ') + "Change paper...";
   const std::string strikeAKey = std::string(25, ' ') + "Strike any when when ready...";
