@@ -178,7 +178,8 @@ TEST_F(JointReturnLetters, LetterAndInvoiceShowTheCouplesFiguresAndComeBackWithT
   const auto viewed =
       dir_->run(kLoadHarris + "<F3>22<DUMP><PGDN><DUMP><ESC>5<DUMP><PGDN><DUMP><ESC><ESC><ESC><ESC>Q");
   ASSERT_GE(viewed.screens.size(), 4u);
-  for (size_t i = 0; i < 4; ++i) EXPECT_EQ(editorText(viewed.screens[i]), editorText(created_.screens[i])) << "page " << i;
+  for (size_t i = 0; i < 4; ++i)
+    EXPECT_EQ(editorText(viewed.screens[i]), editorText(created_.screens[i])) << "page " << i;
 }
 
 TEST_F(JointReturnLetters, PrintedToAFileTheLetterAndInvoiceMatchTheCheckedInPrintOut) {
