@@ -1,8 +1,10 @@
 // What a preparer meets on screen: boxes drawn whole, names and amounts that
 // cannot be kept refused with their message, messages that stay until the
-// next key, and the quit question only after a real change.
+// next key, the quit question only after a real change, screens that leave
+// nothing of the one before, and work that says what it did.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <string>
 
@@ -130,6 +132,135 @@ TEST(PreparerScreens, EmptyMarksShowAsLinesToFillIn) {
   EXPECT_EQ(dependent.substr(4, 1), "_") << dependent;
   EXPECT_EQ(dependent.substr(33, 1), "_") << dependent;
   EXPECT_TRUE(contains(result.row(0, 19), "(X) .........................    _")) << result.row(0, 19);
+}
+
+// A dumped row as screen cells (the dump is UTF-8; frames are not ASCII).
+std::u32string cells(const std::string& row) {
+  std::u32string out;
+  for (size_t i = 0; i < row.size();) {
+    const auto byte = static_cast<unsigned char>(row[i]);
+    const int length = byte < 0x80 ? 1 : byte < 0xE0 ? 2 : byte < 0xF0 ? 3 : 4;
+    char32_t c = length == 1 ? byte : byte & (0x3F >> (length - 1));
+    for (int k = 1; k < length && i + size_t(k) < row.size(); ++k) c = (c << 6) | (static_cast<unsigned char>(row[i + size_t(k)]) & 0x3F);
+    out.push_back(c);
+    i += size_t(length);
+  }
+  out.resize(80, U' ');
+  return out;
+}
+
+bool isFrame(char32_t c) { return c >= 0x2500 && c <= 0x257F; }
+
+struct Box {
+  int top = 0, left = 0, bottom = 0, right = 0;   // rows from 1, columns from 0
+};
+
+// The box of a menu screen, from its top-left and bottom-right corners.
+Box boxOf(const e2e::RunResult& run, size_t screen) {
+  Box box;
+  for (int r = 3; r <= 22; ++r) {
+    const std::u32string row = cells(run.row(screen, r));
+    if (const size_t at = row.find(U'╔'); at != std::u32string::npos && !box.top) box = {r, int(at), 0, 0};
+    if (const size_t at = row.find(U'╝'); at != std::u32string::npos) box.bottom = r, box.right = int(at);
+  }
+  return box;
+}
+
+TEST(PreparerScreens, MenusChosenFromTheMainMenuStandOnAClearWorkArea) {
+  ProgramDirectory dir;
+  for (const char* keys : {"4<DUMP>", "6<DUMP>"}) {
+    const auto run = dir.run(keys);
+    ASSERT_GE(run.screens.size(), 1u) << keys;
+    const Box box = boxOf(run, 0);
+    ASSERT_TRUE(box.top && box.bottom) << keys << "\n" << run.screens[0];
+    EXPECT_FALSE(contains(run.screens[0], "MAIN MENU")) << keys;
+    // Around the menu's box the work area is blank: no frame or item of the
+    // main menu shows beside or below it.
+    for (int r = 3; r <= 22; ++r) {
+      const std::u32string row = cells(run.row(0, r));
+      for (int c = 0; c < 80; ++c) {
+        const bool inside = r >= box.top && r <= box.bottom && c >= box.left && c <= box.right;
+        if (!inside) {
+          EXPECT_EQ(row[size_t(c)], U' ') << keys << " row " << r << " column " << c + 1 << "\n" << run.screens[0];
+        }
+      }
+    }
+  }
+}
+
+TEST(PreparerScreens, TextsStandClearOfBoxFramesAndOfTheirValues) {
+  ProgramDirectory dir;
+  // Main menu, set-up menu, state programs, file utilities, return menu:
+  // no text runs into the frame of its box.
+  for (const char* keys : {"<DUMP>", "4<DUMP>", "6<DUMP>", "5<DUMP>", "1<DUMP>"}) {
+    const auto run = dir.run(keys);
+    ASSERT_GE(run.screens.size(), 1u) << keys;
+    for (int r = 3; r <= 22; ++r) {
+      const std::u32string row = cells(run.row(0, r));
+      for (size_t c = 0; c < row.size(); ++c) {
+        if (row[c] != U'║') continue;
+        for (const size_t n : {c - 1, c + 1}) {
+          if (n < row.size()) {
+            EXPECT_TRUE(row[n] == U' ' || isFrame(row[n])) << keys << " row " << r << ": " << run.row(0, r);
+          }
+        }
+      }
+    }
+  }
+  // The colour screen: every label stands apart from its value.
+  const auto colours = dir.run("42<DUMP>");
+  ASSERT_TRUE(contains(colours.screens[0], "SCREEN COLOURS"));
+  for (int r = 3; r <= 22; ++r) {
+    const std::string row = colours.row(0, r);
+    for (size_t c = 1; c < row.size(); ++c)
+      EXPECT_FALSE(std::isalpha(static_cast<unsigned char>(row[c - 1])) && std::isdigit(static_cast<unsigned char>(row[c])))
+          << "row " << r << ": " << row;
+  }
+}
+
+TEST(PreparerScreens, TheHelpScreenLeavesTheRowsAboveItAlone) {
+  ProgramDirectory dir;
+  // The help of each screen library: main menu, set-up menu, print menu,
+  // client letters.
+  for (const char* keys : {"<DUMP><F1><DUMP>", "4<DUMP><F1><DUMP>", "11<F7><DUMP><F1><DUMP>", "11<F3><DUMP><F1><DUMP>"}) {
+    const auto run = dir.run(keys);
+    ASSERT_GE(run.screens.size(), 2u) << keys;
+    EXPECT_TRUE(contains(run.screens[1], "Display function key HELP screen")) << keys << "\n" << run.screens[1];
+    for (int r : {1, 2}) EXPECT_EQ(run.row(1, r), run.row(0, r)) << keys << " row " << r;
+  }
+}
+
+// A prior-year return file: header, the main form's copy record, the
+// taxpayer's first name, the summary block.
+std::string priorYearReturn(const std::string& description) {
+  std::string b;
+  auto u8 = [&b](int v) { b += char(v & 0xFF); };
+  auto u16 = [&](int v) { u8(v), u8(v >> 8); };
+  auto text = [&b](std::string s, size_t width) {
+    s.resize(width, ' ');
+    b += s;
+  };
+  u16(41), u8('H'), text("RAZ-1.0 ", 8), b += "10:15", text(description, 25);
+  u16(43), u8('F');
+  u8(1), u8(1), u8(0), u8(0), u8(0), u8(0);
+  b += std::string("   \0", 4);
+  u8(0), u8(0), text("", 20), u8(0), b += std::string(3, '\0');
+  u16(0xFFFF), u16(0xFFFF);
+  u16(7 + 16), u8('D'), u16(0), u8(0), u8(0), b += "JOHN           ", u8(0);
+  u16(3), u8('S'), b += std::string(4586, '\x11');
+  return b;
+}
+
+TEST(PreparerScreens, AConversionSaysOnTheMessageLineWhatItConverted) {
+  ProgramDirectory dir;
+  dir.write("SMITH.R90", priorYearReturn("SMITH JOHN"));
+  dir.write("JONES.R90", priorYearReturn("JONES MARY"));
+  // Both marked for level 1; the main menu comes back with the notice.
+  const auto run = dir.run("311<ENTER><DUMP>");
+  ASSERT_GE(run.screens.size(), 1u);
+  ASSERT_TRUE(dir.exists("SMITH.R91") && dir.exists("JONES.R91")) << run.lastScreen();
+  EXPECT_TRUE(contains(run.screens[0], "MAIN MENU"));
+  EXPECT_TRUE(contains(run.row(0, kMessageRow), "2 tax returns converted to " + e2e::dosPath(dir.path()))) << run.row(0, kMessageRow);
 }
 
 }  // namespace
