@@ -72,4 +72,12 @@ bool validDosDirectory(const std::string& directory) {
   }
 }
 
+bool validDosFilePath(const std::string& path) {
+  const size_t cut = path.find_last_of("\\:");
+  const std::string directory = cut == std::string::npos ? std::string() : path.substr(0, cut + 1);
+  const std::string name = cut == std::string::npos ? path : path.substr(cut + 1);
+  if (!validDosDirectory(directory)) return false;
+  return name.empty() ? !directory.empty() : validDosFileName(name);
+}
+
 }  // namespace common

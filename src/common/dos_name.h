@@ -17,4 +17,9 @@ bool validDosFileName(const std::string& name);
 // text is the current directory.
 bool validDosDirectory(const std::string& directory);
 
+// A file path as the user types it: a directory part up to the last
+// backslash or the drive's colon (as validDosDirectory), then a file name
+// (as validDosFileName) or nothing, when the path names a directory.
+bool validDosFilePath(const std::string& path);
+
 }  // namespace common

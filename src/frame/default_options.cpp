@@ -60,6 +60,8 @@ void setDefaultOptions() {
   p.taxOrganizers = 'Y';
   p.printToFile = 'N';
   p.laserDataFile = 'N';
+  p.pdfOutput = 'N';
+  p.pdfFile[0] = 0;
   p.copies = '1';
   p.copiesGrouped = 'Y';
   blank(p.setupText, print::kSetupTextLength);

@@ -13,7 +13,9 @@ namespace frame {
 namespace {
 
 constexpr int kFeeWidth = 6;
-constexpr char kTextLineOrder[] = "ABCDEFGHIJKLMNOPQRSTUVXYZ123456";
+// Line 7, the PDF output, came after the others: a program that knows
+// only lines A to 6 skips it, and a file without it leaves no PDF output.
+constexpr char kTextLineOrder[] = "ABCDEFGHIJKLMNOPQRSTUVXYZ1234567";
 
 // A fixed-width text field: copies up to `width` characters, blanks after.
 void takeFixed(const std::string& rest, size_t from, int width, char* dest) {
@@ -166,6 +168,10 @@ void parseLine(const std::string& line, ProgramOptions& o) {
     case '6':
       for (int i = 0; i < 2; ++i) o.letters.stateFees[i] = feeValue(rest, size_t(i) * kFeeWidth);
       break;
+    case '7':
+      o.print.pdfOutput = charAt(rest, 0, ' ');
+      takeRest(rest, 1, print::kPdfFileLength, o.print.pdfFile);
+      break;
     default: break;
   }
 }
@@ -212,6 +218,11 @@ std::string formatLine(char tag, const ProgramOptions& o) {
     case '6':
       for (int32_t fee : o.letters.stateFees) line += feeText(fee);
       return line;
+    case '7': {
+      std::string file(o.print.pdfFile, strnlen(o.print.pdfFile, print::kPdfFileLength));
+      while (!file.empty() && file.back() == ' ') file.pop_back();
+      return line + o.print.pdfOutput + file;
+    }
     default: return line;
   }
 }
@@ -241,6 +252,8 @@ bool readOptions() {
   if (!platform::dos::readWholeFile(kOptionsFileName, bytes)) return false;
   ProgramOptions& o = options();
   parseOptionsText(std::string(bytes.begin(), bytes.end()), o);
+  // A file written before line 7 existed asks for no PDF.
+  if (o.print.pdfOutput != 'Y') o.print.pdfOutput = 'N';
   o.workFileMode = workFileMode(o);
   return true;
 }

@@ -23,6 +23,7 @@ PrintSettings defaultPrintSettings() {
   s.taxOrganizers = 'Y';
   s.printToFile = 'N';
   s.laserDataFile = 'N';
+  s.pdfOutput = 'N';
   s.copies = '1';
   s.copiesGrouped = 'Y';
   std::memset(s.setupText, ' ', kSetupTextLength);

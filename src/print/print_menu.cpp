@@ -226,6 +226,8 @@ void printOptionsScreen() {
   bind(fields::horizontalOffset, s.horizontalOffsetText);
   bind(fields::verticalOffset, s.verticalOffsetText);
   bind(fields::laserDataFile, &s.laserDataFile);
+  bind(fields::pdfOutput, &s.pdfOutput);
+  bind(fields::pdfFile, s.pdfFile);
   setContext({Esc, F2, F10});
   runFillIn(kPageOptions);
   s.horizontalOffset = offsetValue(s.horizontalOffsetText);

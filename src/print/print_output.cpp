@@ -61,14 +61,15 @@ bool openOutputFile(const std::string& dosPath) {
 
 bool outputFileOpen() { return file().handle >= 0; }
 
-bool pdfRequested() { return platform::printer::pdfSink(printer()).has_value(); }
+bool pdfRequested() { return printSettings().pdfOutput == 'Y' || platform::printer::pdfSink(printer()).has_value(); }
 
-bool openPdfOutput(const std::string& defaultDosPath) {
+bool openPdfOutput(const std::string& dosPath) {
   closePdfOutput();
+  const bool chosen = printSettings().pdfOutput == 'Y';
   const std::optional<std::string> sink = platform::printer::pdfSink(printer());
-  if (!sink) return false;
-  std::string final = defaultDosPath;
-  if (!sink->empty()) {
+  if (!chosen && !sink) return false;
+  std::string final = dosPath;
+  if (!chosen && !sink->empty()) {
     const std::optional<std::string> dos = platform::dos::dosPathOf(*sink);
     if (!dos) return false;
     final = *dos;
@@ -90,6 +91,8 @@ bool openPdfOutput(const std::string& defaultDosPath) {
 }
 
 bool pdfOutputOpen() { return pdf().writer != nullptr; }
+
+const std::string& pdfOutputPath() { return pdf().final; }
 
 bool closePdfOutput() {
   PdfOutput& p = pdf();

@@ -15,12 +15,15 @@ void closeOutputFile();
 // The printer's output handed on at once (a run ends, a page pauses).
 void flushOutput();
 
-// A run drawn into a PDF file: when the port's sink is "pdf" (the file is
-// `defaultDosPath`) or "pdf:FILE" (a host path). The pages are drawn as the
-// printer of the settings would print the bytes; closing completes the
-// file, written beside it first and then put in its place.
+// A run drawn into a PDF file: when the print options ask for one or the
+// port's sink is "pdf" (the file is then `dosPath`), or when the sink is
+// "pdf:FILE" (a host path). The pages are drawn as the printer of the
+// settings would print the bytes; closing completes the file, written
+// beside it first and then put in its place.
 bool pdfRequested();
-bool openPdfOutput(const std::string& defaultDosPath);
+bool openPdfOutput(const std::string& dosPath);
+// The DOS path of the PDF the run writes (or last completed).
+const std::string& pdfOutputPath();
 bool pdfOutputOpen();
 // False when the file could not be completed (then nothing is left).
 bool closePdfOutput();

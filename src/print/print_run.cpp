@@ -1,5 +1,6 @@
 #include "print/print_run.h"
 
+#include <optional>
 #include <string>
 
 #include "calc/recalculation.h"
@@ -10,6 +11,7 @@
 #include "platform/keyboard.h"
 #include "platform/printer_ports.h"
 #include "print/heading_names.h"
+#include "print/pdf_file_name.h"
 #include "print/print_engine.h"
 #include "print/print_environment.h"
 #include "print/print_menu.h"
@@ -38,6 +40,7 @@ constexpr uint8_t kNotReadyBits = platform::printer::kStatusTimeOut | platform::
                                   platform::printer::kStatusOutOfPaper | platform::printer::kStatusAcknowledge;
 constexpr int kMessageNotReady = messages::kMessagePrinterNotReady;
 constexpr int kMessageBadPath = messages::kMessageBadPath;
+constexpr int kMessageInvalidFilename = messages::kMessageInvalidFilename;
 constexpr int kFirstSpecialEntry = 200;
 constexpr char kSelected = '+';
 constexpr char kPrinted = 'Y';
@@ -89,7 +92,18 @@ bool chooseCopies(char selection) {
 bool openOutput() {
   if (printSettings().printToFile != 'Y') {
     if (!pdfRequested()) return true;
-    const std::string pdf = returns::returnFilePath(returns::dataDirectory(), withoutBlanks(currentReturnName()), ".PDF");
+    const std::string name = withoutBlanks(currentReturnName());
+    std::string pdf = returns::returnFilePath(returns::dataDirectory(), name, ".PDF");
+    if (printSettings().pdfOutput == 'Y') {
+      // The name typed on the print options screen: written only where it
+      // is a DOS path.
+      const std::optional<std::string> chosen = pdfFilePath(printSettings().pdfFile, returns::dataDirectory(), name);
+      if (!chosen) {
+        ui::showMessage(kMessageInvalidFilename);
+        return false;
+      }
+      pdf = *chosen;
+    }
     if (openPdfOutput(pdf)) return true;
     ui::showMessage(kMessageBadPath);
     return false;
@@ -102,7 +116,8 @@ bool openOutput() {
 
 void finishOutput() {
   if (pdfOutputOpen()) {
-    if (!closePdfOutput()) ui::showMessage(kMessageBadPath);
+    if (closePdfOutput()) ui::showNotice("Printed to " + pdfOutputPath());
+    else ui::showMessage(kMessageBadPath);
   } else if (printSettings().printToFile == 'Y') closeOutputFile();
   else flushOutput();
 }
@@ -164,7 +179,7 @@ bool copySelected(int copy) {
 
 bool printerReady() {
   const PrintSettings& s = printSettings();
-  if (s.printToFile == 'Y' || s.laserDataFile == 'Y') return true;
+  if (s.printToFile == 'Y' || s.laserDataFile == 'Y' || s.pdfOutput == 'Y') return true;
   if (!(printerPortStatus() & kNotReadyBits)) return true;
   ui::showMessage(kMessageNotReady);
   return ui::readKey() != platform::key::Esc;

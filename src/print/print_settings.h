@@ -10,6 +10,7 @@ constexpr int kManualCodeRows = 11;
 constexpr int kManualCodeColumns = 5;
 constexpr int kSetupTextLength = 40;
 constexpr int kOffsetTextLength = 3;
+constexpr int kPdfFileLength = 40;
 
 struct PrintSettings {
   char formSelection = ' ';   // '1' all, '2' chosen, '3' none
@@ -34,6 +35,11 @@ struct PrintSettings {
   char port = ' ';
   char codeSource = ' ';      // 'D' driver codes, 'M' manually set
   int16_t manualCodes[kManualCodeRows][kManualCodeColumns] = {};
+  // A run drawn into a PDF file instead of sent to the port: 'Y', and the
+  // file as typed (blank: the return's name with .PDF in the returns
+  // directory; a name ending in a backslash: that directory).
+  char pdfOutput = ' ';
+  char pdfFile[kPdfFileLength + 1] = {};
 };
 
 }  // namespace print

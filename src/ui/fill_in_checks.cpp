@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "common/dos_name.h"
 #include "forms/model.h"
 #include "platform/dos_files.h"
 #include "ui/messages.h"
@@ -43,6 +44,17 @@ bool checkDirectory(const forms::FieldDescriptor& f) {
     return false;
   storeText(f, text);
   return true;
+}
+
+// The PDF file of the print options, the twelfth field of its page.
+constexpr int kPdfFilePlace = 11;
+
+// A file or directory the user names: blank, or a DOS path that the
+// directory list could show.
+bool checkFilePath(const forms::FieldDescriptor& f) {
+  std::string text = storedText(f);
+  while (!text.empty() && text.front() == ' ') text.erase(0, 1);
+  return text.empty() || common::validDosFilePath(text);
 }
 
 bool oneOf(const forms::FieldDescriptor& f, const char* allowed) {
@@ -88,6 +100,9 @@ bool checkFillInField(int page, int field) {
     ok = checkColour(f);
   } else if (libraryIs("SCREEN2.S91") && page == 8 && (place == 0 || place == 1)) {
     ok = oneOf(f, place == 0 ? "1234" : "123");
+  } else if (libraryIs("SCREEN2.S91") && page == 8 && place == kPdfFilePlace) {
+    ok = checkFilePath(f);
+    failure = messages::kMessageInvalidFilename;
   } else if (libraryIs("PROSCRN.S91") && page == 1) {
     const int fees = forms::catalogEntry(forms::kScreenForm).pageFirstField[22];
     if (field == fees + 16) ok = oneOf(f, "0123 ");

@@ -15,7 +15,7 @@ inline std::string defaultOptionsText(const std::string& dir) {
       "L" + blanks(30), "M" + blanks(30), "N" + blanks(20), "O" + blanks(10), "P" + blanks(11),
       "Q" + blanks(6), "R" + blanks(12), "S11", "T" + blanks(2), "U" + blanks(30),
       "VD" + std::string(110, '0'), "X  ", "Y  ", "Z  ", "1  ", "2  ", "3" + blanks(25),
-      "4" + blanks(25), "5" + fees, "6  0.00  0.00"};
+      "4" + blanks(25), "5" + fees, "6  0.00  0.00", "7N"};
   std::string text;
   for (const std::string& line : lines) text += line + "\r\n";
   return text;

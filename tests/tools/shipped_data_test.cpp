@@ -129,12 +129,12 @@ TEST_F(ShippedData, SetUpScreensBindTheOptionsInOrder) {
   EXPECT_EQ(widths(9).size(), 13u);
 }
 
-TEST_F(ShippedData, PrintOptionsScreenHoldsTheTenSettings) {
+TEST_F(ShippedData, PrintOptionsScreenHoldsTheTenSettingsThenThePdfFile) {
   ReadLayout l = readStream(data_.dataFiles.at("SCREEN2.S91"), 0);
-  ASSERT_EQ(l.pageFirstField[9] - l.pageFirstField[8], 10);
+  ASSERT_EQ(l.pageFirstField[9] - l.pageFirstField[8], 12);
   std::vector<int> widths;
   for (int i = l.pageFirstField[8]; i < l.pageFirstField[9]; ++i) widths.push_back(l.fields[size_t(i)].width);
-  EXPECT_EQ(widths, (std::vector<int>{1, 1, 1, 1, 1, 1, 1, 3, 3, 1}));
+  EXPECT_EQ(widths, (std::vector<int>{1, 1, 1, 1, 1, 1, 1, 3, 3, 1, 1, 40}));
 }
 
 TEST_F(ShippedData, EveryLibraryHasTheHelpFrame) {
