@@ -48,6 +48,8 @@ TEST(OptionsFile, RoundTripKeepsEverySetting) {
   o.print.codeSource = 'M';
   o.print.manualCodes[3][0] = 27;
   o.print.manualCodes[3][1] = 50;
+  o.print.pdfOutput = 'Y';
+  std::strcpy(o.print.pdfFile, "D:\\PDFS\\");
   const std::string text = frame::formatOptionsText(o);
 
   frame::ProgramOptions back;
@@ -59,6 +61,10 @@ TEST(OptionsFile, RoundTripKeepsEverySetting) {
   EXPECT_EQ(back.print.horizontalOffset, -2);
   EXPECT_STREQ(back.stateSlots[1].directory, "C:\\STATE");
   EXPECT_NE(text.find("\r\n5 50.00"), std::string::npos) << "fifty dollars is a space and 50.00";
+  // The PDF output comes last, on a line of its own that a program knowing
+  // only lines A to 6 passes over.
+  EXPECT_EQ(text.substr(text.rfind("\r\n", text.size() - 3)), "\r\n7YD:\\PDFS\\\r\n");
+  EXPECT_STREQ(back.print.pdfFile, "D:\\PDFS\\");
 }
 
 TEST(OptionsFile, LinesInAnyOrderOrMissingChangeOnlyWhatIsPresent) {
