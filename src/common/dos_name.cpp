@@ -72,6 +72,18 @@ bool validDosDirectory(const std::string& directory) {
   }
 }
 
+bool programFileExtension(const std::string& path) {
+  static const char* const kExtensions[] = {"R91", "R90", "BAK", "$$$", "S91", "OPT", "DRV", "P91", "PD$", "LDT", "HP"};
+  const size_t cut = path.find_last_of("\\:");
+  const size_t point = path.find('.', cut == std::string::npos ? 0 : cut + 1);
+  if (point == std::string::npos) return false;
+  std::string extension;
+  for (const char c : path.substr(point + 1)) extension += char(std::toupper(static_cast<unsigned char>(c)));
+  for (const char* own : kExtensions)
+    if (extension == own) return true;
+  return false;
+}
+
 bool validDosFilePath(const std::string& path) {
   const size_t cut = path.find_last_of("\\:");
   const std::string directory = cut == std::string::npos ? std::string() : path.substr(0, cut + 1);

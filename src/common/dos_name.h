@@ -22,4 +22,10 @@ bool validDosDirectory(const std::string& directory);
 // (as validDosFileName) or nothing, when the path names a directory.
 bool validDosFilePath(const std::string& path);
 
+// Whether a file name ends in an extension the program keeps its own files
+// under (returns and their backups, saves in progress, libraries, options,
+// drivers, print files, print output): output the user names elsewhere
+// must never take the place of one of them.
+bool programFileExtension(const std::string& path);
+
 }  // namespace common

@@ -34,7 +34,7 @@ std::optional<std::string> pdfFilePath(const std::string& typed, const std::stri
                                        const std::string& returnName) {
   const std::string text = trimmed(typed);
   if (text.empty()) return returns::returnFilePath(returnsDirectory, returnName, kPdfExtension);
-  if (!common::validDosFilePath(text)) return std::nullopt;
+  if (!common::validDosFilePath(text) || common::programFileExtension(text)) return std::nullopt;
   std::string path = text;
   if (relative(path) && !returnsDirectory.empty()) {
     const std::string directory = withoutEndingBackslash(returnsDirectory);

@@ -49,12 +49,13 @@ bool checkDirectory(const forms::FieldDescriptor& f) {
 // The PDF file of the print options, the twelfth field of its page.
 constexpr int kPdfFilePlace = 11;
 
-// A file or directory the user names: blank, or a DOS path that the
-// directory list could show.
+// A file or directory the user names for output: blank, or a DOS path that
+// the directory list could show and that names none of the program's own
+// files.
 bool checkFilePath(const forms::FieldDescriptor& f) {
   std::string text = storedText(f);
   while (!text.empty() && text.front() == ' ') text.erase(0, 1);
-  return text.empty() || common::validDosFilePath(text);
+  return text.empty() || (common::validDosFilePath(text) && !common::programFileExtension(text));
 }
 
 bool oneOf(const forms::FieldDescriptor& f, const char* allowed) {

@@ -137,7 +137,7 @@ TEST(PrintingToPdf, ThePrintOptionsSendARunToAPdfFileThatTheOptionsKeep) {
 
 TEST(PrintingToPdf, APdfFileThatIsNoDosNameIsRefusedAndNothingIsWritten) {
   ProgramDirectory dir;
-  for (const std::string typed : {"A*B", "CON", "OUT\\A B", "LONGERTHAN8.PDF", "X.PDFS", "A:B:C"}) {
+  for (const std::string typed : {"A*B", "CON", "OUT\\A B", "LONGERTHAN8.PDF", "X.PDFS", "A:B:C", "CLIENT1.R91"}) {
     const auto run = dir.run("11" + pdfOptions(typed) + "<DUMP>");
     ASSERT_FALSE(run.screens.empty()) << typed;
     EXPECT_TRUE(contains(run.row(0, kMessageRow), "Invalid filename")) << typed << "\n" << run.screens[0];

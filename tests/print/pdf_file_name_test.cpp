@@ -51,7 +51,8 @@ TEST(PdfFileName, TheTypedNameMadeAPathForTheReturn) {
   EXPECT_EQ(print::pdfFilePath("A.PDF", "B:\\", "SMITH"), "B:\\A.PDF");
 
   for (const std::string typed : {"A*B", "A?.PDF", "CON", "LPT1.PDF", "OUT\\A B", "NINECHARS.PDF", "X.PDFS", "A:B:C",
-                                  "OUT/X.PDF", "OUT\\NUL\\X.PDF", ".PDF"})
+                                  "OUT/X.PDF", "OUT\\NUL\\X.PDF", ".PDF", "SMITH.R91", "smith.bak", "KEV91.OPT",
+                                  "SCREEN1.S91"})
     EXPECT_FALSE(print::pdfFilePath(typed, returns, "SMITH")) << typed;
   std::filesystem::remove_all(host);
 }
