@@ -141,7 +141,8 @@ std::u32string cells(const std::string& row) {
     const auto byte = static_cast<unsigned char>(row[i]);
     const int length = byte < 0x80 ? 1 : byte < 0xE0 ? 2 : byte < 0xF0 ? 3 : 4;
     char32_t c = length == 1 ? byte : byte & (0x3F >> (length - 1));
-    for (int k = 1; k < length && i + size_t(k) < row.size(); ++k) c = (c << 6) | (static_cast<unsigned char>(row[i + size_t(k)]) & 0x3F);
+    for (int k = 1; k < length && i + size_t(k) < row.size(); ++k)
+      c = (c << 6) | (static_cast<unsigned char>(row[i + size_t(k)]) & 0x3F);
     out.push_back(c);
     i += size_t(length);
   }
@@ -212,9 +213,10 @@ TEST(PreparerScreens, TextsStandClearOfBoxFramesAndOfTheirValues) {
   ASSERT_TRUE(contains(colours.screens[0], "SCREEN COLOURS"));
   for (int r = 3; r <= 22; ++r) {
     const std::string row = colours.row(0, r);
-    for (size_t c = 1; c < row.size(); ++c)
-      EXPECT_FALSE(std::isalpha(static_cast<unsigned char>(row[c - 1])) && std::isdigit(static_cast<unsigned char>(row[c])))
-          << "row " << r << ": " << row;
+    for (size_t c = 1; c < row.size(); ++c) {
+      const bool letter = std::isalpha(static_cast<unsigned char>(row[c - 1]));
+      EXPECT_FALSE(letter && std::isdigit(static_cast<unsigned char>(row[c]))) << "row " << r << ": " << row;
+    }
   }
 }
 
@@ -222,7 +224,8 @@ TEST(PreparerScreens, TheHelpScreenLeavesTheRowsAboveItAlone) {
   ProgramDirectory dir;
   // The help of each screen library: main menu, set-up menu, print menu,
   // client letters.
-  for (const char* keys : {"<DUMP><F1><DUMP>", "4<DUMP><F1><DUMP>", "11<F7><DUMP><F1><DUMP>", "11<F3><DUMP><F1><DUMP>"}) {
+  for (const char* keys :
+       {"<DUMP><F1><DUMP>", "4<DUMP><F1><DUMP>", "11<F7><DUMP><F1><DUMP>", "11<F3><DUMP><F1><DUMP>"}) {
     const auto run = dir.run(keys);
     ASSERT_GE(run.screens.size(), 2u) << keys;
     EXPECT_TRUE(contains(run.screens[1], "Display function key HELP screen")) << keys << "\n" << run.screens[1];
@@ -260,7 +263,8 @@ TEST(PreparerScreens, AConversionSaysOnTheMessageLineWhatItConverted) {
   ASSERT_GE(run.screens.size(), 1u);
   ASSERT_TRUE(dir.exists("SMITH.R91") && dir.exists("JONES.R91")) << run.lastScreen();
   EXPECT_TRUE(contains(run.screens[0], "MAIN MENU"));
-  EXPECT_TRUE(contains(run.row(0, kMessageRow), "2 tax returns converted to " + e2e::dosPath(dir.path()))) << run.row(0, kMessageRow);
+  const std::string notice = "2 tax returns converted to " + e2e::dosPath(dir.path());
+  EXPECT_TRUE(contains(run.row(0, kMessageRow), notice)) << run.row(0, kMessageRow);
 }
 
 }  // namespace
