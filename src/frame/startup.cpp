@@ -22,6 +22,7 @@
 #include "frame/program_state.h"
 #include "letters/letter_printing.h"
 #include "letters/letter_settings.h"
+#include "letters/organizer.h"
 #include "platform/dos_files.h"
 #include "platform/session.h"
 #include "print/print_environment.h"
@@ -128,6 +129,7 @@ void startProgram(bool withScreen) {
   setEditorCommands();
   print::printEnvironment() = {&options().print, &state().returnName, &state().currentDirectory, markCopiesToPrint};
   print::printParts().letterAndInvoice = letters::printLetterAndInvoice;
+  print::printParts().organizer = letters::PrintOrganizer;
   returns::directorySettings() = {options().returnsDir, options().priorYearDir, &options().directorySort,
                                   &options().directoryOption, &state().returnDirectoryStale};
 }

@@ -172,6 +172,12 @@ CopyMarks& copyMarks() {
   return marks;
 }
 
+int runCopies() {
+  const PrintSettings& s = printSettings();
+  if (s.laserDataFile == 'Y') return 1;
+  return s.copies > '1' ? s.copies - '0' : 1;
+}
+
 bool copySelected(int copy) {
   const CopyMarks& m = copyMarks();
   return copy >= 0 && size_t(copy) < m.selected.size() && m.selected[size_t(copy)] == kSelected;
@@ -187,15 +193,13 @@ bool printerReady() {
 
 int PrintReturn() {
   PrintSettings& s = printSettings();
-  int copies = s.copies - '0';
+  const int copies = runCopies();
   if (s.laserDataFile == 'Y') {
     s.printToFile = 'Y';
     s.printQuality = kDataOnly;
     s.formsMode = kDataOnly;
     s.underlineCodes = 'N';
-    copies = 1;
   }
-  if (copies < 1) copies = 1;
   printRun().laserDataFile = s.laserDataFile == 'Y';
   const bool grouped = s.copiesGrouped != 'N';
   const int passes = grouped ? 1 : copies;

@@ -22,6 +22,10 @@ struct PrintParts {
 };
 PrintParts& printParts();
 
+// How many times a run prints each form and each part after them: the
+// copies setting, once when the run writes the laser-forms data file.
+int runCopies();
+
 // The marks of the run, by copy index: chosen for printing ('+') and
 // printed in this pass ('Y').
 struct CopyMarks {
