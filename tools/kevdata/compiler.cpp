@@ -15,6 +15,7 @@
 #include "kevdata/identifiers.h"
 #include "kevdata/item_stream.h"
 #include "kevdata/letter_sections.h"
+#include "kevdata/organizer_source.h"
 #include "kevdata/listing.h"
 #include "kevdata/print_source.h"
 #include "kevdata/printer_driver.h"
@@ -126,6 +127,11 @@ Compilation compileSources(const std::vector<SourceText>& sources, bool complete
       if (section) c.dataFiles[letterFileName(section)] = bytes;
       continue;
     }
+    if (endsWith(t.path, ".org")) {
+      if (c.dataFiles.count(kOrganizerFile)) diag.error({t.path, 1}, std::string(kOrganizerFile) + " has two sources");
+      c.dataFiles[kOrganizerFile] = compileOrganizerSource(t.path, t.text, diag);
+      continue;
+    }
     if (endsWith(t.path, ".lst")) {
       c.summary = parseSummaryList(t.path, t.text, diag);
       haveSummary = true;
@@ -173,6 +179,7 @@ Compilation compileSources(const std::vector<SourceText>& sources, bool complete
     for (char section = 'A'; section < 'A' + kLetterSections; ++section)
       if (!c.dataFiles.count(letterFileName(section)))
         diag.error(std::string("no source for the letter section ") + section + " in letters/ (" + section + ".ltr)");
+    if (!c.dataFiles.count(kOrganizerFile)) diag.error("no source for the tax organizer in organizer/ (KEV92ORG.org)");
   }
 
   for (auto& [n, f] : c.forms) compileForm(f, diag);
@@ -249,13 +256,13 @@ std::vector<SourceText> readSourceFolder(const std::string& dir, Diagnostics& di
     s << in.rdbuf();
     out.push_back({rel, s.str()});
   };
-  for (const char* sub : {"forms", "screens", "printers", "print", "letters"}) {
+  for (const char* sub : {"forms", "screens", "printers", "print", "letters", "organizer"}) {
     fs::path d = fs::path(dir) / sub;
     std::vector<fs::path> files;
     std::error_code ec;
     for (const auto& e : fs::directory_iterator(d, ec)) {
       std::string ext = e.path().extension().string();
-      if (e.is_regular_file() && (ext == ".frm" || ext == ".scr" || ext == ".driver" || ext == ".prt" || ext == ".ltr")) files.push_back(e.path());
+      if (e.is_regular_file() && (ext == ".frm" || ext == ".scr" || ext == ".driver" || ext == ".prt" || ext == ".ltr" || ext == ".org")) files.push_back(e.path());
     }
     std::sort(files.begin(), files.end());
     for (const fs::path& p : files) readFile(p, std::string(sub) + "/" + p.filename().string());

@@ -492,29 +492,7 @@ class PrintSourceCompiler {
 
   static void moveTo(Bytes& out, int column) { out.insert(out.end(), {pf::kMoveToColumn, uint8_t(column)}); }
 
-  // The picture's text of a row in segments (first column, bytes), cut at
-  // runs of blanks longer than kJoinedBlanks.
-  static std::vector<std::pair<int, Bytes>> segments(const Row& r) {
-    std::vector<std::pair<int, Bytes>> out;
-    int c = 0;
-    while (c < kColumns) {
-      if (r.cells[size_t(c)] == ' ') {
-        ++c;
-        continue;
-      }
-      int end = c;
-      for (int k = c; k < kColumns; ++k) {
-        if (r.cells[size_t(k)] != ' ') {
-          end = k;
-        } else if (k - end > kJoinedBlanks) {
-          break;
-        }
-      }
-      out.emplace_back(c + 1, Bytes(r.cells.begin() + c, r.cells.begin() + end + 1));
-      c = end + 1;
-    }
-    return out;
-  }
+  static std::vector<std::pair<int, Bytes>> segments(const Row& r) { return printRowSegments(r.cells); }
 
   // The whole form: the picture's text with the entries over it, left to
   // right so that control bytes inserted into the line stay behind
@@ -590,6 +568,31 @@ class PrintSourceCompiler {
 bool isNamedPrintItem(const std::string& name) {
   return std::any_of(std::begin(kNamedItems), std::end(kNamedItems), [&](const char* n) { return name == n; });
 }
+
+std::vector<std::pair<int, Bytes>> printRowSegments(const Bytes& cells) {
+  std::vector<std::pair<int, Bytes>> out;
+  const int columns = int(cells.size());
+  int c = 0;
+  while (c < columns) {
+    if (cells[size_t(c)] == ' ') {
+      ++c;
+      continue;
+    }
+    int end = c;
+    for (int k = c; k < columns; ++k) {
+      if (cells[size_t(k)] != ' ') {
+        end = k;
+      } else if (k - end > kJoinedBlanks) {
+        break;
+      }
+    }
+    out.emplace_back(c + 1, Bytes(cells.begin() + c, cells.begin() + end + 1));
+    c = end + 1;
+  }
+  return out;
+}
+
+void appendPrintText(Bytes& out, const Bytes& plain) { TextEncoder(out).text(plain); }
 
 PrintFiles compilePrintSource(const std::string& path, const std::string& text, const std::map<int, const SourceFile*>& forms,
                               Diagnostics& diag) {

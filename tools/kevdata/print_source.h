@@ -7,6 +7,8 @@
 #pragma once
 #include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "kevdata/diagnostics.h"
 #include "kevdata/source_model.h"
@@ -48,5 +50,13 @@ PrintFiles compilePrintSource(const std::string& path, const std::string& text, 
 
 // True for the names the print run knows as named print items.
 bool isNamedPrintItem(const std::string& name);
+
+// The text of a printed row (columns 1..80) in pieces: first column (from
+// 1) and bytes, cut at runs of more than two blanks.
+std::vector<std::pair<int, Bytes>> printRowSegments(const Bytes& cells);
+
+// Appends a text as print files hold it: runs of one character as repeats,
+// dictionary words by their byte.
+void appendPrintText(Bytes& out, const Bytes& plain);
 
 }  // namespace kevdata
