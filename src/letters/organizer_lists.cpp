@@ -42,6 +42,12 @@ void add(OrganizerList& list, std::string_view description, int32_t amount) {
   list.items.push_back({std::move(d), amount});
 }
 
+// A line of the schedule standing for its own list: only when it has an
+// amount.
+void addLine(OrganizerList& list, std::string_view description, int32_t amount) {
+  if (amount != 0) list.items.push_back({trimmed(description), amount});
+}
+
 int copiesOf(int form) { return forms::catalogEntry(form).copiesInUse; }
 
 // The copy of form `form` (its first), made current; 0 when there is none.
@@ -184,38 +190,38 @@ OrganizerList scheduleAList(ScheduleAList which) {
   if (!currentFirstCopy(a::kFormNumber)) return list;
   switch (which) {
     case ScheduleAList::Medical:
-      if (!detailListItems(a::kFormNumber, "1", list)) add(list, "Medical and dental expenses", a::Values().amount(a::line1));
+      if (!detailListItems(a::kFormNumber, "1", list)) addLine(list, "Medical and dental expenses", a::Values().amount(a::line1));
       break;
     case ScheduleAList::OtherTaxes:
       if (!detailListItems(a::kFormNumber, "7", list)) {
         const a::Values sa;
-        add(list, sa.text(a::line7Desc), sa.amount(a::line7));
+        addLine(list, sa.text(a::line7Desc), sa.amount(a::line7));
       }
       break;
     case ScheduleAList::Contributions:
-      if (!detailListItems(a::kFormNumber, "13", list)) add(list, "Gifts by cash or check", a::Values().amount(a::line13));
+      if (!detailListItems(a::kFormNumber, "13", list)) addLine(list, "Gifts by cash or check", a::Values().amount(a::line13));
       break;
     case ScheduleAList::Noncash:
       if (!detailListItems(a::kFormNumber, "14b", list))
-        add(list, "Gifts other than by cash or check", a::Values().amount(a::line14b));
+        addLine(list, "Gifts other than by cash or check", a::Values().amount(a::line14b));
       break;
     case ScheduleAList::Employee:
       if (!detailListItems(a::kFormNumber, "19", list))
-        add(list, "Unreimbursed employee expenses", a::Values().amount(a::line19b));
+        addLine(list, "Unreimbursed employee expenses", a::Values().amount(a::line19b));
       break;
     case ScheduleAList::OtherExpenses: {
       // The list stands for the first line; the second is an item of its own.
       const bool hasList = detailListItems(a::kFormNumber, "20", list);
       calc::makeCopyCurrent(forms::nthCopy(a::kFormNumber, 1));
       const a::Values sa;
-      if (!hasList) add(list, sa.text(a::line20Desc1), sa.amount(a::line20a));
-      add(list, sa.text(a::line20Desc2), sa.amount(a::line20b));
+      if (!hasList) addLine(list, sa.text(a::line20Desc1), sa.amount(a::line20a));
+      addLine(list, sa.text(a::line20Desc2), sa.amount(a::line20b));
       break;
     }
     case ScheduleAList::Miscellaneous:
       if (!detailListItems(a::kFormNumber, "25", list)) {
         const a::Values sa;
-        add(list, sa.text(a::line25Desc), sa.amount(a::line25));
+        addLine(list, sa.text(a::line25Desc), sa.amount(a::line25));
       }
       break;
   }

@@ -291,13 +291,14 @@ class OrganizerCompiler {
     }
   }
 
-  // A row: the text pieces and the marks in column order, so that control
-  // bytes put into the line leave the later columns in place.
+  // A row: the text pieces and the marks in column order (a word after the
+  // text that starts at its column), so that control bytes put into the
+  // line leave the later columns in place.
   static void row(Bytes& out, const Row& r) {
     const auto texts = printRowSegments(r.cells);
     size_t t = 0, k = 0;
     while (t < texts.size() || k < r.marks.size()) {
-      if (t < texts.size() && (k >= r.marks.size() || texts[t].first < r.marks[k].column)) {
+      if (t < texts.size() && (k >= r.marks.size() || texts[t].first <= r.marks[k].column)) {
         out.insert(out.end(), {pf::kMoveToColumn, uint8_t(texts[t].first)});
         appendPrintText(out, texts[t].second);
         ++t;
