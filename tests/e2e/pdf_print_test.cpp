@@ -62,10 +62,15 @@ TEST(PrintingToPdf, TheReturnInMemoryBecomesAPdfOfItsPrintedPages) {
   EXPECT_TRUE(contains(squeezed(text), "Employer Wages Fed W/H Soc Sec.")) << text;
   EXPECT_TRUE(contains(squeezed(text), "ACME TOOLS 52,345.67")) << text;
 
-  // One PDF page per printed page: Form 1040's two and the summary's.
+  // The 1992 organizer after the return, the W-2 on its wages table.
+  EXPECT_TRUE(contains(squeezed(text), "1992 TAX ORGANIZER Page 6 of 6")) << text;
+  EXPECT_TRUE(contains(squeezed(text), "ACME TOOLS | $ 52,345.67|")) << text;
+
+  // One PDF page per printed page: Form 1040's two, the summary's and the
+  // organizer's six.
   const std::string info = commandOutput("pdfinfo '" + dir.file("TAX.PDF") + "' 2>&1", status);
   ASSERT_EQ(status, 0) << info;
-  EXPECT_TRUE(contains(info, "Pages:           3")) << info;
+  EXPECT_TRUE(contains(info, "Pages:           9")) << info;
 
   const std::string png = dir.file("PAGE");
   const std::string rendered = commandOutput("pdftoppm -f 1 -l 1 -r 50 -png '" + dir.file("TAX.PDF") + "' '" + png + "' 2>&1", status);

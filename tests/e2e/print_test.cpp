@@ -31,6 +31,7 @@ std::vector<std::string> pagesOf(const std::string& printed) {
     if (contains(page, "U.S. Individual Income Tax Return")) pages.push_back("1040 page 1" + who);
     else if (contains(page, "Form 1040 (1991)")) pages.push_back("1040 page 2" + who);
     else if (contains(page, "Schedule B--Interest and Dividend Income")) pages.push_back("Schedule B");
+    else if (contains(page, "1992 TAX ORGANIZER")) pages.push_back("organizer");
     else pages.push_back("other");
   }
   return pages;
@@ -63,10 +64,14 @@ TEST(PrintingReturns, TwoMarkedReturnsPrintInListOrderAsWholeSetsTwice) {
   // dump stops the poll for Esc from taking the quitting key.
   const auto run = dir.run("2++<ENTER>5<DUMP>Q", {}, {{"KEV91_LPT1", dir.file("PRINTER.OUT")}});
   ASSERT_FALSE(run.screens.empty());
-  const std::vector<std::string> expected = {
+  // The organizer (six pages, switched on by default) follows each
+  // return's last set, as many times as the copies.
+  std::vector<std::string> expected = {
       "1040 page 1 1", "1040 page 2 1", "Schedule B", "1040 page 1 1", "1040 page 2 1", "Schedule B",
-      "1040 page 1 2", "1040 page 2 2", "1040 page 1 2", "1040 page 2 2",
   };
+  expected.insert(expected.end(), 12, "organizer");
+  for (const char* page : {"1040 page 1 2", "1040 page 2 2", "1040 page 1 2", "1040 page 2 2"}) expected.push_back(page);
+  expected.insert(expected.end(), 12, "organizer");
   EXPECT_EQ(pagesOf(dir.read("PRINTER.OUT")), expected);
   EXPECT_TRUE(contains(run.screens.front(), "MAIN MENU")) << "the main menu after the run";
 }
