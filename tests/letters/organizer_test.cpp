@@ -242,6 +242,27 @@ TEST_F(OrganizerTest, AmountAndLetterWordsOfTheReturn) {
   }
 }
 
+TEST_F(OrganizerTest, OnTheShortFormTheLinesItSharesGiveAmounts) {
+  onForm1040A();
+  namespace s = forms::f1040A;
+  {
+    auto main = form1040AValues();
+    main.setAmount(s::line10a, 40000);
+    main.setAmount(s::line12, 250000);
+  }
+  struct Case {
+    const char* word;
+    std::string text;
+  };
+  // IRA distributions and unemployment compensation stand on both forms.
+  const Case cases[] = {{"INC5", "$     400.00"}, {"INC8", "$   2,500.00"}};
+  for (const Case& c : cases) {
+    const std::vector<std::string> lines = linesOf(printedWith(Bytes{'['} + word(c.word) + Bytes{']', kEndOfLine}));
+    ASSERT_EQ(lines.size(), 1u) << c.word;
+    EXPECT_EQ(lines[0].substr(0, c.text.size() + 2), "[" + c.text + "]") << c.word;
+  }
+}
+
 TEST_F(OrganizerTest, DependentRowsShowNameNumberRelationshipAndCode) {
   buildGoldenReturn();
   const std::vector<std::string> lines = linesOf(printedWith(listRows("DEP", 2)));
