@@ -1,9 +1,10 @@
 // The tax organizer printed with a saved return from the main menu, through
-// the real program, to the printer port's sink: after the return's forms
-// when the organizer switch is on, not at all when print menu choice 4
-// turned it off.
+// the real program, into the return's print file: after the return's forms
+// once print menu choice 4 turned the organizer switch on, not at all once
+// it turned it off.
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 
 #include "program_run.h"
@@ -12,6 +13,21 @@ namespace {
 
 using e2e::contains;
 using e2e::ProgramDirectory;
+
+// Print to file on and the organizer switch off in the options the
+// program wrote (flags 9 and 10 of the print settings line).
+void printToFileWithoutOrganizer(const ProgramDirectory& dir) {
+  std::istringstream in(dir.read("KEV91.OPT"));
+  std::string text, line;
+  while (std::getline(in, line)) {
+    if (!line.empty() && line[0] == 'D' && line.size() >= 14) {
+      line[9] = 'N';
+      line[10] = 'Y';
+    }
+    text += line + "\n";
+  }
+  dir.write("KEV91.OPT", text);
+}
 
 const std::string kToPage3 = "<PGDN><PGDN>";
 const std::string kToWages = kToPage3 + "<DOWN><DOWN><DOWN>";
@@ -25,9 +41,11 @@ TEST(PrintingTheOrganizer, FollowsTheReturnWhileTheSwitchIsOn) {
   dir.run("11" + kToWages + "35000<ENTER>" + kWagesToInterest + "<F6>500<ENTER><ESC><F2><TAB>CLIENT1<TAB>ONE<F2><ESC>Q");
   ASSERT_TRUE(dir.exists("CLIENT1.R91"));
 
-  const auto on = dir.run("2+<ENTER>5<DUMP>Q", {}, {{"KEV91_LPT1", dir.file("PRINTER.OUT")}});
+  printToFileWithoutOrganizer(dir);
+
+  const auto on = dir.run("2+<ENTER>4Y5<DUMP>Q");
   ASSERT_FALSE(on.screens.empty());
-  const std::string printed = dir.read("PRINTER.OUT");
+  const std::string printed = dir.read("CLIENT1.LDT");
   const size_t organizer = printed.find("1992 TAX ORGANIZER");
   ASSERT_NE(organizer, std::string::npos) << "the organizer is printed";
   EXPECT_NE(printed.rfind("U.S. Individual Income Tax Return", organizer), std::string::npos)
@@ -37,9 +55,9 @@ TEST(PrintingTheOrganizer, FollowsTheReturnWhileTheSwitchIsOn) {
       << "this year's figure beside the client's column";
 
   // Choice 4 answered no: the return prints without its organizer.
-  dir.remove("PRINTER.OUT");
-  dir.run("2+<ENTER>4N5<DUMP>Q", {}, {{"KEV91_LPT1", dir.file("PRINTER.OUT")}});
-  const std::string without = dir.read("PRINTER.OUT");
+  dir.remove("CLIENT1.LDT");
+  dir.run("2+<ENTER>4N5<DUMP>Q");
+  const std::string without = dir.read("CLIENT1.LDT");
   EXPECT_TRUE(contains(without, "U.S. Individual Income Tax Return"));
   EXPECT_FALSE(contains(without, "1992 TAX ORGANIZER"));
 }
