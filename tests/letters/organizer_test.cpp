@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "fields/f2106.h"
 #include "fields/lineWs.h"
+#include "fields/schB.h"
 #include "fields/w2.h"
 #include "letters/organizer.h"
 #include "print/return_print_fixture.h"
@@ -150,6 +152,55 @@ TEST_F(OrganizerTest, MedicalListOfTwelveItemsEndsInTheOverflowRow) {
   ASSERT_EQ(eleven.size(), 12u);
   EXPECT_EQ(eleven[10].substr(12, 9), "DOCTOR 11");
   EXPECT_EQ(eleven[11], std::string(53, ' ') + "|" + std::string(12, ' ') + "|" + std::string(13, ' '));
+}
+
+TEST_F(OrganizerTest, InterestPayersComeFromTheDetailListOfScheduleBLine1) {
+  const int schB = supportOf(0, m::line8a.index);
+  forms::schB::Values().setText(forms::schB::payer2, "NOT ON THE LIST");
+  const int sheet = supportOf(schB, forms::schB::interest1.index);
+  {
+    ws::Values list;
+    for (int i = 0; i < 13; ++i) {
+      list.setText(ws::desc1(i), "BANK " + std::to_string(i + 1));
+      list.setAmount(ws::amount1(i), 10000);
+    }
+  }
+  leave(sheet);
+  leave(schB);
+  showMain();
+  const std::vector<std::string> lines = linesOf(printedWith(listRows("INT", 12)));
+  ASSERT_EQ(lines.size(), 12u);
+  EXPECT_EQ(lines[0].substr(12, 6), "BANK 1");
+  EXPECT_EQ(lines[0].substr(46, 24), "|$     100.00|         |");
+  EXPECT_EQ(lines[10].substr(12, 7), "BANK 11");
+  EXPECT_EQ(lines[11].substr(12, 21), "Other Interest Payers");
+  EXPECT_EQ(lines[11].substr(47, 12), "$     200.00") << "the twelfth and thirteenth";
+}
+
+TEST_F(OrganizerTest, EmployeeExpensesAreTheFormsTotalsOnceMisc1HasSummedThem) {
+  namespace e = forms::f2106;
+  for (int k = 1; k <= 2; ++k) {
+    const int form = k == 1 ? supportOf(0, m::otherWages.index) : anotherCopy(e::kFormNumber, 0, m::otherWages.index);
+    {
+      e::Values expenses;
+      expenses.setMark(e::owner, char('0' + k));
+      expenses.setAmount(e::line2, 10000);
+      expenses.setAmount(e::line3, 20000 * k);
+      expenses.setAmount(e::line4, 5000);
+      expenses.setAmount(e::line5, 40000);
+    }
+    leave(form);
+  }
+  const int schA = supportOf(0, m::itemized.index);
+  leave(schA);
+  showMain();
+  const Bytes file = word("MISC2") + Bytes{kColumn, 20} + word("MISC1") + Bytes{kColumn, 40} + word("MISC2") +
+                     Bytes{kColumn, 60} + word("MISC4") + Bytes{kEndOfLine};
+  const std::vector<std::string> lines = linesOf(printedWith(file));
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0].substr(0, 19), std::string(19, ' ')) << "MISC2 before MISC1 has nothing summed";
+  EXPECT_EQ(lines[0].substr(39, 12), "$     800.00") << "parking and travel of both forms";
+  EXPECT_EQ(lines[0].substr(59, 12), "$     800.00") << "meals and entertainment of both forms";
 }
 
 TEST_F(OrganizerTest, ZeroAmountPrintsNothingButItsSeparators) {
