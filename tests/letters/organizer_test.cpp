@@ -12,6 +12,7 @@
 #include "fields/w2.h"
 #include "letters/organizer.h"
 #include "print/return_print_fixture.h"
+#include "ui/screen.h"
 
 namespace letterstest {
 namespace {
@@ -227,10 +228,19 @@ TEST_F(OrganizerTest, EachCopyReadsTheFileAgainAndStartsItsListsAfresh) {
   // Esc typed while the first copy prints ends that copy only.
   keys_->keys.push_back(platform::key::Esc);
   EXPECT_TRUE(printedWith(file) == once);
+  // The laser-forms data file (after the W-2 summary of the statements)
+  // holds the organizer once, whatever the copies.
+  settings_.laserDataFile = 'Y';
+  const std::string laser = printedWith(file);
+  ASSERT_GE(laser.size(), once.size());
+  EXPECT_EQ(laser.find(once), laser.size() - once.size());
 }
 
 TEST_F(OrganizerTest, MissingOrganizerFilePrintsNothing) {
   EXPECT_EQ(printedWith({}), "");
+  std::string shown;
+  for (int column = 26; column < 26 + 29; ++column) shown.push_back(char(ui::readScreenChar(11, column)));
+  EXPECT_EQ(shown, "   Printing Tax Organizer    ");
   settings_.taxOrganizers = 'N';
   EXPECT_EQ(printedWith(Bytes{'A', kEndOfLine}), "") << "the switch is off";
 }
