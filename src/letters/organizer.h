@@ -31,6 +31,9 @@ class OrganizerFile {
 // give no text.
 std::string OrganizerCodeWord(std::string_view word, OrganizerFile& file);
 
+// True for the words OrganizerCodeWord knows (row items included).
+bool isOrganizerWord(std::string_view word);
+
 // What one copy of the organizer starts afresh: the running sum of the
 // lists, the lists gathered and the Form 2106 totals.
 void startOrganizerCopy();

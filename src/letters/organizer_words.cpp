@@ -147,6 +147,17 @@ bool isRowItem(std::string_view word) {
 
 }  // namespace
 
+bool isOrganizerWord(std::string_view word) {
+  if (isRowItem(word) || word == "ALIMSSN" || word == "MORT" || word == "MORTNAME" || word == "IRAY" || word == "IRAN")
+    return true;
+  for (const MainFormWord& w : kMainFormWords)
+    if (word == w.word) return true;
+  for (const ScheduleAWord& w : kScheduleAWords)
+    if (word == w.word) return true;
+  return word == "INTPD3A" || word == "INTPD3B" ||
+         (word.size() == 5 && word.substr(0, 4) == "MISC" && word[4] >= '1' && word[4] <= '4');
+}
+
 void startOrganizerCopy() {
   resetListRows();
   employeeExpenses() = {};

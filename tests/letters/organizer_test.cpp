@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "fields/f2106.h"
+#include "kevdata/organizer_source.h"
 #include "fields/lineWs.h"
 #include "fields/schB.h"
 #include "fields/w2.h"
@@ -333,6 +334,16 @@ TEST_F(OrganizerTest, DependentRowsShowNameNumberRelationshipAndCode) {
   std::string separators(80, ' ');
   for (int column : {23, 30, 42, 54, 59, 66, 74}) separators[size_t(column)] = '|';
   EXPECT_EQ(lines[1], separators);
+}
+
+// The compiler lets the organizer's source name only the words the
+// program prints.
+TEST(OrganizerWords, TheCompilersWordsAreThePrograms) {
+  for (int i = 0; i < kevdata::kOrganizerWordCount; ++i)
+    EXPECT_TRUE(letters::isOrganizerWord(kevdata::kOrganizerWords[i])) << kevdata::kOrganizerWords[i];
+  for (int i = 0; i < kevdata::kOrganizerRowItemCount; ++i)
+    EXPECT_TRUE(letters::isOrganizerWord(kevdata::kOrganizerRowItems[i])) << kevdata::kOrganizerRowItems[i];
+  EXPECT_FALSE(letters::isOrganizerWord("JNAME")) << "a letter word";
 }
 
 // The shipped organizer for the golden return, written once, looked at and
