@@ -1,12 +1,12 @@
 #include "letters/letter_printing.h"
 
-#include <algorithm>
 #include <string>
 
 #include "platform/keyboard.h"
 #include "print/print_engine.h"
 #include "print/print_environment.h"
 #include "print/print_output.h"
+#include "print/print_run.h"
 #include "print/statement_page.h"
 #include "returns/return_letters.h"
 #include "ui/attributes.h"
@@ -21,12 +21,6 @@ constexpr int kStatusRow = 11;
 constexpr int kStatusColumn = 26;
 constexpr int kBlankLinesAbove = 2;
 const std::string kIndent(5, ' ');
-
-// The run writes the laser-forms data file once; otherwise the settings say.
-int copiesOfRun() {
-  if (print::printRun().laserDataFile) return 1;
-  return std::max(1, print::printSettings().copies - '0');
-}
 
 // A key typed while the letter prints: Esc stops the copy, others are read
 // and dropped.
@@ -63,7 +57,7 @@ void printIfKept(char flag, const uint8_t* image) {
 
 void PrintLetter(const LetterText& text) {
   showPrinting();
-  const int copies = copiesOfRun();
+  const int copies = print::runCopies();
   for (int c = 0; c < copies; ++c) {
     printCopy(text);
     print::ChangePaper();

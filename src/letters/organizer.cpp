@@ -1,8 +1,7 @@
 #include "letters/organizer.h"
 
-#include "common/message_list.h"
 #include "letters/code_words.h"
-#include "letters/letter_settings.h"
+#include "letters/return_letter_data.h"
 #include "letters/return_names.h"
 #include "platform/dos_files.h"
 #include "platform/keyboard.h"
@@ -14,7 +13,6 @@
 #include "print/print_run.h"
 #include "print/printer_kinds.h"
 #include "ui/attributes.h"
-#include "ui/clock_display.h"
 #include "ui/dictionary.h"
 #include "ui/key_wait.h"
 #include "ui/messages.h"
@@ -53,15 +51,7 @@ std::string organizerWord(std::string_view word) {
 }
 
 LetterData organizerLetterData() {
-  LetterData d;
-  const LetterSettings& s = letterSettings();
-  d.setup = s.setup;
-  if (s.setup) {
-    d.states = readStateResults(*s.setup, s.returnName ? *s.returnName : std::string());
-    if (d.states.damaged) ui::showMessage(messages::kMessageLoadError);
-  }
-  d.names = returnNames();
-  d.date = ui::clockDateText();
+  LetterData d = returnLetterData();
   d.otherWord = organizerWord;
   return d;
 }

@@ -8,9 +8,9 @@
 #include "letters/letter_editor.h"
 #include "letters/letter_settings.h"
 #include "letters/letters_menu.h"
+#include "letters/return_letter_data.h"
 #include "returns/return_letters.h"
 #include "ui/attributes.h"
-#include "ui/clock_display.h"
 #include "ui/key_bar.h"
 #include "ui/key_context.h"
 #include "ui/key_labels.h"
@@ -35,19 +35,6 @@ struct ReturnText {
 
 ReturnText letterOfReturn() { return {returns::returnLetters().instructionFlag, returns::returnLetters().instruction}; }
 ReturnText invoiceOfReturn() { return {returns::returnLetters().invoiceFlag, returns::returnLetters().invoice}; }
-
-LetterData gatherLetterData() {
-  LetterData d;
-  const LetterSettings& s = letterSettings();
-  d.setup = s.setup;
-  if (s.setup) {
-    d.states = readStateResults(*s.setup, s.returnName ? *s.returnName : std::string());
-    if (d.states.damaged) ui::showMessage(messages::kMessageLoadError);
-  }
-  d.names = returnNames();
-  d.date = ui::clockDateText();
-  return d;
-}
 
 void edit(ReturnText t) {
   if (t.flag != returns::kLetterExists) {
@@ -100,7 +87,7 @@ void showReturnName() {
 }  // namespace
 
 void ReturnLettersMenu() {
-  const LetterData data = gatherLetterData();
+  const LetterData data = returnLetterData();
   int lastItem = 0;
   for (;;) {
     setMenuContext();

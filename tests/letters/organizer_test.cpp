@@ -114,9 +114,6 @@ class OrganizerTest : public print_test::ReturnPrintTest {
   }
 };
 
-// The column (from 0) of a text in a printed line, npos when absent.
-size_t columnOf(const std::string& line, const std::string& text) { return line.find(text); }
-
 TEST_F(OrganizerTest, WageRowTwelveShowsTheTwelfthFormOrTheRestOfThirteen) {
   for (int forms : {12, 13}) {
     SCOPED_TRACE(forms);
