@@ -9,6 +9,7 @@
 #include "fields/asset.h"
 #include "fields/estTax.h"
 #include "fields/f1040.h"
+#include "fields/f4835.h"
 #include "fields/f6252.h"
 #include "fields/f8453.h"
 #include "fields/f8582.h"
@@ -21,6 +22,7 @@
 #include "fields/schDLong.h"
 #include "fields/schDShort.h"
 #include "fields/schEPart.h"
+#include "fields/schF.h"
 #include "forms/copies.h"
 #include "forms/form_storage.h"
 #include "forms/kinds.h"
@@ -289,6 +291,38 @@ bool estimatedTaxItem(const std::string& name, std::string& text) {
   return true;
 }
 
+// The result a farm form carries to its parent is one of two lines: the
+// deductible loss when there is one, else the net profit.
+template <int Form>
+struct TwoAmounts {
+  forms::AmountField<Form> first, second;
+};
+constexpr TwoAmounts<forms::schF::kFormNumber> kFarmResult{forms::schF::lossLine, forms::schF::line37};
+constexpr TwoAmounts<forms::f4835::kFormNumber> kFarmRentalResult{forms::f4835::line33, forms::f4835::line34};
+
+template <int Form>
+int32_t firstNonZero(TwoAmounts<Form> lines) {
+  const forms::FormValues<Form> v;
+  return v.amount(lines.first) != 0 ? v.amount(lines.first) : v.amount(lines.second);
+}
+template <int Form>
+int32_t secondUnlessZero(TwoAmounts<Form> lines) {
+  const forms::FormValues<Form> v;
+  return v.amount(lines.second) != 0 ? v.amount(lines.second) : v.amount(lines.first);
+}
+
+// C3: Form 4835's amount for Schedule E (line 34 when not zero, otherwise
+// line 33); F1: Schedule F's amount for Form 1040 line 19 (the deductible
+// loss, else line 37). Other forms have no such pair and print nothing.
+bool chosenAmountItem(const std::string& name, int copy, std::string& text) {
+  if (name != "C3" && name != "F1") return false;
+  const int form = currentForm(copy);
+  text.clear();
+  if (name == "C3" && form == forms::f4835::kFormNumber) text = amountText(secondUnlessZero(kFarmRentalResult));
+  if (name == "F1" && form == forms::schF::kFormNumber) text = amountText(firstNonZero(kFarmResult));
+  return true;
+}
+
 // A ratio in 1/10000: "0.7500" as a decimal fraction, ".7500" with a
 // leading point.
 std::string decimalFraction(int32_t ratio) {
@@ -501,8 +535,9 @@ bool depreciationLineItem(const std::string& name, const std::function<int()>& n
 
 bool formItem(const std::string& name, int copy, const std::function<int()>& nextByte, std::string& text) {
   return scheduleAItem(name, text) || shortScheduleItem(name, text) || scheduleDItem(name, copy, text) ||
-         scheduleEItem(name, copy, text) || estimatedTaxItem(name, text) || ratioItem(name, copy, text) ||
-         homeOfficeItem(name, copy, text) || worksheetItem(name, text) || filingItem(name, text) ||
+         scheduleEItem(name, copy, text) || estimatedTaxItem(name, text) || chosenAmountItem(name, copy, text) ||
+         ratioItem(name, copy, text) || homeOfficeItem(name, copy, text) || worksheetItem(name, text) ||
+         filingItem(name, text) ||
          depreciationOwnerItem(name, text) || supportItem(name, copy, text) ||
          depreciationLineItem(name, nextByte, text);
 }

@@ -70,6 +70,33 @@ TEST(PrintSources, TheDataSectionPlacesTheEntriesWhereTheDrawnPagePutsThem) {
   EXPECT_EQ(f, expected);
 }
 
+TEST(PrintSources, TheFormImageHoldsTheDrawnTextAndRulesWithoutTheEntries) {
+  kevdata::Diagnostics diag;
+  const std::string src = "print SCHB\nform 3\npage 1 overlay SCHB1\n|Interest    " + std::string(20, '.') + "\n:" +
+                          std::string(40, ' ') + "interest1\n|\n| Total  ----- = \xe2\x94\x82\nend\n";
+  const kevdata::Compilation c = withScheduleB(src, diag);
+  ASSERT_TRUE(diag.ok()) << allMessages(diag);
+  const kevdata::Bytes& image = c.dataFiles.at("SCHB1.HP");
+  const std::string esc = "\x1b";
+  const std::string expected =
+      // portrait, 66 lines of 0.15 inch, 10-pitch Courier in PC-8, no underline
+      esc + "&l0O" + esc + "&l7.2C" + esc + "&l1E" + esc + "&l66F" + esc + "&l0L" + esc + "(10U" + esc +
+      "(s0p10h12v0s0b3T" + esc + "&d@" +
+      // the text of each row at its line and column, never the entry
+      esc + "&a0r0CInterest" + esc + "&a0r12C" + std::string(20, '.') +
+      // a dash line is a rule; a box character prints as itself
+      esc + "&a2r1CTotal" + esc + "&a2r8C" + esc + "&a-30V" + esc + "*c360h4v0P" + esc + "&a2r14C= \xb3" +
+      // then the data's margin and the first line
+      esc + "&a2L" + esc + "&a0R\r";
+  EXPECT_EQ(std::string(image.begin(), image.end()), expected);
+
+  // The data-only page names its image instead of switching to plain text.
+  const kevdata::Bytes& f = c.dataFiles.at("SCHB.P91");
+  const kevdata::Bytes data(f.begin() + long(std::string(f.begin(), f.end()).find("//2")), f.end());
+  const kevdata::Bytes expectedData = {'/', '/', '2', 228, 1, 244, 'S', 'C', 'H', 'B', '1', '*', 223, 41, 225, 3, 240};
+  EXPECT_EQ(data, expectedData);
+}
+
 TEST(PrintSources, RefusalsNameTheFileAndLine) {
   struct Case {
     const char* what;
@@ -87,6 +114,10 @@ TEST(PrintSources, RefusalsNameTheFileAndLine) {
       {"another form's print name", "print SCHA\nform 3\npage 1\n|x\nend\n", 1, "catalogue name SCHB"},
       {"graphic style on a schedule", "print SCHB\nform 3\ngraphic\npage 1\n|x\nend\n", 3, "only the main forms"},
       {"a row wider than the paper", head + "|" + std::string(81, 'x') + "\nend\n", 4, "80 columns"},
+      {"an overlay that is no file name", "print SCHB\nform 3\npage 1 overlay sch-b\n|x\nend\n", 3,
+       "upper-case letters or digits"},
+      {"two pages with one image", "print SCHB\nform 3\npage 1 overlay SCHB1\n|x\nend\npage 2 overlay SCHB1\n|y\nend\n",
+       6, "the image of page 1 already"},
   };
   for (const Case& c : cases) {
     kevdata::Diagnostics diag;

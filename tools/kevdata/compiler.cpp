@@ -231,6 +231,13 @@ Compilation compileSources(const std::vector<SourceText>& sources, bool complete
     }
     c.dataFiles[files.name + ".P91"] = std::move(files.file);
     if (!files.dotFile.empty()) c.dataFiles["DOT" + files.name + ".P91"] = std::move(files.dotFile);
+    for (auto& [overlay, image] : files.overlays) {
+      if (c.dataFiles.count(overlay + ".HP")) {
+        diag.error({t->path, 1}, "the overlay " + overlay + " is the image of a page of another print source");
+        continue;
+      }
+      c.dataFiles[overlay + ".HP"] = std::move(image);
+    }
   }
 
   c.dataFiles["FORMS.S91"] = formsListFile(c);

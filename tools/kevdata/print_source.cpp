@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "kevdata/cp437.h"
+#include "kevdata/laser_overlay.h"
 
 namespace kevdata {
 namespace {
@@ -200,6 +201,8 @@ class PrintSourceCompiler {
       marker(out.dotFile, '4');
       for (const Page& p : pages_) drawnPage(out.dotFile, p);
     }
+    for (const Page& p : pages_)
+      if (!p.overlay.empty()) out.overlays[p.overlay] = overlayImage(p);
     return out;
   }
 
@@ -458,8 +461,12 @@ class PrintSourceCompiler {
       if (p.rows.size() > size_t(kPrintPageLines))
         err(p.pos, "a page prints at most " + std::to_string(kPrintPageLines) + " lines; this one has " +
                        std::to_string(p.rows.size()));
-      if (!p.overlay.empty() && (p.overlay.size() > 8 || p.overlay.find('*') != std::string::npos))
-        err(p.pos, "an overlay name is an 8-character file name without '*'");
+      if (!p.overlay.empty() && !validOverlayName(p.overlay))
+        err(p.pos, "an overlay name is a file name of 1 to 8 upper-case letters or digits (NAME.HP)");
+      for (size_t k = 0; k < i; ++k)
+        if (!p.overlay.empty() && pages_[k].overlay == p.overlay)
+          err(p.pos, "the overlay " + p.overlay + " is the image of page " + std::to_string(pages_[k].number) +
+                         " already");
       for (Row& r : p.rows) checkRow(r);
     }
   }
@@ -486,7 +493,20 @@ class PrintSourceCompiler {
     }
   }
 
+  static bool validOverlayName(const std::string& name) {
+    return name.size() <= 8 && std::all_of(name.begin(), name.end(), [](char c) {
+             return std::isupper(uint8_t(c)) || std::isdigit(uint8_t(c));
+           });
+  }
+
   // --- writing ---------------------------------------------------------
+
+  // The form image: the drawn page's text without its entries.
+  static Bytes overlayImage(const Page& page) {
+    std::vector<Bytes> rows;
+    for (const Row& r : page.rows) rows.push_back(r.cells);
+    return laserOverlay(rows);
+  }
 
   static void marker(Bytes& out, uint8_t section) { out.insert(out.end(), {'/', '/', section}); }
 
@@ -529,10 +549,15 @@ class PrintSourceCompiler {
   }
 
   // The entries alone, each where the drawn page puts it; the rows below
-  // the last entry are not sent.
+  // the last entry are not sent. A page with a form image names it instead
+  // of switching to plain text: the plain-text codes wait in the line
+  // buffer and would reach a laser printer after the image, whose reset
+  // would eject the image alone. The image sets the printer up itself.
   static void dataPage(Bytes& out, const Page& page) {
-    out.insert(out.end(), {pf::kPageStart, uint8_t(page.number), pf::kPlainText});
-    if (!page.overlay.empty()) {
+    out.insert(out.end(), {pf::kPageStart, uint8_t(page.number)});
+    if (page.overlay.empty()) {
+      out.push_back(pf::kPlainText);
+    } else {
       out.push_back(pf::kOverlay);
       out.insert(out.end(), page.overlay.begin(), page.overlay.end());
       out.push_back(pf::kItemEnd);

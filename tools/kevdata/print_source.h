@@ -3,7 +3,8 @@
 // picture by the form source's field names. Each compiles into the print
 // file NAME.P91 (a draft section with the whole form, a data-only section
 // with the entries alone at the same places) and, for the main forms, the
-// graphic print file DOTNAME.P91.
+// graphic print file DOTNAME.P91, and into the form image (NAME.HP) of
+// every page that names an overlay.
 #pragma once
 #include <map>
 #include <string>
@@ -41,6 +42,8 @@ struct PrintFiles {
   std::string name;  // the print-file base name, e.g. 1040 or SE2
   Bytes file;        // NAME.P91
   Bytes dotFile;     // DOTNAME.P91, empty when the source has no graphic style
+  // Laser style's form images NAME.HP, one per page that names an overlay.
+  std::map<std::string, Bytes> overlays;
 };
 
 // Compiles one print source against the forms' sources (by form number).
