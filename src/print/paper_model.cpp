@@ -21,6 +21,9 @@ constexpr double kCondensed = 72.0 / 17.14;
 constexpr double kLetterHeight = 0.8;    // of the line height
 constexpr double kBaseline = 0.78;       // of the line height, from its top
 constexpr double kDecipoint = 72.0 / 720;
+constexpr double kPointsPerInch = 72;
+constexpr double kPointsPerVmiUnit = 72.0 / 48;  // line spacing in 1/48 inch
+constexpr double kPointsPerDot = 72.0 / 300;
 constexpr int kTabColumns = 8;
 // Slots of the driver table (data/printers/README.md).
 enum Slot {
@@ -44,16 +47,17 @@ void PaperModel::applySlot(int slot) {
   switch (slot) {
     case kReset:
       elite_ = condensed_ = doubleWidth_ = bold_ = underline_ = eightLines_ = false;
+      lineSpacing_ = topMargin_ = leftColumns_ = 0;
       return;
     case kEliteOn: elite_ = true; condensed_ = false; return;
     case kUnderlineOn: underline_ = true; return;
     case kUnderlineOff: underline_ = false; return;
     case kBoldOn: bold_ = true; return;
     case kBoldOff: bold_ = false; return;
-    case kEightLines: eightLines_ = true; return;
+    case kEightLines: eightLines_ = true; lineSpacing_ = 0; return;
     case kCondensedOn: condensed_ = true; return;
     case kCondensedOff: condensed_ = false; elite_ = false; return;
-    case kSixLines: eightLines_ = false; return;
+    case kSixLines: eightLines_ = false; lineSpacing_ = 0; return;
     case kDoubleOn: doubleWidth_ = true; return;
     case kDoubleOff: doubleWidth_ = false; return;
     case kImageStart:
@@ -117,7 +121,7 @@ void PaperModel::plain(uint8_t byte) {
       escape_ = Escape::Command;
       pcl_.clear();
       return;
-    case kCarriageReturn: x_ = 0; return;
+    case kCarriageReturn: x_ = leftColumns_ * cellWidth(); return;
     case kLineFeedByte: lineFeed(lineHeight()); return;
     case kFormFeedByte: formFeed(); return;
     case kBackspace: x_ = x_ > cellWidth() ? x_ - cellWidth() : 0; return;
@@ -153,37 +157,75 @@ void PaperModel::escapeByte(uint8_t byte) {
       escape_ = Escape::PclValue;
       return;
     case Escape::PclValue: {
+      if (c == '@' && pcl_ == "&d") {
+        underline_ = false;
+        escape_ = Escape::None;
+        return;
+      }
       if (!((c >= '0' && c <= '9') || c == '+' || c == '-' || c == '.' || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'))) {
         escape_ = Escape::None;
         return;
       }
-      pcl_.push_back(c);
-      if (c >= 'a' && c <= 'z' && pcl_.size() > 2) {
-        // A combined sequence: its next value keeps the same group.
-        pcl_.resize(2);
+      const bool combined = c >= 'a' && c <= 'z';
+      if (!combined && (c < 'A' || c > 'Z')) {
+        pcl_.push_back(c);
         return;
       }
-      if (c < 'A' || c > 'Z') return;
-      escape_ = Escape::None;
-      const std::string value = pcl_.substr(2, pcl_.size() - 3);
-      const std::string group = pcl_.substr(0, 2);
-      if (group == "&a" && c == 'V' && !value.empty()) {
-        const double points = std::atof(value.c_str()) * kDecipoint;
-        if (value[0] == '+' || value[0] == '-') lineFeed(points);
-        else y_ = points;
-      } else if (group == "*b" && c == 'W') {
-        skip_ = std::atol(value.c_str());
-      } else if (group == "(s" && c == 'H') {
-        const double pitch = std::atof(value.c_str());
-        elite_ = pitch > 11 && pitch < 13;
-        condensed_ = pitch >= 13;
-        doubleWidth_ = pitch > 0 && pitch < 9;
-      } else if (group == "(s" && c == 'B') {
-        bold_ = std::atoi(value.c_str()) > 0;
-      }
+      pclParameter(pcl_.substr(0, 2), pcl_.substr(2), char(combined ? c - 'a' + 'A' : c));
+      // A combined sequence: its next value keeps the same group.
+      if (combined) pcl_.resize(2);
+      else escape_ = Escape::None;
       return;
     }
     default: escape_ = Escape::None; return;
+  }
+}
+
+// One parameter of a PCL sequence: a vertical move, raster data, pitch
+// and stroke weight, and what a form image uses to place its text and
+// rules (rows and columns, margins, line spacing, filled rules).
+void PaperModel::pclParameter(const std::string& group, const std::string& value, char command) {
+  const double v = std::atof(value.c_str());
+  const bool relative = !value.empty() && (value[0] == '+' || value[0] == '-');
+  if (group == "&a") {
+    switch (command) {
+      case 'V':
+        if (value.empty()) return;
+        if (relative) lineFeed(v * kDecipoint);
+        else y_ = v * kDecipoint;
+        return;
+      case 'R': y_ = (relative ? y_ : topMargin_) + v * lineHeight(); return;
+      case 'C': x_ = (relative ? x_ : 0) + v * cellWidth(); return;
+      case 'H': x_ = (relative ? x_ : 0) + v * kDecipoint; return;
+      case 'L': leftColumns_ = v; return;
+      default: return;
+    }
+  }
+  if (group == "&l") {
+    if (command == 'C') lineSpacing_ = v * kPointsPerVmiUnit;
+    else if (command == 'D' && v > 0) lineSpacing_ = kPointsPerInch / v;
+    else if (command == 'E') topMargin_ = v * lineHeight();
+    return;
+  }
+  if (group == "*c") {
+    if (command == 'H') ruleWidth_ = v * kDecipoint;
+    else if (command == 'V') ruleHeight_ = v * kDecipoint;
+    else if (command == 'A') ruleWidth_ = v * kPointsPerDot;
+    else if (command == 'B') ruleHeight_ = v * kPointsPerDot;
+    else if (command == 'P') {
+      writer_.fillRectangle(kLeftMargin + x_, y_ + kBaseline * lineHeight(), ruleWidth_, ruleHeight_);
+      pageUsed_ = true;
+    }
+    return;
+  }
+  if (group == "*b" && command == 'W') {
+    skip_ = std::atol(value.c_str());
+  } else if (group == "(s" && command == 'H') {
+    elite_ = v > 11 && v < 13;
+    condensed_ = v >= 13;
+    doubleWidth_ = v > 0 && v < 9;
+  } else if (group == "(s" && command == 'B') {
+    bold_ = v > 0;
   }
 }
 

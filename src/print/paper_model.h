@@ -25,11 +25,12 @@ class PaperModel {
   void applySlot(int slot);
   bool matchSlot();
   void escapeByte(uint8_t byte);
+  void pclParameter(const std::string& group, const std::string& value, char command);
   void character(uint8_t byte);
   void lineFeed(double points);
   void formFeed();
   double cellWidth() const;
-  double lineHeight() const { return eightLines_ ? 9.0 : 12.0; }
+  double lineHeight() const { return lineSpacing_ > 0 ? lineSpacing_ : eightLines_ ? 9.0 : 12.0; }
 
   PdfWriter& writer_;
   bool hp_;
@@ -43,6 +44,10 @@ class PaperModel {
   double x_ = 0, y_ = 0;     // points from the left margin and the page top
   bool elite_ = false, condensed_ = false, doubleWidth_ = false;
   bool bold_ = false, underline_ = false, eightLines_ = false;
+  // Set by PCL sequences (0: the driver's 6 or 8 lines per inch, no
+  // margins): line spacing and top margin in points, left margin in columns.
+  double lineSpacing_ = 0, topMargin_ = 0, leftColumns_ = 0;
+  double ruleWidth_ = 0, ruleHeight_ = 0;  // of the next filled rule
   bool pageUsed_ = false;
   int pages_ = 0;
 };

@@ -77,6 +77,14 @@ void PdfWriter::drawUnderline(double x, double baseline, double width) {
   surface_->drawn = true;
 }
 
+void PdfWriter::fillRectangle(double x, double top, double width, double height) {
+  if (!surface_ || width <= 0 || height <= 0) return;
+  cairo_t* cr = surface_->cr;
+  cairo_rectangle(cr, x, top, width, height);
+  cairo_fill(cr);
+  surface_->drawn = true;
+}
+
 void PdfWriter::endPage() {
   if (!surface_) return;
   cairo_show_page(surface_->cr);

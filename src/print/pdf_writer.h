@@ -23,6 +23,8 @@ class PdfWriter {
   // the height of the letters, in points.
   void drawCharacter(double x, double baseline, double width, double height, char32_t ch, bool bold);
   void drawUnderline(double x, double baseline, double width);
+  // A filled rule or box: its top left corner, width and height in points.
+  void fillRectangle(double x, double top, double width, double height);
   // The page drawn so far is finished; the next drawing starts a new one.
   void endPage();
   // Everything written; false when the file could not be completed.

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "print/control_codes.h"
+#include "print/print_output.h"
 
 #include "return_print_fixture.h"
 
@@ -112,6 +113,39 @@ TEST_F(LaserOverlayTest, EveryFormPageSendsItsImageAndTheDataLandsWhereTheDraftP
   EXPECT_EQ(imagesSent[2], "SCHA1");
   EXPECT_EQ(imagesSent[3], "SCHB1");
   EXPECT_NE(laser[0].find("JOHN Q"), std::string::npos) << "the data follows the image";
+}
+
+// The output of a command line.
+std::string commandOutput(const std::string& command) {
+  std::string out;
+  FILE* p = popen(command.c_str(), "r");
+  if (!p) return out;
+  char buffer[4096];
+  for (size_t n; (n = fread(buffer, 1, sizeof buffer, p)) > 0;) out.append(buffer, n);
+  pclose(p);
+  return out;
+}
+
+TEST_F(LaserOverlayTest, APdfOfALaserRunDrawsTheImageWithTheDataOnItsLines) {
+  buildGoldenReturn();
+  settings_.printToFile = 'N';
+  ::setenv("KEV91_LPT1", "pdf", 1);
+  printedIn('3', '3');
+  ASSERT_TRUE(print::closePdfOutput());
+  ::unsetenv("KEV91_LPT1");
+  const fs::path pdf = fs::path(std::getenv("KEV91_DRIVE_W")) / "GOLDEN.PDF";
+  ASSERT_TRUE(fs::exists(pdf));
+  const std::string text = commandOutput("pdftotext -layout -f 1 -l 1 '" + pdf.string() + "' - 2>&1");
+  // The image's text and the data stand on the same printed lines.
+  auto onOneLine = [&](const std::string& label, const std::string& amount) {
+    for (const std::string& line : split(text, "\n"))
+      if (line.find(label) != std::string::npos && line.find(amount) != std::string::npos) return true;
+    return false;
+  };
+  EXPECT_TRUE(onOneLine("Wages, salaries, tips", "52,345.67")) << text;
+  EXPECT_TRUE(onOneLine("Dividend income", "987.65")) << text;
+  EXPECT_TRUE(onOneLine("Adjusted gross income", "79,758.51")) << text;
+  EXPECT_NE(text.find("Your first name and initial"), std::string::npos) << text;
 }
 
 }  // namespace
