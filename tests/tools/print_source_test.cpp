@@ -97,6 +97,19 @@ TEST(PrintSources, TheFormImageHoldsTheDrawnTextAndRulesWithoutTheEntries) {
   EXPECT_EQ(data, expectedData);
 }
 
+TEST(PrintSources, AFormImageBelongsToOnePrintSource) {
+  kevdata::Diagnostics diag;
+  const std::string dir = std::string(KEV91_SOURCE_DIR) + "/data/forms/";
+  compileSet({{"forms/01_f1040.frm", readFile(dir + "01_f1040.frm")},
+              {"forms/02_schA.frm", readFile(dir + "02_schA.frm")},
+              {"forms/03_schB.frm", readFile(dir + "03_schB.frm")},
+              {"print/SCHA.prt", "print SCHA\nform 2\npage 1 overlay SCHAB\n|A\nend\n"},
+              {"print/SCHB.prt", "print SCHB\nform 3\npage 1 overlay SCHAB\n|B\nend\n"}},
+             diag);
+  EXPECT_TRUE(hasMessage(diag, "print/SCHB.prt:1", "SCHAB is the image of a page of another print source"))
+      << allMessages(diag);
+}
+
 TEST(PrintSources, RefusalsNameTheFileAndLine) {
   struct Case {
     const char* what;
