@@ -322,8 +322,10 @@ class Interpreter {
     if (!run.laserDataFile) sendBytes(printerSetupString());
     if (run.sectionStyle == kDataOnly)
       for (int i = 0; i < -s.verticalOffset; ++i) NewLine();
-    if (isHp() && run.effectiveStyle != kLaser)
+    if (isHp() && run.effectiveStyle != kLaser) {
       for (int slot : kHpPageSlots) SendControlCode(slot);
+      run.formImageInForce = false;
+    }
   }
 
   void endOfPage() {
@@ -359,6 +361,7 @@ class Interpreter {
     char buffer[4096];
     for (int n; (n = platform::dos::read(h, buffer, int(sizeof buffer))) > 0;) sendBytes(std::string_view(buffer, size_t(n)));
     platform::dos::close(h);
+    run.formImageInForce = isHp();
   }
 
   static std::vector<uint8_t> expandedImage(int n) {
@@ -477,6 +480,14 @@ std::string printFileBaseName(int copy) {
 }
 
 int interpretPrintFile(const std::vector<uint8_t>& bytes) { return Interpreter(bytes).run(); }
+
+void EndFormImage() {
+  PrintRunState& run = printRun();
+  if (!run.formImageInForce) return;
+  run.formImageInForce = false;
+  for (int slot : kHpPageSlots)
+    for (char c : controlCodes().code(slot)) SendByte(uint8_t(c));
+}
 
 int PrintFormCopy(int copy) {
   PrintRunState& run = printRun();

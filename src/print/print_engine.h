@@ -29,6 +29,9 @@ struct PrintRunState {
   int verticalPosition = 0;      // decipoints, for HP bit images
   bool underline = false;
   bool laserDataFile = false;    // the run writes the .LDT file
+  // A laser form image set the HP printer's margin and line spacing for
+  // its page; the next page top of another style resets them.
+  bool formImageInForce = false;
   int copy = -1;                 // the copy being printed
   int form = 0;
 };
@@ -60,5 +63,10 @@ int interpretPrintFile(const std::vector<uint8_t>& bytes);
 // abandoned or when the print file is missing (messages 40 or 41, and the
 // path tried, are shown).
 int PrintFormCopy(int copy);
+
+// Output that follows a laser page without a page top of its own (the
+// statements) starts from the HP printer's page-top state: the driver's
+// reset and 6-lines codes are sent when a form image is in force.
+void EndFormImage();
 
 }  // namespace print

@@ -351,6 +351,7 @@ void PrintStatements() {
     ui::readKey();
   }
   // Statements are plain text whatever the style of the forms.
+  EndFormImage();
   setStyles(kDraft);
   run.line.clear();
   run.linesOnPage = kNoStatementPage;

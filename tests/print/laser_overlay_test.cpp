@@ -113,6 +113,15 @@ TEST_F(LaserOverlayTest, EveryFormPageSendsItsImageAndTheDataLandsWhereTheDraftP
   EXPECT_EQ(imagesSent[2], "SCHA1");
   EXPECT_EQ(imagesSent[3], "SCHB1");
   EXPECT_NE(laser[0].find("JOHN Q"), std::string::npos) << "the data follows the image";
+
+  // The statements after the laser pages start from the printer's page-top
+  // state, not with the last image's margin and line spacing.
+  const std::string pageTop = std::string(print::controlCodes().code(0)) + std::string(print::controlCodes().code(10));
+  size_t statements = 0;
+  while (statements < laser.size() && laser[statements].find("Statements  (Attach") == std::string::npos) ++statements;
+  ASSERT_LT(statements, laser.size());
+  EXPECT_EQ(laser[statements].rfind(pageTop, 0), 0u);
+  EXPECT_EQ(draft[statements].rfind(pageTop, 0), std::string::npos) << "drafts reset at every page top already";
 }
 
 // The output of a command line.
