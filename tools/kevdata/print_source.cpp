@@ -551,8 +551,9 @@ class PrintSourceCompiler {
   // The entries alone, each where the drawn page puts it; the rows below
   // the last entry are not sent. A page with a form image names it instead
   // of switching to plain text: the plain-text codes wait in the line
-  // buffer and would reach a laser printer after the image, whose reset
-  // would eject the image alone. The image sets the printer up itself.
+  // buffer and would reach a laser printer after the image, and the reset
+  // among them would eject the image alone. The image sets the printer up
+  // itself.
   static void dataPage(Bytes& out, const Page& page) {
     out.insert(out.end(), {pf::kPageStart, uint8_t(page.number)});
     if (page.overlay.empty()) {
