@@ -57,6 +57,8 @@ void printIfKept(char flag, const uint8_t* image) {
 
 void PrintLetter(const LetterText& text) {
   showPrinting();
+  // After a laser form the printer still holds the image's margin and spacing.
+  print::EndFormImage();
   const int copies = print::runCopies();
   for (int c = 0; c < copies; ++c) {
     printCopy(text);

@@ -156,6 +156,8 @@ void PrintOrganizer() {
   ui::setCurrentAttribute(ui::attributes().attrText);
   ui::putText(11, 26, kPrintingOrganizer);
   const LetterData data = organizerLetterData();
+  // After a laser form the printer still holds the image's margin and spacing.
+  print::EndFormImage();
   print::PrintRunState& run = print::printRun();
   const int copies = print::runCopies();
   for (int copy = 0; copy < copies; ++copy) {
