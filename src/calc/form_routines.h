@@ -135,6 +135,10 @@ void ScheduleE(int);
 // Form 8582 (form 32): the passive activity losses allowed, written into the
 // activity table; the Schedule E pages are computed again with them.
 void Form8582(int);
+// Whether Form 8582's modified adjusted gross income (line 6, when its
+// special allowance uses it) is no longer what the main form's lines give:
+// the main form ran it before this year's income was complete.
+bool Form8582IncomeChanged();
 
 // Form W-2 (form 43), copy k: the wage statement's results for Form 1040,
 // Schedule A, Schedule SE and Form 4137.
