@@ -65,6 +65,15 @@ void Form1040A(int) {
   Amount earnedYou = form.computeAmount(f::earnedYou, form.amount(f::w2WagesYou));
   const Amount earnedSpouse = form.computeAmount(f::earnedSpouse, form.amount(f::w2WagesSpouse));
 
+  // Line 14 = 7 + 8a + 9 + 10b + 11b + 12 + 13b, here already for the IRA
+  // deduction worksheet, which reads it.
+  const auto totalIncome = [&form] {
+    return form.computeAmount(f::line14, form.amount(f::line7) + form.amount(f::line8a) + form.amount(f::line9) +
+                                             form.amount(f::line10b) + form.amount(f::line11b) +
+                                             form.amount(f::line12) + form.amount(f::line13b));
+  };
+  totalIncome();
+
   // IRA deductions (15a, 15b); nondeductible contributions.
   t.nondeductibleIra[kTaxpayer] = t.nondeductibleIra[kSpouse] = 0;
   if (present(forms::iraWs::kFormNumber))
@@ -90,10 +99,8 @@ void Form1040A(int) {
     form.computeAmount(f::line13b, std::min(form.amount(f::line13b), ApplyRate(form.amount(f::line13a), fig::kHalf)));
   }
 
-  // Line 14 = 7 + 8a + 9 + 10b + 11b + 12 + 13b; line 16 = line 14 - line 15c.
-  form.computeAmount(f::line14, form.amount(f::line7) + form.amount(f::line8a) + form.amount(f::line9) +
-                                    form.amount(f::line10b) + form.amount(f::line11b) + form.amount(f::line12) +
-                                    form.amount(f::line13b));
+  // Line 14 with this year's benefits; line 16 = line 14 - line 15c.
+  totalIncome();
   form.computeAmount(f::unearned, form.amount(f::line14) - earnedYou - earnedSpouse);
   form.computeAmount(f::line16, form.amount(f::line14) - form.amount(f::line15c));
 
