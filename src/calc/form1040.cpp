@@ -35,29 +35,8 @@ int ownerCode(char code) { return code >= '1' && code <= '4' ? code - '1' : -1; 
 // step that follows. A refusal has shown its message; the run goes on.
 void attachRequired(int form) { forms::addRequiredCopy(form); }
 
-// Step 18: line 18 from the rental pages' results and the Schedule E
-// summary page; then each rental page is computed again.
-void RentalAndRoyaltyIncome(f::Values& form) {
-  if (const int copies = copiesOf(forms::schERent::kFormNumber, s::schERentNetCount)) {
-    form.setAmount(f::line18Rental, copiesTotal(s::schERentNet, forms::schERent::kFormNumber, copies));
-  }
-  form.computeAmount(f::line18, form.amount(f::line18Rental) + form.amount(f::line18SchE));
-  RunEachCopy(forms::schERent::kFormNumber);
-}
-
-// Step 34's line 23.
-Amount TotalIncome(f::Values& form) {
-  return form.computeAmount(f::line23, form.amount(f::line7) + form.amount(f::line8a) + form.amount(f::line9) +
-                                           form.amount(f::line10) + form.amount(f::line11) + form.amount(f::line12) +
-                                           form.amount(f::line13) + form.amount(f::line14) + form.amount(f::line15) +
-                                           form.amount(f::line16b) + form.amount(f::line17b) +
-                                           form.amount(f::line18) + form.amount(f::line19) + form.amount(f::line20) +
-                                           form.amount(f::line21b) + form.amount(f::line22));
-}
-
-}  // namespace
-
-void Form1040(int) {
+// The steps of the routine, once.
+void Form1040Steps() {
   f::Values form;
   const MainFormSteps steps(k1040Fields);
   MainFormTotals& t = mainFormTotals();
@@ -169,7 +148,11 @@ void Form1040(int) {
   steps.limitTaxableParts();
 
   // 18. Line 18: the rental pages and the Schedule E summary page.
-  RentalAndRoyaltyIncome(form);
+  if (const int copies = copiesOf(forms::schERent::kFormNumber, s::schERentNetCount)) {
+    form.setAmount(f::line18Rental, copiesTotal(s::schERentNet, forms::schERent::kFormNumber, copies));
+  }
+  form.computeAmount(f::line18, form.amount(f::line18Rental) + form.amount(f::line18SchE));
+  RunEachCopy(forms::schERent::kFormNumber);
 
   // 19. Farm profit by person.
   if (present(forms::schF::kFormNumber)) {
@@ -217,10 +200,19 @@ void Form1040(int) {
                                               t.businessProfit[kCodeSpouse] + t.businessProfit[kCodeSpouseNoSe] +
                                               t.partnershipEarnings[kSpouse] + form.amount(f::w2WagesSpouse));
 
-  // Steps 26 and 28 to 31 come before step 25: the IRA deduction worksheet
-  // and Form 8582 read the adjustments and line 22 they write.
+  // 25. IRA deductions.
+  t.nondeductibleIra[kTaxpayer] = t.nondeductibleIra[kSpouse] = 0;
+  if (present(forms::iraWs::kFormNumber))
+    RunSupportingForm(forms::iraWs::kFormNumber);
+  else
+    steps.limitIraDeductions(status);
+
   // 26. One-half of self-employment tax.
   form.computeAmount(f::line25, ApplyRate(form.amount(f::line47), fig::kHalf));
+
+  // 27. Form 8606 for each person with nondeductible IRA contributions.
+  attachForm8606();
+  RunEachCopy(forms::f8606::kFormNumber);
 
   // 28. Keogh and SEP.
   form.computeAmount(f::line27, form.amount(f::keoghYou) + form.amount(f::keoghSpouse));
@@ -245,27 +237,6 @@ void Form1040(int) {
   form.computeAmount(f::line22,
                      form.amount(f::line22Entered) + form.amount(f::line22W2g) + form.amount(f::line22F8814));
 
-  // Form 8582 of step 3 read last run's income: with this year's income
-  // complete it runs again when its modified AGI changed, and line 18
-  // follows (step 18).
-  if (Form8582IncomeChanged()) {
-    RunSupportingForm(forms::f8582::kFormNumber);
-    RentalAndRoyaltyIncome(form);
-  }
-  // The worksheet reads line 23 as step 34 gives it.
-  TotalIncome(form);
-
-  // 25. IRA deductions.
-  t.nondeductibleIra[kTaxpayer] = t.nondeductibleIra[kSpouse] = 0;
-  if (present(forms::iraWs::kFormNumber))
-    RunSupportingForm(forms::iraWs::kFormNumber);
-  else
-    steps.limitIraDeductions(status);
-
-  // 27. Form 8606 for each person with nondeductible IRA contributions.
-  attachForm8606();
-  RunEachCopy(forms::f8606::kFormNumber);
-
   // 32. Total adjustments.
   form.computeAmount(f::line30, form.amount(f::line25) + form.amount(f::line26) + form.amount(f::line24a) +
                                     form.amount(f::line24b) + form.amount(f::keoghSpouse) + form.amount(f::line28) +
@@ -284,7 +255,12 @@ void Form1040(int) {
   }
 
   // 34. Total income, unearned income, adjusted gross income.
-  TotalIncome(form);
+  form.computeAmount(f::line23, form.amount(f::line7) + form.amount(f::line8a) + form.amount(f::line9) +
+                                    form.amount(f::line10) + form.amount(f::line11) + form.amount(f::line12) +
+                                    form.amount(f::line13) + form.amount(f::line14) + form.amount(f::line15) +
+                                    form.amount(f::line16b) + form.amount(f::line17b) + form.amount(f::line18) +
+                                    form.amount(f::line19) + form.amount(f::line20) + form.amount(f::line21b) +
+                                    form.amount(f::line22));
   form.computeAmount(f::unearned, form.amount(f::line23) - earnedYou - earnedSpouse);
   form.computeAmount(f::line31, form.amount(f::line23) - form.amount(f::line30));
 
@@ -423,6 +399,18 @@ void Form1040(int) {
 
   // 59. The paid-preparer block from the program options.
   copyPreparerBlock(k1040Preparer);
+}
+
+}  // namespace
+
+// Form 8582 (step 3) and the IRA deduction worksheet (step 25) read income
+// and adjustments that later steps write: while what they read is not what
+// the run ended with, the steps run again, as a second recalculation would.
+void Form1040(int) {
+  for (int run = 1; run <= kMostMainFormRuns; ++run) {
+    Form1040Steps();
+    if (!Form8582IncomeChanged() && !IraWorksheetIncomeChanged()) break;
+  }
 }
 
 }  // namespace calc

@@ -34,9 +34,8 @@ void clearForm1040Income() {
     form1040.setAmount(line, 0);
 }
 
-}  // namespace
-
-void Form1040A(int) {
+// The steps of the routine, once.
+void Form1040ASteps() {
   f::Values form;
   const MainFormSteps steps(k1040AFields);
   MainFormTotals& t = mainFormTotals();
@@ -65,15 +64,6 @@ void Form1040A(int) {
   Amount earnedYou = form.computeAmount(f::earnedYou, form.amount(f::w2WagesYou));
   const Amount earnedSpouse = form.computeAmount(f::earnedSpouse, form.amount(f::w2WagesSpouse));
 
-  // Line 14 = 7 + 8a + 9 + 10b + 11b + 12 + 13b, here already for the IRA
-  // deduction worksheet, which reads it.
-  const auto totalIncome = [&form] {
-    return form.computeAmount(f::line14, form.amount(f::line7) + form.amount(f::line8a) + form.amount(f::line9) +
-                                             form.amount(f::line10b) + form.amount(f::line11b) +
-                                             form.amount(f::line12) + form.amount(f::line13b));
-  };
-  totalIncome();
-
   // IRA deductions (15a, 15b); nondeductible contributions.
   t.nondeductibleIra[kTaxpayer] = t.nondeductibleIra[kSpouse] = 0;
   if (present(forms::iraWs::kFormNumber))
@@ -99,8 +89,10 @@ void Form1040A(int) {
     form.computeAmount(f::line13b, std::min(form.amount(f::line13b), ApplyRate(form.amount(f::line13a), fig::kHalf)));
   }
 
-  // Line 14 with this year's benefits; line 16 = line 14 - line 15c.
-  totalIncome();
+  // Line 14 = 7 + 8a + 9 + 10b + 11b + 12 + 13b; line 16 = line 14 - line 15c.
+  form.computeAmount(f::line14, form.amount(f::line7) + form.amount(f::line8a) + form.amount(f::line9) +
+                                    form.amount(f::line10b) + form.amount(f::line11b) + form.amount(f::line12) +
+                                    form.amount(f::line13b));
   form.computeAmount(f::unearned, form.amount(f::line14) - earnedYou - earnedSpouse);
   form.computeAmount(f::line16, form.amount(f::line14) - form.amount(f::line15c));
 
@@ -169,6 +161,17 @@ void Form1040A(int) {
 
   // The paid-preparer block from the program options.
   copyPreparerBlock(k1040APreparer);
+}
+
+}  // namespace
+
+// The IRA deduction worksheet reads line 14, written after it: while what
+// it read is not what the run ended with, the steps run again.
+void Form1040A(int) {
+  for (int run = 1; run <= kMostMainFormRuns; ++run) {
+    Form1040ASteps();
+    if (!IraWorksheetIncomeChanged()) break;
+  }
 }
 
 }  // namespace calc
