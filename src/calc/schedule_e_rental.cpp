@@ -40,22 +40,29 @@ struct Property {
   forms::CountField<kPage> daysRented, personalDays;
   forms::AmountField<kPage> rents, priorUnallowed, royalties;
   forms::AmountField<kPage> expenses[14];  // lines 5 to 18
+  forms::AmountField<kPage> mortgageInterest, taxes;  // lines 11 and 15, among them
   forms::AmountField<kPage> line19, line20, depletion, line21, line22, line23, income, loss, net;
 };
 
 // clang-format off
 constexpr Property kPropertyColumns[kProperties] = {
-    {r::kindA, r::line2A, r::passiveA, r::activeA, r::daysRentedA, r::personalDaysA, r::line3A, r::priorUnallowedA, r::line4A,
+    {r::kindA, r::line2A, r::passiveA, r::activeA, r::daysRentedA, r::personalDaysA,
+     r::line3A, r::priorUnallowedA, r::line4A,
      {r::line5A, r::line6A, r::line7A, r::line8A, r::line9A, r::line10A, r::line11A, r::line12A, r::line13A,
       r::line14A, r::line15A, r::line16A, r::line17A, r::line18A},
+     r::line11A, r::line15A,
      r::line19A, r::line20A, r::depletionA, r::line21A, r::line22A, r::line23A, r::incomeA, r::lossA, r::netA},
-    {r::kindB, r::line2B, r::passiveB, r::activeB, r::daysRentedB, r::personalDaysB, r::line3B, r::priorUnallowedB, r::line4B,
+    {r::kindB, r::line2B, r::passiveB, r::activeB, r::daysRentedB, r::personalDaysB,
+     r::line3B, r::priorUnallowedB, r::line4B,
      {r::line5B, r::line6B, r::line7B, r::line8B, r::line9B, r::line10B, r::line11B, r::line12B, r::line13B,
       r::line14B, r::line15B, r::line16B, r::line17B, r::line18B},
+     r::line11B, r::line15B,
      r::line19B, r::line20B, r::depletionB, r::line21B, r::line22B, r::line23B, r::incomeB, r::lossB, r::netB},
-    {r::kindC, r::line2C, r::passiveC, r::activeC, r::daysRentedC, r::personalDaysC, r::line3C, r::priorUnallowedC, r::line4C,
+    {r::kindC, r::line2C, r::passiveC, r::activeC, r::daysRentedC, r::personalDaysC,
+     r::line3C, r::priorUnallowedC, r::line4C,
      {r::line5C, r::line6C, r::line7C, r::line8C, r::line9C, r::line10C, r::line11C, r::line12C, r::line13C,
       r::line14C, r::line15C, r::line16C, r::line17C, r::line18C},
+     r::line11C, r::line15C,
      r::line19C, r::line20C, r::depletionC, r::line21C, r::line22C, r::line23C, r::incomeC, r::lossC, r::netC},
 };
 // clang-format on
@@ -91,7 +98,7 @@ void attachForm8582() {
 }
 
 bool interestOrTaxes(const Property& p, int line) {
-  return line == p.expenses[6].index || line == p.expenses[10].index;  // lines 11 and 15
+  return line == p.mortgageInterest.index || line == p.taxes.index;
 }
 
 // The rents and royalties a property reports; whether Form 8582 limits it.
