@@ -48,16 +48,20 @@ constexpr const char* kMethodTexts[] = {"", "150 DB", "200 DB", "SL", "SL", "ACR
 constexpr int16_t kMacrsOfAcrs[] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 2, 4, 5, 6, 7, 7};
 constexpr int16_t kAcrsOfMacrs[] = {0, 11, 12, 13, 13, 14, 15, 17, 17};
 
-// The offset of an ACRS class in the rate table; -1 for the 3- and 5-year
-// classes, which are fully recovered.
-int AcrsOffset(int16_t classCode) {
+// The entries of an ACRS class in the rate table, from its offset up to
+// the next class's; none for the 3- and 5-year classes, which are fully
+// recovered.
+struct AcrsEntries {
+  int offset = 0, end = 0;
+};
+AcrsEntries AcrsClassEntries(int16_t classCode) {
   switch (classCode) {
-    case 13: return fig::kAcrsOffset10Year;
+    case 13: return {fig::kAcrsOffset10Year, fig::kAcrsOffset15Year};
     case 14:
-    case 17: return fig::kAcrsOffset15Year;
-    case 15: return fig::kAcrsOffset18Year;
-    case 16: return fig::kAcrsOffset19Year;
-    default: return -1;
+    case 17: return {fig::kAcrsOffset15Year, fig::kAcrsOffset18Year};
+    case 15: return {fig::kAcrsOffset18Year, fig::kAcrsOffset19Year};
+    case 16: return {fig::kAcrsOffset19Year, int(std::size(fig::kAcrsRates))};
+    default: return {};
   }
 }
 
@@ -216,10 +220,10 @@ Rate StraightLineRate(int32_t lifeHundredths, Convention c, int placedYear, int 
 }
 
 Rate AcrsRate(int16_t classCode, int placedYear, int month) {
-  const int offset = AcrsOffset(classCode);
-  if (offset < 0 || placedYear < fig::kFirstAcrsYear) return 0;
-  const int index = offset + fig::kAcrsLastYear - placedYear;
-  if (index < 0 || index >= int(std::size(fig::kAcrsRates))) return 0;
+  const AcrsEntries entries = AcrsClassEntries(classCode);
+  if (placedYear < fig::kFirstAcrsYear) return 0;
+  const int index = entries.offset + fig::kAcrsLastYear - placedYear;
+  if (index < entries.offset || index >= entries.end) return 0;
   const int entry = fig::kAcrsRates[index];
   if (entry >= 0) return entry;
   const int monthly = (-entry - 1) * 12 + month - 1;

@@ -349,6 +349,13 @@ constexpr Rate kSpecialAllowanceRate = 5000;
 constexpr int kSpecialAllowanceDivisor = 6;
 constexpr Amount kPassiveShareSnap = 500;
 
+// A rental property that is also a home: personal use of more than 14 days
+// and of more than 10 % of the days rented at fair value makes it one; a
+// home rented fewer than 15 days reports neither rent nor expenses.
+constexpr int kHomePersonalDays = 14;
+constexpr Rate kHomePersonalShareOfRentedDays = 1000;
+constexpr int kHomeFewestRentedDays = 15;
+
 // Depreciation: the tax year, the section 179 limits of Form 4562, the
 // luxury automobile limits and the ACRS rates of 1991.
 
@@ -380,20 +387,29 @@ constexpr Amount kAutomobileLimitByYear[] = {266000, 420000, 255000, 147500};  /
 
 // ACRS rates for 1991 (1/10000), indexed by the class offset + 86 - the
 // year placed in service; a negative entry -n takes the month placed in
-// service from row n of the monthly table.
+// service from row n of the monthly table. A class's entries run to the
+// next class's offset: 10-year property of 1981 is recovered.
 constexpr int kAcrsLastYear = 86;
 constexpr int kAcrsOffset10Year = 0;
 constexpr int kAcrsOffset15Year = 5;
-constexpr int kAcrsOffset18Year = 24;
-constexpr int kAcrsOffset19Year = 30;
-constexpr int16_t kAcrsRates[] = {1000, 900, 900, 900, 900, -1, 600, -2, -3, -4, 500, 600,
-                                  -5,   500, 500, 500, 500, -6, -7, -8, -9, 420, 420};
+constexpr int kAcrsOffset18Year = 11;
+constexpr int kAcrsOffset19Year = 17;
+constexpr int16_t kAcrsRates[] = {1000, 900, 900, 900, 900,       // 10-year, 1986 to 1982
+                                  -1,   600, -2,  -3,  -4,  500,  // 15-year real property, 1986 to 1981
+                                  600,  -5,  500, 500, 500, 500,  // 18-year real property, 1986 to 1981
+                                  -6,   -7,  -8,  -9,  420, 420};  // 19-year real property, 1986 to 1981
+// By month placed in service: 15-year real property in its 6th, 8th, 9th
+// and 10th recovery years, 18-year in its 7th, 19-year in its 6th to 9th.
 constexpr int16_t kAcrsMonthlyRates[] = {
     600, 600, 600, 600, 700, 700, 700, 700, 700, 700, 700, 700,  //
     600, 600, 600, 600, 600, 600, 500, 600, 600, 600, 600, 600,  //
     600, 600, 600, 600, 500, 600, 500, 500, 500, 600, 600, 600,  //
     500, 600, 500, 600, 500, 500, 500, 500, 500, 500, 600, 500,  //
-    500, 500, 500, 500, 500, 600, 600, 600, 600, 600, 600, 600,
+    500, 500, 500, 500, 600, 600, 600, 600, 600, 600, 600, 600,  //
+    570, 570, 580, 590, 590, 600, 600, 600, 610, 610, 620, 620,  //
+    520, 520, 530, 530, 540, 540, 540, 550, 550, 560, 560, 570,  //
+    470, 470, 480, 480, 490, 490, 490, 500, 500, 510, 510, 510,  //
+    430, 430, 430, 440, 440, 440, 450, 450, 460, 460, 460, 470,
 };
 
 // Casualties, estimated tax 1992: the floors of a personal casualty loss and

@@ -35,10 +35,8 @@ int ownerCode(char code) { return code >= '1' && code <= '4' ? code - '1' : -1; 
 // step that follows. A refusal has shown its message; the run goes on.
 void attachRequired(int form) { forms::addRequiredCopy(form); }
 
-
-}  // namespace
-
-void Form1040(int) {
+// The steps of the routine, once.
+void Form1040Steps() {
   f::Values form;
   const MainFormSteps steps(k1040Fields);
   MainFormTotals& t = mainFormTotals();
@@ -401,6 +399,18 @@ void Form1040(int) {
 
   // 59. The paid-preparer block from the program options.
   copyPreparerBlock(k1040Preparer);
+}
+
+}  // namespace
+
+// Form 8582 (step 3) and the IRA deduction worksheet (step 25) read income
+// and adjustments that later steps write: while what they read is not what
+// the run ended with, the steps run again, as a second recalculation would.
+void Form1040(int) {
+  for (int run = 1; run <= kMostMainFormRuns; ++run) {
+    Form1040Steps();
+    if (!Form8582IncomeChanged() && !IraWorksheetIncomeChanged()) break;
+  }
 }
 
 }  // namespace calc

@@ -34,9 +34,8 @@ void clearForm1040Income() {
     form1040.setAmount(line, 0);
 }
 
-}  // namespace
-
-void Form1040A(int) {
+// The steps of the routine, once.
+void Form1040ASteps() {
   f::Values form;
   const MainFormSteps steps(k1040AFields);
   MainFormTotals& t = mainFormTotals();
@@ -162,6 +161,17 @@ void Form1040A(int) {
 
   // The paid-preparer block from the program options.
   copyPreparerBlock(k1040APreparer);
+}
+
+}  // namespace
+
+// The IRA deduction worksheet reads line 14, written after it: while what
+// it read is not what the run ended with, the steps run again.
+void Form1040A(int) {
+  for (int run = 1; run <= kMostMainFormRuns; ++run) {
+    Form1040ASteps();
+    if (!IraWorksheetIncomeChanged()) break;
+  }
 }
 
 }  // namespace calc

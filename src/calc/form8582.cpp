@@ -20,6 +20,7 @@
 #include "fields/ws8582b.h"
 #include "fields/ws8582c.h"
 #include "forms/add_copies.h"
+#include "forms/copies.h"
 #include "forms/form_storage.h"
 #include "forms/form_values.h"
 #include "forms/model.h"
@@ -221,6 +222,16 @@ void RecomputeRegisteringPages() {
 }
 
 }  // namespace
+
+bool Form8582IncomeChanged() {
+  if (!present(l::kFormNumber)) return false;
+  // Line 6 counts only while the rentals with active participation and all
+  // passive activities together show a loss.
+  if (passive::value(kStoredLine1d, kTotalsRow) >= 0 || passive::value(kStoredLine3, kTotalsRow) >= 0) return false;
+  makeCopyCurrent(forms::nthCopy(l::kFormNumber, 1));
+  const l::Values form;
+  return !form.overridden(l::line6) && form.amount(l::line6) != ModifiedAgi();
+}
 
 void Form8582(int) {
   attachWorksheets();

@@ -7,6 +7,10 @@ namespace calc {
 
 // Form 1040 (form 1); also run for the 8582 worksheet views.
 void Form1040(int);
+// The main form's steps run at most this often in one computation of it:
+// the first run, one for Form 8582's modified AGI, one for the IRA
+// deduction worksheet's income that follows from it.
+constexpr int kMostMainFormRuns = 3;
 // Form 1040A (form 37).
 void Form1040A(int);
 // The dependents statement (form 42): the 6c rows and counts of the main form.
@@ -135,6 +139,10 @@ void ScheduleE(int);
 // Form 8582 (form 32): the passive activity losses allowed, written into the
 // activity table; the Schedule E pages are computed again with them.
 void Form8582(int);
+// Whether Form 8582's modified adjusted gross income (line 6, when its
+// special allowance uses it) is no longer what the main form's lines give:
+// the main form ran it before this year's income was complete.
+bool Form8582IncomeChanged();
 
 // Form W-2 (form 43), copy k: the wage statement's results for Form 1040,
 // Schedule A, Schedule SE and Form 4137.
@@ -162,6 +170,10 @@ void Schedule3(int);
 // The IRA deduction worksheet (form 47): Form 1040 lines 24a and 24b (1040A
 // lines 15a and 15b) and the nondeductible contributions by person.
 void IraDeductionWorksheet(int);
+// Whether the worksheet's phase-out (lines 1 to 7, for a person covered by
+// a plan) would now read other income or adjustments from the main form
+// than it did.
+bool IraWorksheetIncomeChanged();
 // Form 8606 (form 33), copy k: one person's nondeductible contributions and
 // the nontaxable part of IRA distributions.
 void Form8606(int k);

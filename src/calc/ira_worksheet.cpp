@@ -10,11 +10,13 @@
 #include "calc/form_routines.h"
 #include "calc/main_form_totals.h"
 #include "calc/per_copy_results.h"
+#include "calc/recalculation.h"
 #include "calc/tax_function.h"
 #include "fields/f1040.h"
 #include "fields/f1040A.h"
 #include "fields/iraWs.h"
 #include "fields/schSE.h"
+#include "forms/copies.h"
 #include "forms/form_values.h"
 #include "forms/model.h"
 #include "forms/value_blocks.h"
@@ -72,16 +74,19 @@ Amount DeductionLimit(Amount room) {
   return (limit + fig::kIraLimitRounding - 1) / fig::kIraLimitRounding * fig::kIraLimitRounding;
 }
 
-// Lines 1 to 10: the limit of a covered person. Social security benefits
-// are taxed again as if there were no IRA deduction; tax-exempt interest
-// counts only in that recomputation, and the adjustments other than the
-// IRA deduction reduce the income it starts from.
-Amount PhaseOut(ira::Values& sheet, const f::Values& main, char status) {
-  const Amount total = sheet.computeAmount(ira::line1, main.amount(f::line23));
-  const Amount exempt = sheet.computeAmount(ira::line2, main.amount(f::line8b));
-  const Amount benefits = sheet.computeAmount(ira::line3, main.amount(f::line21a));
-  const Amount base = sheet.computeAmount(ira::baseAmount, BaseAmount(status, main.mark(f::line21Note)));
-  const Amount adjustments = sheet.computeAmount(ira::line6, Adjustments(main));
+// Lines 1 to 7: the income a covered person's limit is phased out by.
+// Social security benefits are taxed again as if there were no IRA
+// deduction; tax-exempt interest counts only in that recomputation, and the
+// adjustments other than the IRA deduction reduce the income it starts
+// from. `figure(line, value)` gives the value the line holds with it (a
+// line typed over keeps the user's).
+template <typename Figure>
+Amount PhaseOutIncome(const f::Values& main, char status, Figure figure) {
+  const Amount total = figure(ira::line1, main.amount(f::line23));
+  const Amount exempt = figure(ira::line2, main.amount(f::line8b));
+  const Amount benefits = figure(ira::line3, main.amount(f::line21a));
+  const Amount base = figure(ira::baseAmount, BaseAmount(status, main.mark(f::line21Note)));
+  const Amount adjustments = figure(ira::line6, Adjustments(main));
 
   Amount taxableBenefits = 0;
   Amount income = total;
@@ -91,12 +96,23 @@ Amount PhaseOut(ira::Values& sheet, const f::Values& main, char status) {
     const Amount provisional = income - adjustments + exempt + halfBenefits;
     taxableBenefits = std::min(halfBenefits, ApplyRate(notBelowZero(provisional - base), fig::kHalf));
   }
-  taxableBenefits = sheet.computeAmount(ira::line4, taxableBenefits);
-  const Amount modified = sheet.computeAmount(ira::line5, income + taxableBenefits);
-  const Amount agi = sheet.computeAmount(ira::line7, notBelowZero(modified - adjustments));
+  taxableBenefits = figure(ira::line4, taxableBenefits);
+  const Amount modified = figure(ira::line5, income + taxableBenefits);
+  return figure(ira::line7, notBelowZero(modified - adjustments));
+}
+
+// Lines 1 to 10: the limit of a covered person.
+Amount PhaseOut(ira::Values& sheet, const f::Values& main, char status) {
+  const Amount agi = PhaseOutIncome(main, status, [&sheet](forms::AmountField<ira::kFormNumber> line, Amount value) {
+    return sheet.computeAmount(line, value);
+  });
   const Amount end = sheet.computeAmount(ira::line8, PhaseOutEnd(status));
   const Amount room = sheet.computeAmount(ira::line9, notBelowZero(end - agi));
   return sheet.computeAmount(ira::line10, DeductionLimit(room));
+}
+
+bool coveredByPlan(const ira::Values& sheet) {
+  return sheet.mark(ira::coveredYou) == 'Y' || sheet.mark(ira::coveredSpouse) == 'Y';
 }
 
 // One-half of the self-employment tax of the person's Schedule SE copies.
@@ -133,6 +149,20 @@ void WriteDeductions(Amount you, Amount spouse) {
 
 }  // namespace
 
+bool IraWorksheetIncomeChanged() {
+  if (!present(ira::kFormNumber)) return false;
+  makeCopyCurrent(forms::nthCopy(ira::kFormNumber, 1));
+  const ira::Values sheet;
+  if (!coveredByPlan(sheet)) return false;
+  bool changed = false;
+  PhaseOutIncome(f::Values(), MainFilingStatus(), [&](forms::AmountField<ira::kFormNumber> line, Amount value) {
+    const Amount held = sheet.overridden(line) ? sheet.amount(line) : value;
+    changed = changed || held != sheet.amount(line);
+    return held;
+  });
+  return changed;
+}
+
 void IraDeductionWorksheet(int) {
   forms::swapValueBlock(ira::kFormNumber);
   ira::Values sheet;
@@ -141,7 +171,7 @@ void IraDeductionWorksheet(int) {
   const bool joint = status == '2';
 
   // Either spouse covered by a plan limits both.
-  const bool covered = sheet.mark(ira::coveredYou) == 'Y' || sheet.mark(ira::coveredSpouse) == 'Y';
+  const bool covered = coveredByPlan(sheet);
   Amount limit = kNoLimit;
   if (covered) {
     limit = PhaseOut(sheet, main, status);

@@ -207,7 +207,16 @@ TEST_F(DepreciationEngineTest, AcrsRatesOfTheRecoveryYear) {
       {14, "01-10-84", 600},   // 15-year real property, eighth year, January: 6 %
       {14, "07-10-84", 500},   // July: 5 %
       {14, "05-10-81", 500},   // eleventh year: 5 %
+      {15, "04-02-84", 500},   // 18-year real property, eighth year: 5 %
+      {15, "04-20-85", 500},   // seventh year, April: 5 %
+      {15, "05-05-85", 600},   // May: 6 %
+      {16, "06-01-85", 540},   // 19-year real property, seventh year, June: 5.4 %
+      {16, "12-01-85", 570},   // December: 5.7 %
+      {16, "01-20-86", 570},   // sixth year, January: 5.7 %
+      {16, "09-01-86", 610},   // September: 6.1 %
+      {16, "12-31-86", 620},   // December: 6.2 %
       {12, "07-01-85", 0},     // 5-year property is recovered
+      {13, "07-01-81", 0},     // 10-year property of 1981 too
       {13, "07-01-80", 0},     // before ACRS
   };
   for (const auto& c : cases) {
@@ -217,9 +226,8 @@ TEST_F(DepreciationEngineTest, AcrsRatesOfTheRecoveryYear) {
     EXPECT_EQ(text(a.methodText), "  ACRS");
     EXPECT_EQ(text(a.convention), "  ");
   }
-  // A class whose row lies outside the table gives nothing rather than a
-  // stray entry.
-  EXPECT_EQ(computed(asset(5, 16, "07-01-86")).rate, 0);
+  // The 19-year class keeps its life text.
+  EXPECT_EQ(text(computed(asset(5, 16, "07-01-86")).life), "  19");
 }
 
 TEST_F(DepreciationEngineTest, EdgeCasesOfTheRules) {

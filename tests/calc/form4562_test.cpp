@@ -15,6 +15,7 @@
 #include "fields/schA.h"
 #include "fields/schC.h"
 #include "fields/schE.h"
+#include "fields/schERent.h"
 #include "fields/schF.h"
 
 namespace calctest {
@@ -239,6 +240,56 @@ TEST_F(Form4562Test, ScheduleAScheduleFAndForm4835ReadTheirForms4562) {
   leave(forms::nthCopy(d::kFormNumber, 1));
   edit(itemized);
   EXPECT_EQ(forms::schA::Values().amount(forms::schA::line20c), 0);
+}
+
+// Rental buildings of 1984 to 1986 on ACRS: the 1991 percentage of the
+// published tables by the month placed in service (18-year real property
+// after March 15, 1984 and before May 9, 1985; 19-year after May 8, 1985),
+// on Form 4562's other depreciation, on the property's line 20 and on Form
+// 1040 line 18.
+TEST_F(Form4562Test, AcrsRealPropertyOfEachPlacementYearAndMonth) {
+  namespace re = forms::schERent;
+  constexpr int16_t k18Year = 15, k19Year = 16, kAcrs = 5;
+  constexpr Amount kCost = 10000000, kRents = 2000000;
+  const struct {
+    int16_t classCode;
+    const char* placed;
+    int hundredthsOfPercent;  // the table's 1991 percentage
+  } cases[] = {
+      {k18Year, "03-20-84", 500},  // 8th recovery year
+      {k18Year, "10-01-84", 500},
+      {k18Year, "04-30-85", 500},  // 7th recovery year, April
+      {k18Year, "05-08-85", 600},  // May
+      {k19Year, "05-09-85", 540},  // 7th recovery year, May
+      {k19Year, "08-15-85", 550},  // August
+      {k19Year, "02-01-86", 570},  // 6th recovery year, February
+      {k19Year, "06-30-86", 600},  // June
+      {k19Year, "11-11-86", 620},  // November
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.placed) + (c.classCode == k18Year ? " 18-year" : " 19-year"));
+    fresh();
+    form1040().setMark(f::filingStatus, '1');
+    const int rental = supportOf(0, f::line18Rental.index);
+    re::Values().setAmount(re::line3A, kRents);
+    leave(rental);
+    depreciation = supportOf(rental, re::line20A.index);
+    leave(depreciation);
+    const int sheet = enterAsset({.description = "Building", .placed = c.placed, .classCode = c.classCode,
+                                  .method = kAcrs, .cost = kCost});
+    showMain();
+
+    const Amount expected = kCost / 10000 * c.hundredthsOfPercent;
+    edit(sheet);
+    EXPECT_EQ(d::Values().amount(d::rate), c.hundredthsOfPercent);
+    EXPECT_EQ(d::Values().text(d::methodText), "  ACRS");
+    EXPECT_EQ(form4562().amount(r::line16), expected);
+    EXPECT_EQ(form4562().amount(r::line20), expected);
+    edit(rental);
+    EXPECT_EQ(re::Values().amount(re::line20A), expected);
+    EXPECT_EQ(re::Values().amount(re::line22A), kRents - expected);
+    EXPECT_EQ(form1040().amount(f::line18), kRents - expected);
+  }
 }
 
 TEST_F(Form4562Test, Form6251ReadsTheAlternativeDepreciationDifferences) {

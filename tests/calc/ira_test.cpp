@@ -72,6 +72,45 @@ TEST_F(IraTest, ACoveredPersonsDeductionIsPhasedOutOverTenThousandDollars) {
   }
 }
 
+// The worksheet reads the total income the main form figures after it: new
+// wages reach the deduction in the recalculation that follows them.
+TEST_F(IraTest, NewWagesReachTheDeductionInOneRecalculation) {
+  namespace a = forms::f1040A;
+  const struct {
+    const char* what;
+    bool shortForm;
+    Amount dependentCare;  // taxable benefits, without Form 2441: added to line 7
+    Amount limitBefore, limitAfter;
+  } cases[] = {
+      {"Form 1040", false, 0, 140000, 100000},  // $7,000, then $5,000 left of the range
+      {"Form 1040, benefits", false, 100000, 120000, 80000},
+      {"Form 1040A", true, 0, 140000, 100000},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    fresh();
+    if (c.shortForm) onForm1040A();
+    form1040().setMark(f::filingStatus, '1');
+    const int w2 = enterW2({.wages = 2800000, .dependentCare = c.dependentCare});
+    const int copy = supportOf(0, c.shortForm ? a::line15a.index : f::line24a.index);
+    sheet().setMark(ira::coveredYou, 'Y');
+    sheet().setAmount(ira::contribYou, 200000);
+    leave(copy);
+    showMain();
+    const auto deduction = [&] {
+      return c.shortForm ? form1040AValues().amount(a::line15a) : form1040().amount(f::line24a);
+    };
+    const auto agi = [&] { return c.shortForm ? form1040AValues().amount(a::line16) : form1040().amount(f::line31); };
+    EXPECT_EQ(deduction(), c.limitBefore);
+
+    edit(w2);
+    forms::w2::Values().setAmount(forms::w2::box10Wages, 3000000);
+    leave(w2);
+    EXPECT_EQ(deduction(), c.limitAfter);
+    EXPECT_EQ(agi(), 3000000 + c.dependentCare - c.limitAfter);
+  }
+}
+
 TEST_F(IraTest, CompensationContributionsAndTheSpousalLimit) {
   struct Case {
     const char* name;

@@ -8,6 +8,7 @@
 #include "entered_forms_fixture.h"
 #include "fields/f4835.h"
 #include "fields/f8582.h"
+#include "fields/iraWs.h"
 #include "fields/schE.h"
 #include "fields/schEPart.h"
 #include "fields/schERent.h"
@@ -289,6 +290,65 @@ TEST_F(PassiveActivitiesTest, SummaryPageCombinesEstatesRemicsAndFarmRental) {
   EXPECT_EQ(schedule.amount(e::line40), 1050000);
   EXPECT_EQ(form8582().amount(l::line2b), 500000);
   EXPECT_EQ(form1040().amount(f::line18), 1050000);
+}
+
+}  // namespace
+}  // namespace calctest
+
+namespace calctest {
+namespace {
+
+// Form 8582 runs before the main form's income is complete, and the IRA
+// deduction worksheet before its adjustments and line 23: new wages reach
+// both in the same recalculation, whether the W-2 is left or F4 is pressed.
+TEST_F(PassiveActivitiesTest, NewWagesReachForm8582AndTheIraWorksheetInOneRecalculation) {
+  namespace ira = forms::iraWs;
+  struct Figures {
+    Amount line6, line9, line18, line23, line24a, line31, line37, line38;
+    bool operator==(const Figures&) const = default;
+  };
+  const auto figures = [] {
+    const l::Values allowance = form8582();
+    const f::Values main = form1040();
+    return Figures{allowance.amount(l::line6), allowance.amount(l::line9), main.amount(f::line18),
+                   main.amount(f::line23),     main.amount(f::line24a),  main.amount(f::line31),
+                   main.amount(f::line37),     main.amount(f::line38)};
+  };
+  for (const bool pressF4 : {false, true}) {
+    SCOPED_TRACE(pressF4 ? "F4" : "leaving the W-2");
+    fresh();
+    form1040().setMark(f::filingStatus, '1');
+    const int w2 = enterW2({.wages = 11500000});
+    // A $70,000 loss of a property that is not passive, a $20,000 loss of a
+    // rental with active participation.
+    rentalPage({{'N', 'Y', 0, 7000000}, {'Y', 'Y', 0, 2000000}});
+    const int worksheet = supportOf(0, f::line24a.index);
+    ira::Values().setMark(ira::coveredYou, 'Y');
+    ira::Values().setAmount(ira::contribYou, 200000);
+    leave(worksheet);
+    showMain();
+    // $115,000: an allowance of $17,500; income of $27,500 leaves $7,500
+    // of the phase-out range: $1,500 deductible.
+    EXPECT_EQ(form8582().amount(l::line9), 1750000);
+    EXPECT_EQ(form1040().amount(f::line24a), 150000);
+
+    edit(w2);
+    forms::w2::Values().setAmount(forms::w2::box10Wages, 11800000);
+    if (pressF4)
+      calc::RecalculateReturn();
+    else
+      leave(w2);
+    // $118,000: $16,000 allowed, income $32,000, $600 deductible.
+    const Figures once = figures();
+    EXPECT_EQ(once.line6, 11800000);
+    EXPECT_EQ(once.line9, 1600000);
+    EXPECT_EQ(once.line18, -7000000 - 1600000);
+    EXPECT_EQ(once.line23, 11800000 - 8600000);
+    EXPECT_EQ(once.line24a, 60000);
+    EXPECT_EQ(once.line31, 3200000 - 60000);
+    calc::RecalculateReturn();
+    EXPECT_TRUE(figures() == once) << "a second recalculation changed the return";
+  }
 }
 
 }  // namespace

@@ -81,4 +81,21 @@ TEST(PassiveActivities, ANonpassiveRentalLossIsDeductedInFull) {
   EXPECT_TRUE(contains(lineOf(result, 0, "18  Rents, royalties, partnerships"), "-30000.00")) << result.screens[0];
 }
 
+// A cottage the owner also used: $6,000 of rents, $4,000 of mortgage
+// interest and $6,000 of repairs (rental page 2), rented 90 days and used 30
+// (page 3). A home: 75 % of the expenses, the repairs only up to the $3,000
+// the rent leaves after the interest; nothing reaches Form 1040 line 18.
+TEST(PassiveActivities, AHomeRentedOutDeductsNoMoreThanItsRent) {
+  ProgramDirectory dir;
+  const std::string cottage = "COTTAGE<ENTER><DOWN><DOWN>N<DOWN>N<DOWN>Y<DOWN>6000<ENTER>";
+  const std::string expenses = "<PGDN><DOWN><DOWN><DOWN><DOWN><DOWN><DOWN>4000<ENTER><DOWN><DOWN>6000<ENTER>";
+  const std::string days = "<PGDN>90<ENTER><DOWN>30<ENTER>";
+  const auto result = dir.run(kWages + kRentalPage + cottage + expenses + days + "<F4><DUMP><ESC><DUMP>");
+  ASSERT_GE(result.screens.size(), 2u);
+  EXPECT_TRUE(contains(lineOf(result, 0, "19  Add lines 5-18"), "6000.00")) << result.screens[0];
+  EXPECT_TRUE(contains(lineOf(result, 0, "21  Total expenses"), "6000.00")) << result.screens[0];
+  EXPECT_FALSE(contains(lineOf(result, 0, "22  Income or (loss)"), ".00")) << "line 22 is 0: " << result.screens[0];
+  EXPECT_TRUE(contains(lineOf(result, 1, "23  Add lines 7 through 22"), "120000.00")) << result.screens[1];
+}
+
 }  // namespace
