@@ -46,7 +46,7 @@ TEST(PrintSources, EveryShippedSourceCompilesIntoItsPrintFiles) {
     EXPECT_NE(bytes.find("//2"), std::string::npos) << name << " has a data-only section";
   }
   EXPECT_GE(printSources, 9);
-  for (const char* name : {"1040.P91", "DOT1040.P91", "SCHA.P91", "SCHB.P91", "SCHC.P91", "SCHD.P91", "SE1.P91",
+  for (const char* name : {"1040.P91", "DOT1040.P91", "DOT1040A.P91", "SCHA.P91", "SCHB.P91", "SCHC.P91", "SCHD.P91", "SE1.P91",
                            "SE2.P91", "W2.P91", "DEPS.P91"})
     EXPECT_TRUE(c.dataFiles.count(name)) << name;
 }
