@@ -131,6 +131,8 @@ TEST(PrintSources, RefusalsNameTheFileAndLine) {
        "upper-case letters or digits"},
       {"two pages with one image", "print SCHB\nform 3\npage 1 overlay SCHB1\n|x\nend\npage 2 overlay SCHB1\n|y\nend\n",
        6, "the image of page 1 already"},
+      {"an entry left of the laser columns", "print SCHB\nform 3\npage 1 overlay SCHB1\n|\n: interest1\nend\n", 5,
+       "prints at column 3 in laser style"},
   };
   for (const Case& c : cases) {
     kevdata::Diagnostics diag;

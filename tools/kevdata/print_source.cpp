@@ -99,6 +99,9 @@ int printedWidth(char kind, int width) {
 
 enum class PlacementKind { Field, CheckBox, Item, Code };
 
+// The first column an entry of a page with a form image can print at.
+constexpr int kFirstLaserColumn = 3;
+
 struct Placement {
   SourcePos pos;
   PlacementKind kind = PlacementKind::Field;
@@ -467,8 +470,21 @@ class PrintSourceCompiler {
         if (!p.overlay.empty() && pages_[k].overlay == p.overlay)
           err(p.pos, "the overlay " + p.overlay + " is the image of page " + std::to_string(pages_[k].number) +
                          " already");
-      for (Row& r : p.rows) checkRow(r);
+      for (Row& r : p.rows) {
+        checkRow(r);
+        if (!p.overlay.empty()) checkLaserColumns(r);
+      }
     }
+  }
+
+  // Laser style prints the entries two columns left of the draft, onto the
+  // image; an entry in column 1 or 2 would land in column 3 instead.
+  void checkLaserColumns(const Row& r) {
+    for (const Placement& p : r.placements)
+      if (p.kind != PlacementKind::Code && p.column < kFirstLaserColumn)
+        err(p.pos, "the entry at column " + std::to_string(p.column) + " of a page with an overlay prints at column " +
+                       std::to_string(kFirstLaserColumn) + " in laser style; place it from column " +
+                       std::to_string(kFirstLaserColumn));
   }
 
   void checkRow(Row& r) {
