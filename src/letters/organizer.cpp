@@ -56,15 +56,6 @@ LetterData organizerLetterData() {
   return d;
 }
 
-bool readWholeFile(const std::string& path, std::vector<uint8_t>& bytes) {
-  const platform::dos::Handle h = platform::dos::open(path, platform::dos::Access::Read);
-  if (h < 0) return false;
-  char buffer[4096];
-  for (int n; (n = platform::dos::read(h, buffer, int(sizeof buffer))) > 0;) bytes.insert(bytes.end(), buffer, buffer + n);
-  platform::dos::close(h);
-  return true;
-}
-
 // A key typed while the organizer prints: Esc ends the copy, others are
 // read and dropped.
 bool escapePressed() {
@@ -162,7 +153,7 @@ void PrintOrganizer() {
   const int copies = print::runCopies();
   for (int copy = 0; copy < copies; ++copy) {
     std::vector<uint8_t> bytes;
-    if (!readWholeFile(kOrganizerFileName, bytes)) return;
+    if (!platform::dos::readWholeFile(kOrganizerFileName, bytes)) return;
     // The organizer is plain text in the line buffer, whatever the forms
     // before it printed in.
     print::setStyles(print::kDraft);
