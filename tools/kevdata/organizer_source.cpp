@@ -6,8 +6,8 @@
 #include <map>
 #include <vector>
 
-#include "kevdata/cp437.h"
 #include "kevdata/letter_sections.h"
+#include "kevdata/picture_rows.h"
 #include "kevdata/print_source.h"
 
 namespace kevdata {
@@ -136,29 +136,10 @@ class OrganizerCompiler {
   }
 
   void pictureRow(const SourcePos& pos, const std::string& line) {
-    auto cps = decodeUtf8(line.substr(1));
-    if (!cps) {
-      err(pos, "the picture row is not valid UTF-8");
-      return;
-    }
-    std::u32string cells = *cps;
-    if (cells.size() == kColumns + 1 && cells.back() == U'|') cells.pop_back();
-    if (cells.size() > size_t(kColumns)) {
-      err(pos, "a printed row holds 80 columns; this one has " + std::to_string(cells.size()));
-      cells.resize(kColumns);
-    }
     Row row;
     row.pos = pos;
-    row.cells.assign(kColumns, ' ');
-    for (size_t i = 0; i < cells.size(); ++i) {
-      const auto b = unicodeToCp437(cells[i]);
-      if (!b || !((*b >= 32 && *b <= 126) || (*b >= 176 && *b <= 219))) {
-        err(pos, "column " + std::to_string(i + 1) + " holds a character the organizer cannot print");
-        continue;
-      }
-      row.cells[i] = *b;
-    }
-    pages_.back().rows.push_back(std::move(row));
+    row.cells = pictureCells(pos, line, "the organizer", diag_);
+    if (!row.cells.empty()) pages_.back().rows.push_back(std::move(row));
   }
 
   void placementRow(const SourcePos& pos, const std::string& line) {
@@ -167,17 +148,7 @@ class OrganizerCompiler {
       err(pos, "a placement row follows the picture row it places on");
       return;
     }
-    const std::string marks = line.substr(1);
-    for (size_t i = 0; i < marks.size();) {
-      if (marks[i] == ' ') {
-        ++i;
-        continue;
-      }
-      size_t e = i;
-      while (e < marks.size() && marks[e] != ' ') ++e;
-      mark(pos, int(i) + 1, marks.substr(i, e - i), page.rows.back());
-      i = e;
-    }
+    for (const PlacedToken& t : placementTokens(line)) mark(pos, t.column, t.token, page.rows.back());
   }
 
   void mark(const SourcePos& pos, int column, const std::string& token, Row& row) {

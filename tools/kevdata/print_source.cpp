@@ -7,8 +7,8 @@
 #include <filesystem>
 #include <optional>
 
-#include "kevdata/cp437.h"
 #include "kevdata/laser_overlay.h"
+#include "kevdata/picture_rows.h"
 
 namespace kevdata {
 namespace {
@@ -82,8 +82,6 @@ std::optional<int> number(const std::string& s) {
 
 // What a picture cell may print through the line buffer: the plain
 // characters and the box characters below the command bytes.
-bool isPrintableByte(uint8_t b) { return (b >= 32 && b <= 126) || (b >= 176 && b <= 219); }
-
 // Columns a field's printed value takes (amounts gain a column for their
 // thousands separators).
 int printedWidth(char kind, int width) {
@@ -274,31 +272,10 @@ class PrintSourceCompiler {
   }
 
   void pictureRow(const SourcePos& pos, const std::string& line) {
-    Page& page = pages_.back();
-    auto cps = decodeUtf8(line.substr(1));
-    if (!cps) {
-      err(pos, "the picture row is not valid UTF-8");
-      return;
-    }
-    std::u32string cells = *cps;
-    // A closing '|' in column 81 is the frame of the drawing.
-    if (cells.size() == kColumns + 1 && cells.back() == U'|') cells.pop_back();
-    if (cells.size() > size_t(kColumns)) {
-      err(pos, "a printed row holds 80 columns; this one has " + std::to_string(cells.size()));
-      cells.resize(kColumns);
-    }
     Row row;
     row.pos = pos;
-    row.cells.assign(kColumns, ' ');
-    for (size_t i = 0; i < cells.size(); ++i) {
-      const auto b = unicodeToCp437(cells[i]);
-      if (!b || !isPrintableByte(*b)) {
-        err(pos, "column " + std::to_string(i + 1) + " holds a character the print file cannot print");
-        continue;
-      }
-      row.cells[i] = *b;
-    }
-    page.rows.push_back(std::move(row));
+    row.cells = pictureCells(pos, line, "the print file", diag_);
+    if (!row.cells.empty()) pages_.back().rows.push_back(std::move(row));
   }
 
   void layerLine(const SourcePos& pos, const std::string& line) {
@@ -307,17 +284,7 @@ class PrintSourceCompiler {
       err(pos, "a placement row follows the picture row it places on");
       return;
     }
-    const std::string marks = line.substr(1);
-    for (size_t i = 0; i < marks.size();) {
-      if (marks[i] == ' ') {
-        ++i;
-        continue;
-      }
-      size_t e = i;
-      while (e < marks.size() && marks[e] != ' ') ++e;
-      placement(pos, int(i) + 1, marks.substr(i, e - i), page.rows.back());
-      i = e;
-    }
+    for (const PlacedToken& t : placementTokens(line)) placement(pos, t.column, t.token, page.rows.back());
   }
 
   void placement(const SourcePos& pos, int column, const std::string& token, Row& row) {
