@@ -95,7 +95,14 @@ void ElderlyCredit(const CreditLines<Form>& l) {
     form.computeAmount(l.threshold, box->threshold);
   }
   const Amount initial = form.amount(l.line10);
-  const Amount disability = form.computeAmount(l.line11, DisabilityIncome(form.mark(l.box6) == 'X'));
+  // Only a box of someone under 65 and retired on disability limits the
+  // amount by the disability income (boxes 2, 4, 5, 6 and 9).
+  const auto checked = [&](forms::MarkField<Form> box) { return form.mark(box) == 'X'; };
+  const bool anyBox = checked(l.box1) || checked(l.box2) || checked(l.box3) || checked(l.box4) || checked(l.box5) ||
+                      checked(l.box6) || checked(l.box7) || checked(l.box8) || checked(l.box9);
+  const bool disabledBox = checked(l.box2) || checked(l.box4) || checked(l.box5) || checked(l.box6) || checked(l.box9);
+  const Amount disability =
+      form.computeAmount(l.line11, anyBox && !disabledBox ? 0 : DisabilityIncome(checked(l.box6)));
   const Amount base = form.computeAmount(l.line12, disability > 0 ? std::min(initial, disability) : initial);
 
   // Nontaxable social security benefits and pensions.
