@@ -64,11 +64,12 @@ Amount PhaseOutEnd(char status) {
   return fig::kIraPhaseOutEndOther;
 }
 
-// 20 % of the room below the end of the phase-out: at least $200, else
-// rounded up to the next $10; the full $2,000 from $10,000 of room on.
-Amount DeductionLimit(Amount room) {
-  if (room >= fig::kIraPhaseOutRange) return fig::kIraLimit;
-  const Amount limit = ApplyRate(room, fig::kIraPhaseOutRate);
+// The share of the room below the end of the phase-out (20 % of it for
+// one IRA, 22.5 % for the spousal limit): at least $200, else rounded up
+// to the next $10; the full limit from $10,000 of room on.
+Amount PhasedOutLimit(Amount room, Amount full, Rate share) {
+  if (room >= fig::kIraPhaseOutRange) return full;
+  const Amount limit = ApplyRate(room, share);
   if (limit <= 0) return 0;
   if (limit < fig::kIraMinimumLimit) return fig::kIraMinimumLimit;
   return (limit + fig::kIraLimitRounding - 1) / fig::kIraLimitRounding * fig::kIraLimitRounding;
@@ -108,7 +109,7 @@ Amount PhaseOut(ira::Values& sheet, const f::Values& main, char status) {
   });
   const Amount end = sheet.computeAmount(ira::line8, PhaseOutEnd(status));
   const Amount room = sheet.computeAmount(ira::line9, notBelowZero(end - agi));
-  return sheet.computeAmount(ira::line10, DeductionLimit(room));
+  return sheet.computeAmount(ira::line10, PhasedOutLimit(room, fig::kIraLimit, fig::kIraPhaseOutRate));
 }
 
 bool coveredByPlan(const ira::Values& sheet) {
@@ -189,12 +190,16 @@ void IraDeductionWorksheet(int) {
       ira::line13Spouse, joint ? std::min(sheet.amount(ira::contribSpouse), fig::kIraLimit) : 0);
 
   const Amount deductYou = sheet.computeAmount(ira::deductYou, std::min({compYou, contribYou, limit}));
-  // A spouse without compensation shares the taxpayer's: $2,250 for both.
+  // A spouse without compensation shares the taxpayer's: $2,250 for both,
+  // phased out like the taxpayer's own limit when a plan covers either.
   const bool spousal = joint && compSpouse <= 0;
   sheet.setMark(ira::spousal, spousal ? 'Y' : 'N');
   Amount spouseMost = compSpouse;
   if (spousal) {
-    const Amount combined = sheet.computeAmount(ira::line14, fig::kSpousalIraLimit);
+    const Amount spousalLimit =
+        covered ? PhasedOutLimit(sheet.amount(ira::line9), fig::kSpousalIraLimit, fig::kSpousalIraPhaseOutRate)
+                : fig::kSpousalIraLimit;
+    const Amount combined = sheet.computeAmount(ira::line14, spousalLimit);
     spouseMost = notBelowZero(std::min(combined, compYou) - deductYou);
   } else {
     sheet.computeAmount(ira::line14, 0);
