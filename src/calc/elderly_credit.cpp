@@ -68,19 +68,19 @@ std::optional<BoxFigures> figuresOfBox(const forms::FormValues<Form>& form, cons
   return std::nullopt;
 }
 
-// The taxable amounts of the W-2P copies flagged as disability income; with
-// box 6, $5,000 more when such a copy is of the spouse under 65.
+// The taxable amounts of the W-2P copies flagged as disability income. With
+// box 6 only the spouse under 65 has disability income, and $5,000 is added
+// to it for the spouse who is 65.
 Amount DisabilityIncome(bool box6) {
   const f::Values main;
   Amount total = 0;
-  bool under65 = false;
   for (int k = 1, n = copiesOf(forms::w2p::kFormNumber, s::w2pTaxableCount); k <= n; ++k) {
     if (copyMark(s::w2pDisability, k) != 'Y') continue;
-    total += copyAmount(s::w2pTaxable, k);
     const auto box65 = copyMark(s::w2pOwner, k) == '1' ? f::line33aYou65 : f::line33aSpouse65;
-    if (main.mark(box65) != 'X') under65 = true;
+    if (box6 && main.mark(box65) == 'X') continue;
+    total += copyAmount(s::w2pTaxable, k);
   }
-  if (box6 && under65) total += fig::kElderlyDisabledSpouseAddition;
+  if (box6) total += fig::kElderlyDisabledSpouseAddition;
   return total;
 }
 

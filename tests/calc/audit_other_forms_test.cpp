@@ -62,26 +62,30 @@ TEST_F(AuditOtherFormsTest, Form4255UnusedCreditReducesTheRecapture) {
 }
 
 // Schedule R line 11: disability income limits the initial amount only for
-// the boxes of someone under 65 retired on disability (2, 4, 5, 6, 9).
+// the boxes of someone under 65 retired on disability (2, 4, 5, 6, 9); with
+// box 6 it is the disability income of the spouse under 65 and $5,000.
 TEST_F(AuditOtherFormsTest, ScheduleRDisabilityIncomeOnlyForTheDisabledBoxes) {
   namespace r = forms::schR;
   const struct {
     const char* name;
     char status;
     forms::MarkField<r::kFormNumber> box;
-    bool at65;
+    bool you65, spouse65;
     Amount line11, line12;
   } cases[] = {
-      {"box 1, single and 65", '1', r::box1, true, 0, 500000},
-      {"box 3, both 65", '2', r::box3, true, 0, 750000},
-      {"box 2, single and disabled", '1', r::box2, false, 200000, 200000},
+      {"box 1, single and 65", '1', r::box1, true, false, 0, 500000},
+      {"box 3, both 65", '2', r::box3, true, true, 0, 750000},
+      {"box 2, single and disabled", '1', r::box2, false, false, 200000, 200000},
+      // The pension is the 65-year-old's: the disabled spouse has only the
+      // $5,000 added for the one who is 65.
+      {"box 6, one 65, one disabled", '2', r::box6, true, false, 500000, 500000},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     fresh();
     form1040().setMark(f::filingStatus, c.status);
-    if (c.at65) form1040().setMark(f::line33aYou65, 'X');
-    if (c.status == '2') form1040().setMark(f::line33aSpouse65, 'X');
+    if (c.you65) form1040().setMark(f::line33aYou65, 'X');
+    if (c.spouse65) form1040().setMark(f::line33aSpouse65, 'X');
     // A pension the payer reported as disability income, fully taxable.
     const int pension = supportOf(0, f::line17a.index);
     forms::w2p::Values w2p;

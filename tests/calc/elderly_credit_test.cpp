@@ -135,8 +135,10 @@ TEST_F(ElderlyCreditTest, DisabilityIncomeLimitsTheAmountOfADisabledPerson) {
       {"box 2", '1', r::box2, '1', 400000, 400000, 400000},
       // The taxpayer is 65, the spouse under 65 and disabled: $5,000 more.
       {"box 6", '2', r::box6, '2', 100000, 600000, 600000},
-      // The flagged pension is the taxpayer's, who is 65: nothing is added.
-      {"box 6, pension of the one who is 65", '2', r::box6, '1', 100000, 100000, 100000},
+      // The flagged pension is the taxpayer's, who is 65: it is no
+      // disability income, and the spouse under 65 has none besides the
+      // $5,000.
+      {"box 6, pension of the one who is 65", '2', r::box6, '1', 100000, 500000, 500000},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
