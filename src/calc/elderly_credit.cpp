@@ -103,7 +103,10 @@ void ElderlyCredit(const CreditLines<Form>& l) {
   const bool disabledBox = checked(l.box2) || checked(l.box4) || checked(l.box5) || checked(l.box6) || checked(l.box9);
   const Amount disability =
       form.computeAmount(l.line11, anyBox && !disabledBox ? 0 : DisabilityIncome(checked(l.box6)));
-  const Amount base = form.computeAmount(l.line12, disability > 0 ? std::min(initial, disability) : initial);
+  // Under 65, the credit is only for the disability income; without a box
+  // the income the user gave limits the amount.
+  const bool limited = disabledBox || (!anyBox && disability > 0);
+  const Amount base = form.computeAmount(l.line12, limited ? std::min(initial, disability) : initial);
 
   // Nontaxable social security benefits and pensions.
   const Amount benefits =

@@ -80,6 +80,17 @@ TEST_F(AuditOtherFormsTest, ScheduleRDisabilityIncomeOnlyForTheDisabledBoxes) {
       // $5,000 added for the one who is 65.
       {"box 6, one 65, one disabled", '2', r::box6, true, false, 500000, 500000},
   };
+  // Disabled without disability income: no credit.
+  fresh();
+  form1040().setMark(f::filingStatus, '1');
+  enterW2({.wages = 200000});
+  const int disabled = supportOf(0, f::line42.index);
+  r::Values().setMark(r::box2, 'X');
+  leave(disabled);
+  showMain();
+  EXPECT_EQ(firstCopy<r::kFormNumber>().amount(r::line11), 0);
+  EXPECT_EQ(firstCopy<r::kFormNumber>().amount(r::line12), 0);
+
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     fresh();
