@@ -24,11 +24,9 @@ namespace f = forms::f1040;
 namespace s = summary;
 
 // The lines read from the main form are in the same places on Form 1040A
-// (lines 13a, 13b, 11a, 11b, 16 and the 17a boxes).
+// (lines 13a, 13b, 16 and the 17a boxes).
 static_assert(f::line21a.place.offset == forms::f1040A::line13a.place.offset &&
               f::line21b.place.offset == forms::f1040A::line13b.place.offset &&
-              f::line17a.place.offset == forms::f1040A::line11a.place.offset &&
-              f::line17b.place.offset == forms::f1040A::line11b.place.offset &&
               f::line31.place.offset == forms::f1040A::line16.place.offset &&
               f::line33aYou65.place.offset == forms::f1040A::line17aYou65.place.offset &&
               f::line33aSpouse65.place.offset == forms::f1040A::line17aSpouse65.place.offset);
@@ -111,8 +109,9 @@ void ElderlyCredit(const CreditLines<Form>& l) {
   // Nontaxable social security benefits and pensions.
   const Amount benefits =
       form.computeAmount(l.line13a, notBelowZero(main.amount(f::line21a) - main.amount(f::line21b)));
-  const Amount pensions =
-      form.computeAmount(l.line13b, notBelowZero(main.amount(f::line17a) - main.amount(f::line17b)));
+  // Only pensions excluded by other law (veterans' pensions) count, which the
+  // user enters; the part of line 17a that is a return of cost never does.
+  const Amount pensions = form.computeAmount(l.line13b, 0);
   const Amount nontaxable = form.computeAmount(l.line13c, benefits + pensions);
 
   // One-half of the AGI above the threshold.
