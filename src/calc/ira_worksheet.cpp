@@ -125,13 +125,16 @@ Amount HalfSelfEmploymentTax(int person) {
 }
 
 // Wages and self-employment earnings (a loss counts as none), less one-half
-// of the self-employment tax and the Keogh and SEP deduction.
-Amount Compensation(const f::Values& main, int person) {
+// of the self-employment tax and the Keogh and SEP deduction; taxable
+// alimony is compensation too, the taxpayer's unless the return is joint
+// (where the line does not say whose it is and the user enters it).
+Amount Compensation(const f::Values& main, int person, bool joint) {
   const bool you = person == kTaxpayer;
   const Amount wages = main.amount(you ? f::w2WagesYou : f::w2WagesSpouse);
   const Amount keogh = onForm1040() ? main.amount(you ? f::keoghYou : f::keoghSpouse) : 0;
-  return notBelowZero(wages + notBelowZero(mainFormTotals().selfEmployment[person]) - HalfSelfEmploymentTax(person) -
-                      keogh);
+  const Amount alimony = onForm1040() && you && !joint ? notBelowZero(main.amount(f::line11)) : 0;
+  return notBelowZero(wages + alimony + notBelowZero(mainFormTotals().selfEmployment[person]) -
+                      HalfSelfEmploymentTax(person) - keogh);
 }
 
 // The deductions go to the main form the return has; line 24a (15a) is the
@@ -183,8 +186,8 @@ void IraDeductionWorksheet(int) {
     sheet.computeAmount(ira::line10, fig::kIraLimit);
   }
 
-  const Amount compYou = sheet.computeAmount(ira::compYou, Compensation(main, kTaxpayer));
-  const Amount compSpouse = sheet.computeAmount(ira::compSpouse, joint ? Compensation(main, kSpouse) : 0);
+  const Amount compYou = sheet.computeAmount(ira::compYou, Compensation(main, kTaxpayer, joint));
+  const Amount compSpouse = sheet.computeAmount(ira::compSpouse, joint ? Compensation(main, kSpouse, joint) : 0);
   const Amount contribYou = sheet.computeAmount(ira::line13You, std::min(sheet.amount(ira::contribYou), fig::kIraLimit));
   const Amount contribSpouse = sheet.computeAmount(
       ira::line13Spouse, joint ? std::min(sheet.amount(ira::contribSpouse), fig::kIraLimit) : 0);

@@ -209,6 +209,24 @@ TEST_F(AuditOtherFormsTest, CasualtyResultsReachForm4797InTheirPart) {
   EXPECT_EQ(form1040().amount(f::line13), 500000);
 }
 
+// Taxable alimony is compensation for an IRA: someone living on alimony
+// alone deducts the contribution.
+TEST_F(AuditOtherFormsTest, AlimonyIsCompensationForAnIra) {
+  namespace ira = forms::iraWs;
+  form1040().setMark(f::filingStatus, '1');
+  form1040().setAmount(f::line11, 1200000);
+  const int copy = supportOf(0, f::line24a.index);
+  ira::Values sheet;
+  sheet.setMark(ira::coveredYou, 'N');
+  sheet.setMark(ira::coveredSpouse, 'N');
+  sheet.setAmount(ira::contribYou, 200000);
+  leave(copy);
+  showMain();
+  EXPECT_EQ(firstCopy<ira::kFormNumber>().amount(ira::compYou), 1200000);
+  EXPECT_EQ(form1040().amount(f::line24a), 200000);
+  EXPECT_EQ(form1040().amount(f::line31), 1000000);
+}
+
 // Long-term means held more than one year: a sale on the anniversary of the
 // purchase is short-term, one a day later long-term.
 TEST_F(AuditOtherFormsTest, HeldMoreThanAYearStartsTheDayAfterTheAnniversary) {
