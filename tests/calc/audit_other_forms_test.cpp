@@ -24,7 +24,7 @@ class AuditOtherFormsTest : public EnteredFormsTest {
   // The first copy of `Form`, current for reading.
   template <int Form>
   static forms::FormValues<Form> firstCopy() {
-    edit(forms::nthCopy(Form, 1));
+    calc::makeCopyCurrent(forms::nthCopy(Form, 1));
     return {};
   }
 };
