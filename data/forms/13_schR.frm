@@ -50,7 +50,7 @@ screen 3
 |  11  Taxable disability income ............. C  ____________
 |  12  Smaller of line 10 or line 11 (line 10 if none) ....... C  ____________
 |  13a Nontaxable social security benefits ... C  ____________
-|  13b Nontaxable pensions and annuities ..... C  ____________
+|  13b Veterans' and other excluded pensions . C  ____________
 |  13c Add lines 13a and 13b ................. C  ____________
 |      Adjusted gross income ................. C  ____________
 |      Threshold: $7,500, $10,000 or $5,000 .. C  ____________

@@ -26,7 +26,7 @@ screen 3
 |                                                                                |
 |   12 Add the amounts on line 11, columns A through D ........ C  ____________  |
 |   13 Portion of original credit not used to offset tax ......    ____________  |
-|   14 Add lines 12 and 13 .................................... C  ____________  |
+|   14 Line 12 minus line 13 (not below zero) ................. C  ____________  |
 |   15 Recapture of other credits .............................    ____________  |
 |   16 Total increase in tax (Form 1040 line 49) .............. C  ____________  |
 end
@@ -81,6 +81,6 @@ fields
   47  line11D      $ 10  PC    -    -   240       recapture (line 7 times line 10), column D
   48  line12       $ 12  PC    -    -   244       total recapture of the properties
   49  line13       $ 12  -     -    -   248       entered adjustment amount
-  50  line14       $ 12  PC    -    -   252       line 12 plus line 13
+  50  line14       $ 12  PC    -    -   252       line 12 minus line 13, not below zero
   51  line15       $ 12  -     -    -   256       further entered recapture amount
   52  line16       $ 12  PEC   -    -   main:172  recapture tax, Form 1040 line 49

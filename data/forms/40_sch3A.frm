@@ -47,7 +47,7 @@ screen 3
 |   11 Taxable disability income .............................. C  ____________  |
 |   12 Line 10, or the smaller of line 10 or 11 ............... C  ____________  |
 |  13a Nontaxable social security benefits .................... C  ____________  |
-|  13b Nontaxable pensions and annuities ...................... C  ____________  |
+|  13b Veterans' and other pensions excluded by law ........... C  ____________  |
 |  13c Add lines 13a and 13b .................................. C  ____________  |
 |      Adjusted gross income .................................. C  ____________  |
 |      AGI threshold ($7,500, $10,000 or $5,000) .............. C  ____________  |

@@ -83,9 +83,10 @@ void Form4255(int) {
     total += form.computeAmount(c.recapture, ApplyRate(credit, form.amount(c.recapturePercentage)));
   }
   const Amount line12 = form.computeAmount(r::line12, total);
-  form.computeAmount(r::line14, form.amount(r::line13) + line12);
+  // The part of the original credit that never offset tax is not taken back.
+  const Amount line14 = form.computeAmount(r::line14, notBelowZero(line12 - form.amount(r::line13)));
   // Its place is Form 1040 line 49.
-  form.computeAmount(r::line16, form.amount(r::line13) + line12 + form.amount(r::line15));
+  form.computeAmount(r::line16, line14 + form.amount(r::line15));
 }
 
 namespace {

@@ -24,11 +24,9 @@ namespace f = forms::f1040;
 namespace s = summary;
 
 // The lines read from the main form are in the same places on Form 1040A
-// (lines 13a, 13b, 11a, 11b, 16 and the 17a boxes).
+// (lines 13a, 13b, 16 and the 17a boxes).
 static_assert(f::line21a.place.offset == forms::f1040A::line13a.place.offset &&
               f::line21b.place.offset == forms::f1040A::line13b.place.offset &&
-              f::line17a.place.offset == forms::f1040A::line11a.place.offset &&
-              f::line17b.place.offset == forms::f1040A::line11b.place.offset &&
               f::line31.place.offset == forms::f1040A::line16.place.offset &&
               f::line33aYou65.place.offset == forms::f1040A::line17aYou65.place.offset &&
               f::line33aSpouse65.place.offset == forms::f1040A::line17aSpouse65.place.offset);
@@ -68,19 +66,19 @@ std::optional<BoxFigures> figuresOfBox(const forms::FormValues<Form>& form, cons
   return std::nullopt;
 }
 
-// The taxable amounts of the W-2P copies flagged as disability income; with
-// box 6, $5,000 more when such a copy is of the spouse under 65.
+// The taxable amounts of the W-2P copies flagged as disability income. With
+// box 6 only the spouse under 65 has disability income, and $5,000 is added
+// to it for the spouse who is 65.
 Amount DisabilityIncome(bool box6) {
   const f::Values main;
   Amount total = 0;
-  bool under65 = false;
   for (int k = 1, n = copiesOf(forms::w2p::kFormNumber, s::w2pTaxableCount); k <= n; ++k) {
     if (copyMark(s::w2pDisability, k) != 'Y') continue;
-    total += copyAmount(s::w2pTaxable, k);
     const auto box65 = copyMark(s::w2pOwner, k) == '1' ? f::line33aYou65 : f::line33aSpouse65;
-    if (main.mark(box65) != 'X') under65 = true;
+    if (box6 && main.mark(box65) == 'X') continue;
+    total += copyAmount(s::w2pTaxable, k);
   }
-  if (box6 && under65) total += fig::kElderlyDisabledSpouseAddition;
+  if (box6) total += fig::kElderlyDisabledSpouseAddition;
   return total;
 }
 
@@ -95,14 +93,25 @@ void ElderlyCredit(const CreditLines<Form>& l) {
     form.computeAmount(l.threshold, box->threshold);
   }
   const Amount initial = form.amount(l.line10);
-  const Amount disability = form.computeAmount(l.line11, DisabilityIncome(form.mark(l.box6) == 'X'));
-  const Amount base = form.computeAmount(l.line12, disability > 0 ? std::min(initial, disability) : initial);
+  // Only a box of someone under 65 and retired on disability limits the
+  // amount by the disability income (boxes 2, 4, 5, 6 and 9).
+  const auto checked = [&](forms::MarkField<Form> box) { return form.mark(box) == 'X'; };
+  const bool anyBox = checked(l.box1) || checked(l.box2) || checked(l.box3) || checked(l.box4) || checked(l.box5) ||
+                      checked(l.box6) || checked(l.box7) || checked(l.box8) || checked(l.box9);
+  const bool disabledBox = checked(l.box2) || checked(l.box4) || checked(l.box5) || checked(l.box6) || checked(l.box9);
+  const Amount disability =
+      form.computeAmount(l.line11, anyBox && !disabledBox ? 0 : DisabilityIncome(checked(l.box6)));
+  // Under 65, the credit is only for the disability income; without a box
+  // the income the user gave limits the amount.
+  const bool limited = disabledBox || (!anyBox && disability > 0);
+  const Amount base = form.computeAmount(l.line12, limited ? std::min(initial, disability) : initial);
 
   // Nontaxable social security benefits and pensions.
   const Amount benefits =
       form.computeAmount(l.line13a, notBelowZero(main.amount(f::line21a) - main.amount(f::line21b)));
-  const Amount pensions =
-      form.computeAmount(l.line13b, notBelowZero(main.amount(f::line17a) - main.amount(f::line17b)));
+  // Only pensions excluded by other law (veterans' pensions) count, which the
+  // user enters; the part of line 17a that is a return of cost never does.
+  const Amount pensions = form.computeAmount(l.line13b, 0);
   const Amount nontaxable = form.computeAmount(l.line13c, benefits + pensions);
 
   // One-half of the AGI above the threshold.

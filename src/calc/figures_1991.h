@@ -313,8 +313,10 @@ constexpr Amount kIraLimitRounding = 1000;
 constexpr Amount kIraPhaseOutEndJoint = 5000000;
 constexpr Amount kIraPhaseOutEndSeparate = 1000000;
 constexpr Amount kIraPhaseOutEndOther = 3500000;
-// A joint return whose spouse has no compensation: $2,250 for both IRAs.
+// A joint return whose spouse has no compensation: $2,250 for both IRAs;
+// in the phase-out 22.5 % of the room, rounded as the single limit.
 constexpr Amount kSpousalIraLimit = 225000;
+constexpr Rate kSpousalIraPhaseOutRate = 2250;
 // Form 5329: 6 % on excess contributions, 10 % on early distributions, 15 %
 // on excess distributions, 50 % on excess accumulation.
 constexpr Rate kExcessContributionRate = 600;

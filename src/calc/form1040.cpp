@@ -111,7 +111,8 @@ void Form1040Steps() {
   Amount businessSales = 0, capitalSales = 0;
   for (int k = 1, n = copiesOf(forms::f6252::kFormNumber, s::f6252GainCount); k <= n; ++k)
     (copyMark(s::f6252Business, k) == 'Y' ? businessSales : capitalSales) += copyAmount(s::f6252Gain, k);
-  if (present(forms::f4684::kFormNumber)) businessSales = copyAmount(s::f4684F4797, 1);
+  // Form 4684's section 1231 gain needs Form 4797 as well as those sales.
+  if (present(forms::f4684::kFormNumber)) businessSales += copyAmount(s::f4684F4797, 1);
   const bool form4797ForScheduleD = present(forms::f4797::kFormNumber) && copyAmount(s::f4797SchD, 1) != 0;
   if ((form4797ForScheduleD || capitalSales > 0) && !present(forms::schD::kFormNumber))
     attachRequired(forms::schD::kFormNumber);

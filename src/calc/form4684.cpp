@@ -148,18 +148,19 @@ void Form4684(int) {
   const Amount line35b = form.computeAmount(c::line35b, line32b);
   const Amount line35c = form.computeAmount(c::line35c, line32c + line33 + line34a);
   const Amount line36 = form.computeAmount(c::line36, line35c - line35a - line35b);
-  // Gains at least the losses: the net is a section 1231 gain. Otherwise the
-  // business losses net with the gains and the income-producing losses go
-  // to Schedule A.
+  // Gains at least the losses: the net is a section 1231 gain (Form 4797
+  // Part I). Otherwise the business losses net with the gains as ordinary
+  // (Form 4797 Part II) and the income-producing losses go to Schedule A.
   const bool netGain = line36 >= 0;
   const Amount line37a = form.computeAmount(c::line37a, netGain ? line36 : line35c - line35a);
   const Amount line37b = form.computeAmount(c::line37b, netGain ? 0 : line35b);
 
-  // The results for the other forms.
+  // The results for the other forms: a net loss never nets with the other
+  // section 1231 gains.
   form.computeAmount(c::toScheduleA, line18 + line31b + line37b);
-  form.computeAmount(c::to4797, line37a);
+  form.computeAmount(c::to4797, netGain ? line37a : 0);
   form.computeAmount(c::line15First, line31a);
-  form.computeAmount(c::line15Second, line37a);
+  form.computeAmount(c::line15Second, netGain ? 0 : line37a);
   // Form 8829 line 28: the casualty loss of Section B less its
   // income-producing part.
   setCopyAmount(s::f4684F8829a, 1, line28);

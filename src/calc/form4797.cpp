@@ -113,7 +113,9 @@ void Form4797(int) {
   const Amount line11 = form.computeAmount(p::line11, line7 < 0 ? -line7 : 0);
   const Amount line12 = form.computeAmount(p::line12, line7 > 0 ? std::min(line7, std::max(line8, 0)) : 0);
   const Amount line13 = form.computeAmount(p::line13, sheetsTotal(s::f4797POrdinary));
-  if (present(forms::f4684::kFormNumber)) form.computeAmount(p::line14, copyAmount(s::f4684Line15a, 1));
+  // Form 4684's ordinary amounts: short-term, and a long-term net loss.
+  if (present(forms::f4684::kFormNumber))
+    form.computeAmount(p::line14, copyAmount(s::f4684Line15a, 1) + copyAmount(s::f4684Line15b, 1));
   const Amount line17g = form.computeAmount(p::line17g, lossesII + line11);
   const Amount line17h = form.computeAmount(p::line17h, gainsII + line12 + line13 + form.amount(p::line14) +
                                                             form.amount(p::line15) + form.amount(p::line16));

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "calc/form_routines.h"
+#include "calc/holding_period.h"
 #include "calc/per_copy_results.h"
 #include "calc/property_sheet_columns.h"
 #include "fields/f4797Prop.h"
@@ -25,7 +26,6 @@ using property_sheet::kColumns;
 
 constexpr int kProperties = 4;
 static_assert(std::size(kColumns) == kProperties);
-constexpr int kDaysInAYear = 365;
 constexpr Rate kOnePercent = 100;
 
 enum Section : char { k1245 = '5', k1250 = '0', k1252 = '2', k1254 = '4', k1255 = '6' };
@@ -72,9 +72,8 @@ Property property(q::Values& sheet, int k, int column) {
   const Column& c = kColumns[column];
   Property p;
   sheet.setMark(c.letter, char('A' + (k - 1) * kProperties + column));
-  const int16_t acquired = DayNumber(sheet.text(c.acquired));
-  const int16_t sold = DayNumber(sheet.text(c.sold));
-  p.longTerm = sheet.computeMark(c.longTerm, sold >= acquired + kDaysInAYear ? 'Y' : 'N') == 'Y';
+  p.longTerm =
+      sheet.computeMark(c.longTerm, HeldMoreThanAYear(sheet.text(c.acquired), sheet.text(c.sold)) ? 'Y' : 'N') == 'Y';
   p.casualty = sheet.mark(c.casualty) == 'Y';
   p.installment = sheet.mark(c.installment) == 'Y';
   p.sales = sheet.amount(c.line20);

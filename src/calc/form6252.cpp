@@ -5,6 +5,7 @@
 
 #include "calc/figures_1991.h"
 #include "calc/form_routines.h"
+#include "calc/holding_period.h"
 #include "calc/per_copy_results.h"
 #include "calc/property_sheet_columns.h"
 #include "fields/f4797Prop.h"
@@ -23,7 +24,6 @@ namespace g = forms::f6252;
 namespace q = forms::f4797Prop;
 namespace s = summary;
 
-constexpr int kDaysInAYear = 365;
 constexpr int kPropertiesPerSheet = int(std::size(property_sheet::kColumns));
 
 // The Form 4797 property with the copy's letter gives the sale's
@@ -90,7 +90,6 @@ void Form6252(int k) {
   copyLinkedProperty(form);
 
   const int16_t sold = DayNumber(form.text(g::dateSold));
-  const int16_t acquired = DayNumber(form.text(g::dateAcquired));
   const bool soldBefore1991 = sold > 0 && sold < DayNumber(figures::kFirstDayOfYear);
   const GrossProfit p = PartI(form, soldBefore1991);
 
@@ -102,7 +101,7 @@ void Form6252(int k) {
   const Amount line20 = form.computeAmount(g::line20, ApplyRate(line18, line15));
   const Amount gain = form.computeAmount(g::line22, line20 - form.amount(g::line21));
 
-  const char holding = sold < acquired + kDaysInAYear ? 'S' : 'L';
+  const char holding = HeldMoreThanAYear(form.text(g::dateAcquired), form.text(g::dateSold)) ? 'L' : 'S';
   form.setMark(g::holding, holding);
   if (k < 1 || k > s::f6252GainCount) return;
   setCopyAmount(s::f6252Gain, k, gain);

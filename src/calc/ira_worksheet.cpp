@@ -64,11 +64,12 @@ Amount PhaseOutEnd(char status) {
   return fig::kIraPhaseOutEndOther;
 }
 
-// 20 % of the room below the end of the phase-out: at least $200, else
-// rounded up to the next $10; the full $2,000 from $10,000 of room on.
-Amount DeductionLimit(Amount room) {
-  if (room >= fig::kIraPhaseOutRange) return fig::kIraLimit;
-  const Amount limit = ApplyRate(room, fig::kIraPhaseOutRate);
+// The share of the room below the end of the phase-out (20 % of it for
+// one IRA, 22.5 % for the spousal limit): at least $200, else rounded up
+// to the next $10; the full limit from $10,000 of room on.
+Amount PhasedOutLimit(Amount room, Amount full, Rate share) {
+  if (room >= fig::kIraPhaseOutRange) return full;
+  const Amount limit = ApplyRate(room, share);
   if (limit <= 0) return 0;
   if (limit < fig::kIraMinimumLimit) return fig::kIraMinimumLimit;
   return (limit + fig::kIraLimitRounding - 1) / fig::kIraLimitRounding * fig::kIraLimitRounding;
@@ -108,7 +109,7 @@ Amount PhaseOut(ira::Values& sheet, const f::Values& main, char status) {
   });
   const Amount end = sheet.computeAmount(ira::line8, PhaseOutEnd(status));
   const Amount room = sheet.computeAmount(ira::line9, notBelowZero(end - agi));
-  return sheet.computeAmount(ira::line10, DeductionLimit(room));
+  return sheet.computeAmount(ira::line10, PhasedOutLimit(room, fig::kIraLimit, fig::kIraPhaseOutRate));
 }
 
 bool coveredByPlan(const ira::Values& sheet) {
@@ -124,13 +125,16 @@ Amount HalfSelfEmploymentTax(int person) {
 }
 
 // Wages and self-employment earnings (a loss counts as none), less one-half
-// of the self-employment tax and the Keogh and SEP deduction.
-Amount Compensation(const f::Values& main, int person) {
+// of the self-employment tax and the Keogh and SEP deduction; taxable
+// alimony is compensation too, the taxpayer's unless the return is joint
+// (where the line does not say whose it is and the user enters it).
+Amount Compensation(const f::Values& main, int person, bool joint) {
   const bool you = person == kTaxpayer;
   const Amount wages = main.amount(you ? f::w2WagesYou : f::w2WagesSpouse);
   const Amount keogh = onForm1040() ? main.amount(you ? f::keoghYou : f::keoghSpouse) : 0;
-  return notBelowZero(wages + notBelowZero(mainFormTotals().selfEmployment[person]) - HalfSelfEmploymentTax(person) -
-                      keogh);
+  const Amount alimony = onForm1040() && you && !joint ? notBelowZero(main.amount(f::line11)) : 0;
+  return notBelowZero(wages + alimony + notBelowZero(mainFormTotals().selfEmployment[person]) -
+                      HalfSelfEmploymentTax(person) - keogh);
 }
 
 // The deductions go to the main form the return has; line 24a (15a) is the
@@ -182,19 +186,23 @@ void IraDeductionWorksheet(int) {
     sheet.computeAmount(ira::line10, fig::kIraLimit);
   }
 
-  const Amount compYou = sheet.computeAmount(ira::compYou, Compensation(main, kTaxpayer));
-  const Amount compSpouse = sheet.computeAmount(ira::compSpouse, joint ? Compensation(main, kSpouse) : 0);
+  const Amount compYou = sheet.computeAmount(ira::compYou, Compensation(main, kTaxpayer, joint));
+  const Amount compSpouse = sheet.computeAmount(ira::compSpouse, joint ? Compensation(main, kSpouse, joint) : 0);
   const Amount contribYou = sheet.computeAmount(ira::line13You, std::min(sheet.amount(ira::contribYou), fig::kIraLimit));
   const Amount contribSpouse = sheet.computeAmount(
       ira::line13Spouse, joint ? std::min(sheet.amount(ira::contribSpouse), fig::kIraLimit) : 0);
 
   const Amount deductYou = sheet.computeAmount(ira::deductYou, std::min({compYou, contribYou, limit}));
-  // A spouse without compensation shares the taxpayer's: $2,250 for both.
+  // A spouse without compensation shares the taxpayer's: $2,250 for both,
+  // phased out like the taxpayer's own limit when a plan covers either.
   const bool spousal = joint && compSpouse <= 0;
   sheet.setMark(ira::spousal, spousal ? 'Y' : 'N');
   Amount spouseMost = compSpouse;
   if (spousal) {
-    const Amount combined = sheet.computeAmount(ira::line14, fig::kSpousalIraLimit);
+    const Amount spousalLimit =
+        covered ? PhasedOutLimit(sheet.amount(ira::line9), fig::kSpousalIraLimit, fig::kSpousalIraPhaseOutRate)
+                : fig::kSpousalIraLimit;
+    const Amount combined = sheet.computeAmount(ira::line14, spousalLimit);
     spouseMost = notBelowZero(std::min(combined, compYou) - deductYou);
   } else {
     sheet.computeAmount(ira::line14, 0);

@@ -99,13 +99,14 @@ TEST_F(ElderlyCreditTest, EachBoxHasItsInitialAmountAndThreshold) {
   EXPECT_EQ(form1040().amount(f::line42), creditWithin(90000, form1040().amount(f::line40) - form1040().amount(f::line41)));
 }
 
-TEST_F(ElderlyCreditTest, NontaxableBenefitsAndPensionsReduceTheAmount) {
+TEST_F(ElderlyCreditTest, NontaxableBenefitsReduceTheAmountAReturnOfCostDoesNot) {
   form1040().setMark(f::filingStatus, '1');
   form1040().setMark(f::line33aYou65, 'X');
   enterW2({.wages = 800000});
   // Social security benefits of $3,000, not taxable at this income.
   form1040().setAmount(f::line21a, 300000);
   showMain();
+  // A pension of $2,000, $500 of it a return of the cost.
   enterPension('1', 200000, 150000, 'N');
   enterScheduleR(r::box1);
   showMain();
@@ -113,11 +114,19 @@ TEST_F(ElderlyCreditTest, NontaxableBenefitsAndPensionsReduceTheAmount) {
   EXPECT_EQ(scheduleR().amount(r::line11), 0);
   EXPECT_EQ(scheduleR().amount(r::line12), 500000);
   EXPECT_EQ(scheduleR().amount(r::line13a), 300000);
-  EXPECT_EQ(scheduleR().amount(r::line13b), 50000);
-  EXPECT_EQ(scheduleR().amount(r::line13c), 350000);
+  EXPECT_EQ(scheduleR().amount(r::line13b), 0);
+  EXPECT_EQ(scheduleR().amount(r::line13c), 300000);
   // AGI $9,500: half of $2,000 over $7,500.
   EXPECT_EQ(scheduleR().amount(r::line15), 100000);
-  EXPECT_EQ(scheduleR().amount(r::line16), 450000);
+  EXPECT_EQ(scheduleR().amount(r::line16), 400000);
+  EXPECT_EQ(scheduleR().amount(r::line17), 100000);
+  EXPECT_EQ(form1040().amount(f::line42), creditWithin(15000, form1040().amount(f::line40) - form1040().amount(f::line41)));
+
+  // A veterans' pension of $500 the user enters does reduce it.
+  const int schedule = supportOf(0, f::line42.index);
+  typeOver(r::line13b, 50000);
+  leave(schedule);
+  EXPECT_EQ(scheduleR().amount(r::line13c), 350000);
   EXPECT_EQ(scheduleR().amount(r::line17), 50000);
   EXPECT_EQ(form1040().amount(f::line42), creditWithin(7500, form1040().amount(f::line40) - form1040().amount(f::line41)));
 }
@@ -135,8 +144,10 @@ TEST_F(ElderlyCreditTest, DisabilityIncomeLimitsTheAmountOfADisabledPerson) {
       {"box 2", '1', r::box2, '1', 400000, 400000, 400000},
       // The taxpayer is 65, the spouse under 65 and disabled: $5,000 more.
       {"box 6", '2', r::box6, '2', 100000, 600000, 600000},
-      // The flagged pension is the taxpayer's, who is 65: nothing is added.
-      {"box 6, pension of the one who is 65", '2', r::box6, '1', 100000, 100000, 100000},
+      // The flagged pension is the taxpayer's, who is 65: it is no
+      // disability income, and the spouse under 65 has none besides the
+      // $5,000.
+      {"box 6, pension of the one who is 65", '2', r::box6, '1', 100000, 500000, 500000},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -134,10 +134,10 @@ TEST_F(Form4684Test, TheHundredDollarAndTenPercentFloors) {
   }
 }
 
-TEST_F(Form4684Test, LongTermBusinessLossGoesThroughForm4797ToLine15) {
+TEST_F(Form4684Test, LongTermBusinessNetLossIsOrdinaryOnLine15) {
   start(3000000);
   // A business machine destroyed: basis $6,000, no value left, $1,000 of
-  // insurance: a $5,000 section 1231 loss.
+  // insurance: a $5,000 loss.
   business(0, {600000, 100000, 600000, 0, 'L', 'B'});
   recalculate();
   EXPECT_EQ(line(c::line27A), 500000);
@@ -145,14 +145,12 @@ TEST_F(Form4684Test, LongTermBusinessLossGoesThroughForm4797ToLine15) {
   EXPECT_EQ(line(c::line32a), 500000);
   EXPECT_EQ(line(c::line36), -500000);
   EXPECT_EQ(line(c::line37a), -500000);
-  EXPECT_EQ(line(c::to4797), -500000);
-  // Form 1040 attached Form 4797, which takes the loss on line 2: a net
-  // section 1231 loss is ordinary, line 15.
-  ASSERT_EQ(forms::catalogEntry(p::kFormNumber).copiesInUse, 1);
+  // A net casualty loss is ordinary, never a section 1231 amount: nothing
+  // for Form 4797 Part I, and without Form 4797 it is line 15 with its note.
+  EXPECT_EQ(line(c::to4797), 0);
+  EXPECT_EQ(forms::catalogEntry(p::kFormNumber).copiesInUse, 0);
   EXPECT_EQ(main.amount(f::line15), -500000);
-  EXPECT_EQ(main.text(f::line15Note).substr(0, 5), "     ");
-  edit(forms::nthCopy(p::kFormNumber, 1));
-  EXPECT_EQ(p::Values{}.amount(p::line2), -500000);
+  EXPECT_EQ(main.text(f::line15Note).substr(0, 5), "F4684");
 }
 
 TEST_F(Form4684Test, ShortTermAmountsWithoutForm4797GoToLine15AndScheduleA) {
