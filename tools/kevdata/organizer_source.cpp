@@ -1,4 +1,5 @@
 #include "kevdata/organizer_source.h"
+#include "kevdata/source_lines.h"
 
 #include <algorithm>
 #include <cctype>
@@ -50,18 +51,6 @@ bool among(const std::string& word, const char* const* list, int count) {
   return std::any_of(list, list + count, [&](const char* w) { return word == w; });
 }
 
-std::string trim(const std::string& s) {
-  const size_t b = s.find_first_not_of(" \t");
-  if (b == std::string::npos) return "";
-  return s.substr(b, s.find_last_not_of(" \t") - b + 1);
-}
-
-std::string stripComment(const std::string& s) {
-  for (size_t i = 1; i < s.size(); ++i)
-    if (s[i] == '#' && (s[i - 1] == ' ' || s[i - 1] == '\t')) return trim(s.substr(0, i));
-  return trim(s);
-}
-
 enum class MarkKind { Word, RowItem, Mode };
 
 struct Mark {
@@ -104,35 +93,24 @@ class OrganizerCompiler {
   void err(const SourcePos& pos, const std::string& message) { diag_.error(pos, message); }
 
   void parse(const std::string& text) {
-    size_t start = 0;
-    int lineNumber = 0;
-    bool inPicture = false;
-    while (start < text.size()) {
-      size_t nl = text.find('\n', start);
-      if (nl == std::string::npos) nl = text.size();
-      std::string line = text.substr(start, nl - start);
-      start = nl + 1;
-      if (!line.empty() && line.back() == '\r') line.pop_back();
-      const SourcePos pos{path_, ++lineNumber};
-      if (inPicture) {
-        if (!line.empty() && line[0] == '|') pictureRow(pos, line);
-        else if (!line.empty() && line[0] == ':') placementRow(pos, line);
-        else if (stripComment(line) == "end") inPicture = false;
-        else err(pos, "inside a page only picture rows ('|'), placement rows (':') and 'end' may stand");
-        continue;
-      }
-      const std::string t = stripComment(line);
-      if (t.empty() || t[0] == '#') continue;
-      if (t == "organizer KEV92ORG") {
-        namePos_ = pos;
-      } else if (t.compare(0, 5, "page ") == 0 && std::all_of(t.begin() + 5, t.end(), ::isdigit) && t.size() > 5) {
-        pages_.push_back({pos, std::stoi(t.substr(5)), {}});
-        inPicture = true;
-      } else {
-        err(pos, "expected 'organizer KEV92ORG' or 'page N'");
-      }
+    readPageSource(path_, text,
+                   {[this](const SourcePos& pos, const std::string& t) { return keywordLine(pos, t); },
+                    [this](const SourcePos& pos, const std::string& line) { pictureRow(pos, line); },
+                    [this](const SourcePos& pos, const std::string& line) { placementRow(pos, line); }},
+                   diag_);
+  }
+
+  // True when the line opens a page.
+  bool keywordLine(const SourcePos& pos, const std::string& t) {
+    if (t == "organizer KEV92ORG") {
+      namePos_ = pos;
+    } else if (t.compare(0, 5, "page ") == 0 && std::all_of(t.begin() + 5, t.end(), ::isdigit) && t.size() > 5) {
+      pages_.push_back({pos, std::stoi(t.substr(5)), {}});
+      return true;
+    } else {
+      err(pos, "expected 'organizer KEV92ORG' or 'page N'");
     }
-    if (inPicture) err({path_, lineNumber}, "the last page is not closed by 'end'");
+    return false;
   }
 
   void pictureRow(const SourcePos& pos, const std::string& line) {

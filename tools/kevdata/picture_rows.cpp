@@ -1,6 +1,7 @@
 #include "kevdata/picture_rows.h"
 
 #include "kevdata/cp437.h"
+#include "kevdata/source_lines.h"
 
 namespace kevdata {
 
@@ -44,6 +45,32 @@ std::vector<PlacedToken> placementTokens(const std::string& line) {
     i = e;
   }
   return out;
+}
+
+void readPageSource(const std::string& path, const std::string& text, const PageSourceReader& reader,
+                    Diagnostics& diag) {
+  size_t start = 0;
+  int lineNumber = 0;
+  bool inPage = false;
+  while (start < text.size()) {
+    size_t nl = text.find('\n', start);
+    if (nl == std::string::npos) nl = text.size();
+    std::string line = text.substr(start, nl - start);
+    start = nl + 1;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    const SourcePos pos{path, ++lineNumber};
+    if (inPage) {
+      if (!line.empty() && line[0] == '|') reader.picture(pos, line);
+      else if (!line.empty() && line[0] == ':') reader.placement(pos, line);
+      else if (stripComment(line) == "end") inPage = false;
+      else diag.error(pos, "inside a page only picture rows ('|'), placement rows (':') and 'end' may stand");
+      continue;
+    }
+    const std::string t = stripComment(line);
+    if (t.empty() || t[0] == '#') continue;
+    inPage = reader.keyword(pos, t);
+  }
+  if (inPage) diag.error({path, lineNumber}, "the last page is not closed by 'end'");
 }
 
 }  // namespace kevdata

@@ -2,6 +2,7 @@
 // box characters) and placement rows (':': entries where they start).
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -27,5 +28,17 @@ struct PlacedToken {
   std::string token;
 };
 std::vector<PlacedToken> placementTokens(const std::string& line);
+
+// A source of keyword lines and pages. Outside a page `keyword` gets each
+// line with its comment cut (blank and '#' lines are skipped) and says
+// whether the line opened a page; inside one, '|' rows go to `picture`,
+// ':' rows to `placement`, and "end" closes it.
+struct PageSourceReader {
+  std::function<bool(const SourcePos&, const std::string&)> keyword;
+  std::function<void(const SourcePos&, const std::string&)> picture;
+  std::function<void(const SourcePos&, const std::string&)> placement;
+};
+void readPageSource(const std::string& path, const std::string& text, const PageSourceReader& reader,
+                    Diagnostics& diag);
 
 }  // namespace kevdata

@@ -1,4 +1,5 @@
 #include "kevdata/print_source.h"
+#include "kevdata/source_lines.h"
 
 #include <algorithm>
 #include <cctype>
@@ -48,18 +49,6 @@ constexpr Code kCodes[] = {
     {"double", 229}, {"single", 230}, {"condensed", 231}, {"normal", 232}, {"bold", 233}, {"unbold", 234},
     {"lpi8", 235},   {"reset", 236},  {"elite", 237},     {"under", 238},  {"nounder", 239}, {"plain", 241},
 };
-
-std::string trim(const std::string& s) {
-  const size_t b = s.find_first_not_of(" \t");
-  if (b == std::string::npos) return "";
-  return s.substr(b, s.find_last_not_of(" \t") - b + 1);
-}
-
-std::string stripComment(const std::string& s) {
-  for (size_t i = 1; i < s.size(); ++i)
-    if (s[i] == '#' && (s[i - 1] == ' ' || s[i - 1] == '\t')) return trim(s.substr(0, i));
-  return trim(s);
-}
 
 std::vector<std::string> words(const std::string& s) {
   std::vector<std::string> out;
@@ -213,53 +202,37 @@ class PrintSourceCompiler {
   // --- reading ---------------------------------------------------------
 
   void parse(const std::string& text) {
-    size_t start = 0;
-    int lineNumber = 0;
-    bool inPicture = false;
-    while (start < text.size()) {
-      size_t nl = text.find('\n', start);
-      if (nl == std::string::npos) nl = text.size();
-      std::string line = text.substr(start, nl - start);
-      start = nl + 1;
-      if (!line.empty() && line.back() == '\r') line.pop_back();
-      const SourcePos pos{path_, ++lineNumber};
-      if (inPicture) {
-        if (!line.empty() && line[0] == '|') {
-          pictureRow(pos, line);
-        } else if (!line.empty() && line[0] == ':') {
-          layerLine(pos, line);
-        } else if (stripComment(line) == "end") {
-          inPicture = false;
-        } else {
-          err(pos, "inside a page only picture rows ('|'), placement rows (':') and 'end' may stand");
-        }
-        continue;
-      }
-      const std::string t = stripComment(line);
-      if (t.empty() || t[0] == '#') continue;
-      const std::vector<std::string> w = words(t);
-      if (w[0] == "print" && w.size() == 2) {
-        name_ = w[1];
-        namePos_ = pos;
-      } else if (w[0] == "form" && w.size() == 2 && number(w[1])) {
-        formNumber_ = *number(w[1]);
-        formPos_ = pos;
-      } else if (w[0] == "graphic" && w.size() == 1) {
-        graphic_ = true;
-        graphicPos_ = pos;
-      } else if (w[0] == "page" && (w.size() == 2 || (w.size() == 4 && w[2] == "overlay")) && number(w[1])) {
-        if (!form_) resolveForm();
-        Page p;
-        p.pos = pos;
-        p.number = *number(w[1]);
-        if (w.size() == 4) p.overlay = w[3];
-        pages_.push_back(std::move(p));
-        inPicture = true;
-      } else {
-        err(pos, "expected 'print NAME', 'form N', 'graphic' or 'page N [overlay NAME]'");
-      }
+    readPageSource(path_, text,
+                   {[this](const SourcePos& pos, const std::string& t) { return keywordLine(pos, t); },
+                    [this](const SourcePos& pos, const std::string& line) { pictureRow(pos, line); },
+                    [this](const SourcePos& pos, const std::string& line) { layerLine(pos, line); }},
+                   diag_);
+  }
+
+  // True when the line opens a page.
+  bool keywordLine(const SourcePos& pos, const std::string& t) {
+    const std::vector<std::string> w = words(t);
+    if (w[0] == "print" && w.size() == 2) {
+      name_ = w[1];
+      namePos_ = pos;
+    } else if (w[0] == "form" && w.size() == 2 && number(w[1])) {
+      formNumber_ = *number(w[1]);
+      formPos_ = pos;
+    } else if (w[0] == "graphic" && w.size() == 1) {
+      graphic_ = true;
+      graphicPos_ = pos;
+    } else if (w[0] == "page" && (w.size() == 2 || (w.size() == 4 && w[2] == "overlay")) && number(w[1])) {
+      if (!form_) resolveForm();
+      Page p;
+      p.pos = pos;
+      p.number = *number(w[1]);
+      if (w.size() == 4) p.overlay = w[3];
+      pages_.push_back(std::move(p));
+      return true;
+    } else {
+      err(pos, "expected 'print NAME', 'form N', 'graphic' or 'page N [overlay NAME]'");
     }
-    if (inPicture) err({path_, lineNumber}, "the last page is not closed by 'end'");
+    return false;
   }
 
   void resolveForm() {

@@ -1,4 +1,5 @@
 #include "kevdata/source_parser.h"
+#include "kevdata/source_lines.h"
 
 #include <cctype>
 #include <charconv>
@@ -10,20 +11,6 @@ namespace kevdata {
 namespace {
 
 constexpr int kColumns = 80;
-
-std::string trim(const std::string& s) {
-  size_t b = s.find_first_not_of(" \t");
-  if (b == std::string::npos) return "";
-  size_t e = s.find_last_not_of(" \t");
-  return s.substr(b, e - b + 1);
-}
-
-// Keyword lines may end in a comment: blank, '#', anything.
-std::string stripComment(const std::string& s) {
-  for (size_t i = 1; i < s.size(); ++i)
-    if (s[i] == '#' && (s[i - 1] == ' ' || s[i - 1] == '\t')) return trim(s.substr(0, i));
-  return trim(s);
-}
 
 struct Token {
   std::string text;
