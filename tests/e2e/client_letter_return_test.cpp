@@ -1,7 +1,8 @@
 // A married couple's joint return with a refund, its client letter and
 // invoice made with F3 from the shipped sections, kept with the return and
-// printed after it, through the real program. The state results come from
-// a state return file written here as the state program would leave it.
+// printed after it with the next year's organizer, through the real program.
+// The state results come from a state return file written here as the
+// state program would leave it.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -55,12 +56,12 @@ constexpr const char* kFeeTotal = "$   200.00";
 const std::string kLoadHarris = "12<ENTER>";
 
 // F7, the print menu: choice 3 answers the client-letter question, 4 the
-// organizer's (no), 2 sets the print options (draft, substitute forms, no
+// organizer's, 2 sets the print options (draft, substitute forms, no
 // underline, the copies and their grouping, print to a file, pause before
-// each page), then 7 prints no forms: the run holds the letter and the
-// invoice alone.
-std::string printWithoutForms(char letters, char copies, char grouped, char toFile, char pause) {
-  return std::string("<F7>3") + letters + "4N211N" + copies + grouped + toFile + pause + "<ESC>7";
+// each page), then 7 prints no forms: the run holds the letter, the
+// invoice and the organizer alone.
+std::string printWithoutForms(char letters, char organizer, char copies, char grouped, char toFile, char pause) {
+  return std::string("<F7>3") + letters + "4" + organizer + "211N" + copies + grouped + toFile + pause + "<ESC>7";
 }
 
 // F3, letter set-up: state 1 is Illinois in `stateDirectory`; the fees of
@@ -182,12 +183,40 @@ TEST_F(JointReturnLetters, LetterAndInvoiceShowTheCouplesFiguresAndComeBackWithT
     EXPECT_EQ(editorText(viewed.screens[i]), editorText(created_.screens[i])) << "page " << i;
 }
 
-TEST_F(JointReturnLetters, PrintedToAFileTheLetterAndInvoiceMatchTheCheckedInPrintOut) {
+// The pages of a print-out, each ended by its form feed, line ends as
+// printed.
+std::vector<std::string> pagesOf(const std::string& printed) {
+  std::vector<std::string> pages;
+  for (size_t start = 0, end; (end = printed.find('\f', start)) != std::string::npos; start = end + 1)
+    pages.push_back(printed.substr(start, end + 1 - start));
+  return pages;
+}
+
+std::vector<std::string> linesOf(const std::string& page) {
+  std::vector<std::string> lines;
+  std::istringstream in(page);
+  for (std::string line; std::getline(in, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+bool hasLine(const std::vector<std::string>& lines, const std::string& line) {
+  for (const auto& l : lines)
+    if (l == line) return true;
+  return false;
+}
+
+const std::string kGoldenPrintOut = "harris_letters_organizer.ldt";
+
+TEST_F(JointReturnLetters, PrintedToAFileTheLetterInvoiceAndOrganizerMatchTheCheckedInPrintOut) {
   // To a file, pausing before each page: once before the (empty)
-  // statements, then after each text.
+  // statements, then after each text; the organizer's six pages follow
+  // without a pause.
   dir_->remove("HARRIS.LDT");
   const auto run =
-      dir_->run(kLoadHarris + printWithoutForms('Y', '1', 'Y', 'Y', 'Y') + "<DUMP>x<DUMP>y<DUMP>z<DUMP><ESC>Q");
+      dir_->run(kLoadHarris + printWithoutForms('Y', 'Y', '1', 'Y', 'Y', 'Y') + "<DUMP>x<DUMP>y<DUMP>z<DUMP><ESC>Q");
   ASSERT_GE(run.screens.size(), 4u);
   const std::string changePaper = std::string(25, ' ') + "Change paper...";
   const std::string strikeAKey = std::string(25, ' ') + "Strike any when when ready...";
@@ -197,46 +226,83 @@ TEST_F(JointReturnLetters, PrintedToAFileTheLetterAndInvoiceMatchTheCheckedInPri
   }
   EXPECT_TRUE(contains(run.screens[3], "Form 1040")) << "the form again after the run:\n" << run.screens[3];
   ASSERT_TRUE(dir_->exists("HARRIS.LDT"));
-  compareWithGolden(dir_->read("HARRIS.LDT"), "harris_letter_invoice.ldt");
+  const std::string printed = dir_->read("HARRIS.LDT");
+
+  // The letter, the invoice, then the organizer's pages: the couple, this
+  // year's wages by employer between the column separators and an empty
+  // column for the new year.
+  const auto pages = pagesOf(printed);
+  ASSERT_EQ(pages.size(), 8u) << printed;
+  const auto personal = linesOf(pages[2]);
+  EXPECT_TRUE(contains(personal[0], "1992 TAX ORGANIZER")) << pages[2];
+  EXPECT_TRUE(contains(personal[0], "Page 1 of 6")) << pages[2];
+  EXPECT_TRUE(hasLine(personal, "Prepared for: ROBERT & ELLEN HARRIS" + std::string(45, ' '))) << pages[2];
+  EXPECT_TRUE(contains(pages[2], "  Your name              ROBERT HARRIS                   SSN 123-45-6789"));
+  EXPECT_TRUE(contains(pages[2], "  Spouse's name          ELLEN HARRIS                    SSN 987-65-4321"));
+  EXPECT_TRUE(contains(pages[2], "                         SPRINGFIELD, IL   62704"));
+  const auto wages = linesOf(pages[3]);
+  const std::string employer = std::string(8, ' ') + "MIDWEST POWER COMPANY" + std::string(21, ' ');
+  EXPECT_TRUE(hasLine(wages, employer + "| $  38,500.00|" + std::string(15, ' '))) << pages[3];
+  const std::string district = std::string(8, ' ') + "SPRINGFIELD SCHOOL DISTRICT" + std::string(15, ' ');
+  EXPECT_TRUE(hasLine(wages, district + "| $  21,300.00|" + std::string(15, ' '))) << pages[3];
+  EXPECT_TRUE(hasLine(wages, std::string(50, ' ') + "|" + std::string(13, ' ') + "|" + std::string(15, ' ')))
+      << "the wage rows without a form:\n" << pages[3];
+  EXPECT_TRUE(contains(pages[7], "  Return this organizer to:  KELLER TAX SERVICE")) << pages[7];
+  compareWithGolden(printed, kGoldenPrintOut);
 }
 
-TEST_F(JointReturnLetters, PrintedToPdfTheLetterAndInvoiceAreTwoPagesOfTheCheckedInText) {
+TEST_F(JointReturnLetters, PrintedToPdfTheLetterInvoiceAndOrganizerAreEightPagesOfTheCheckedInText) {
   dir_->remove("HARRIS.PDF");
-  const auto run = dir_->run(kLoadHarris + printWithoutForms('Y', '1', 'Y', 'N', 'N') + "<DUMP><ESC>Q", {},
+  const auto run = dir_->run(kLoadHarris + printWithoutForms('Y', 'Y', '1', 'Y', 'N', 'N') + "<DUMP><ESC>Q", {},
                              {{"KEV91_LPT1", "pdf"}});
   ASSERT_FALSE(run.screens.empty());
   ASSERT_TRUE(dir_->exists("HARRIS.PDF"));
   int status = 0;
   const std::string info = commandOutput("pdfinfo '" + dir_->file("HARRIS.PDF") + "' 2>&1", status);
   ASSERT_EQ(status, 0) << info;
-  EXPECT_TRUE(contains(info, "Pages:           2")) << info;
+  EXPECT_TRUE(contains(info, "Pages:           8")) << info;
   const std::string text = commandOutput("pdftotext -layout '" + dir_->file("HARRIS.PDF") + "' - 2>&1", status);
   ASSERT_EQ(status, 0) << text;
-  compareWithGolden(text, "harris_letter_invoice.pdf.txt");
+  compareWithGolden(text, "harris_letters_organizer.pdf.txt");
 }
 
 TEST_F(JointReturnLetters, EachTextPrintsOncePerCopyAndEscStopsOnlyTheCopyBeingPrinted) {
-  // Two copies, not grouped; Esc is waiting when the letter's first copy
-  // starts.
+  // Two copies, not grouped, no organizer; Esc is waiting when the
+  // letter's first copy starts.
   dir_->remove("HARRIS.LDT");
-  dir_->run(kLoadHarris + printWithoutForms('Y', '2', 'N', 'Y', 'N') + "<ESC><DUMP><ESC>Q");
+  dir_->run(kLoadHarris + printWithoutForms('Y', 'N', '2', 'N', 'Y', 'N') + "<ESC><DUMP><ESC>Q");
   const std::string printed = dir_->read("HARRIS.LDT");
-  // The golden print-out holds one letter page and one invoice page.
-  std::ifstream in(std::string(KEV91_SOURCE_DIR) + "/tests/e2e/data/harris_letter_invoice.ldt", std::ios::binary);
-  const std::string single((std::istreambuf_iterator<char>(in)), {});
-  const size_t letterEnd = single.find('\f');
-  ASSERT_NE(letterEnd, std::string::npos);
-  const std::string letter = single.substr(0, letterEnd + 1);
-  const std::string invoice = single.substr(letterEnd + 1);
+  // The golden print-out starts with one letter page and one invoice page.
+  std::ifstream in(std::string(KEV91_SOURCE_DIR) + "/tests/e2e/data/" + kGoldenPrintOut, std::ios::binary);
+  const auto pages = pagesOf(std::string((std::istreambuf_iterator<char>(in)), {}));
+  ASSERT_GE(pages.size(), 2u);
+  const std::string& letter = pages[0];
+  const std::string& invoice = pages[1];
   // The stopped copy leaves its two blank lines and fresh paper.
   EXPECT_TRUE(printed == "\r\n\r\n\f" + letter + invoice + invoice) << printed;
 }
 
-TEST_F(JointReturnLetters, WithTheClientLetterSwitchOffNeitherTextPrints) {
-  dir_->remove("HARRIS.LDT");
-  dir_->run(kLoadHarris + printWithoutForms('N', '1', 'Y', 'Y', 'N') + "<DUMP><ESC>Q");
-  ASSERT_TRUE(dir_->exists("HARRIS.LDT"));
-  EXPECT_EQ(dir_->read("HARRIS.LDT"), "");
+TEST_F(JointReturnLetters, EachSwitchOfThePrintMenuPrintsItsOwnPagesOnly) {
+  std::ifstream in(std::string(KEV91_SOURCE_DIR) + "/tests/e2e/data/" + kGoldenPrintOut, std::ios::binary);
+  const auto pages = pagesOf(std::string((std::istreambuf_iterator<char>(in)), {}));
+  ASSERT_EQ(pages.size(), 8u);
+  std::string organizer;
+  for (size_t p = 2; p < pages.size(); ++p) organizer += pages[p];
+  const struct {
+    char letters, organizer;
+    std::string printed;
+  } cases[] = {
+      {'Y', 'N', pages[0] + pages[1]},
+      {'N', 'Y', organizer},
+      {'N', 'N', ""},
+  };
+  for (const auto& c : cases) {
+    dir_->remove("HARRIS.LDT");
+    dir_->run(kLoadHarris + printWithoutForms(c.letters, c.organizer, '1', 'Y', 'Y', 'N') + "<DUMP><ESC>Q");
+    ASSERT_TRUE(dir_->exists("HARRIS.LDT"));
+    EXPECT_TRUE(dir_->read("HARRIS.LDT") == c.printed)
+        << "letters " << c.letters << ", organizer " << c.organizer << ":\n" << dir_->read("HARRIS.LDT");
+  }
 }
 
 }  // namespace
