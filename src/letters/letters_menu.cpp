@@ -17,6 +17,7 @@
 #include "ui/key_bar.h"
 #include "ui/key_context.h"
 #include "ui/key_labels.h"
+#include "ui/key_wait.h"
 #include "ui/menu_selector.h"
 #include "ui/messages.h"
 #include "ui/screen.h"
@@ -157,7 +158,30 @@ void LetterSetupMenu() {
   }
 }
 
+namespace {
+
+// The form editor's tax status and page counter on row 24 say nothing
+// about the letters: the row is cleared while the menus are open and the
+// editor draws it again when they close.
+class StatusLineAside {
+ public:
+  StatusLineAside() : before_(ui::statusLineDrawer()) {
+    ui::statusLineDrawer() = nullptr;
+    ui::clearStatusLine();
+    ui::updateLockIndicators(true);
+  }
+  ~StatusLineAside() { ui::statusLineDrawer() = before_; }
+  StatusLineAside(const StatusLineAside&) = delete;
+  StatusLineAside& operator=(const StatusLineAside&) = delete;
+
+ private:
+  ui::StatusLineDrawer before_;
+};
+
+}  // namespace
+
 void LettersMenu() {
+  const StatusLineAside statusLine;
   const std::string previous = forms::model().currentScreenLibrary;
   if (ui::selectScreenLibrary(kLetterLibrary)) {
     int lastItem = 0;

@@ -75,10 +75,13 @@ void setMenuContext() {
   ui::keyContext().pagingAllowed = false;
 }
 
+// A return not yet saved has no name to show.
 void showReturnName() {
   const std::string* name = letterSettings().returnName;
-  std::string shown = "Return " + (name ? *name : std::string());
+  std::string shown = name ? *name : std::string();
   shown.erase(shown.find_last_not_of(' ') + 1);
+  if (shown.empty()) return;
+  shown = "Return " + shown;
   ui::AttributeKeeper keep;
   ui::setCurrentAttribute(ui::attributes().attrBoxHighlight);
   ui::putText(kReturnNameRow, (80 - int(shown.size())) / 2 + 1, shown.c_str());

@@ -175,7 +175,8 @@ CopyMarks& copyMarks() {
 int runCopies() {
   const PrintSettings& s = printSettings();
   if (s.laserDataFile == 'Y') return 1;
-  return s.copies > '1' ? s.copies - '0' : 1;
+  // Anything but a digit 2 to 9 left in the copies field prints one copy.
+  return s.copies > '1' && s.copies <= '9' ? s.copies - '0' : 1;
 }
 
 bool copySelected(int copy) {

@@ -2,6 +2,7 @@
 // shown in the letter editor, through the real program.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 
 #include "program_run.h"
@@ -51,6 +52,58 @@ TEST(ClientLetter, FeesAndStateReturnsAreKeptInTheOptions) {
   EXPECT_TRUE(contains(options, "\r\n1AZ\r\n")) << options;
   // Line 5 holds the fees by form number: form 0 first, then Form 1040.
   EXPECT_TRUE(contains(options, "\r\n5  0.00 25.00  0.00")) << options;
+}
+
+// Row r (from 1) of a dumped screen.
+std::string rowOf(const std::string& screen, int r) {
+  size_t start = 0;
+  for (int i = 1; i < r; ++i) start = screen.find('\n', start) + 1;
+  return screen.substr(start, screen.find('\n', start) - start);
+}
+
+TEST(ClientLetter, TheCodeWordListLeavesTheEditorsFrameAsItWas) {
+  ProgramDirectory dir;
+  // Section I in the editor, F5 and a key for each of the two lists.
+  const auto run = dir.run(std::string(kNewReturn) + "<F3>139<DUMP><F5><DUMP>xy<DUMP>");
+  ASSERT_EQ(run.screens.size(), 4u);
+  EXPECT_TRUE(contains(run.screens[1], "CODE WORDS (1 of 2)")) << run.screens[1];
+  for (int r = 1; r <= 25; ++r) EXPECT_EQ(rowOf(run.screens[2], r), rowOf(run.screens[0], r)) << "row " << r;
+}
+
+TEST(ClientLetter, TheFeeScheduleNamesEveryFormApart) {
+  ProgramDirectory dir;
+  const auto run = dir.run(std::string(kNewReturn) + "<F3>12<DUMP>");
+  ASSERT_GE(run.screens.size(), 1u);
+  // Four columns of 20: the name, then the fee field from the 14th column.
+  std::set<std::string> names;
+  int fees = 0;
+  for (int r = 5; r <= 20; ++r)
+    for (int c = 0; c < 4; ++c) {
+      std::string name = rowOf(run.screens[0], r).substr(size_t(c) * 20, 13);
+      name.erase(name.find_last_not_of(' ') + 1);
+      if (name.empty()) continue;
+      ++fees;
+      names.insert(name);
+    }
+  EXPECT_EQ(fees, 63) << run.screens[0];
+  EXPECT_EQ(names.size(), 63u) << "two fees under one name:\n" << run.screens[0];
+  for (const char* name : {"Schedule SE", "Sch D Short", "1040A Sch 1", "1040A Sch 3", "State 2"})
+    EXPECT_EQ(names.count(name), 1u) << name << "\n" << run.screens[0];
+}
+
+TEST(ClientLetter, RowTwentyFourCarriesOnlyTheLettersOwnMessages) {
+  ProgramDirectory dir;
+  // Letters of the (unsaved) return: view with no letter, then a key that
+  // takes the message away, then back to the form.
+  const auto run = dir.run(std::string(kNewReturn) + "<F3>2<DUMP>2<DUMP><DOWN><DUMP><ESC><ESC><DUMP>");
+  ASSERT_GE(run.screens.size(), 4u);
+  const std::string blank(80, ' ');
+  EXPECT_EQ(rowOf(run.screens[0], 24), blank) << "no page counter of the form:\n" << run.screens[0];
+  EXPECT_EQ(rowOf(run.screens[0], 6).find("Return"), std::string::npos) << "a return without a name yet";
+  EXPECT_TRUE(contains(rowOf(run.screens[1], 24), "Letter must first be created")) << run.screens[1];
+  EXPECT_EQ(rowOf(run.screens[2], 24), blank) << "no tax status once the message is gone:\n" << run.screens[2];
+  const std::string form = rowOf(run.screens[3], 24);
+  EXPECT_TRUE(contains(form, "TAX =") && contains(form, "PG  1 of  9")) << "the form's row 24 again:\n" << form;
 }
 
 }  // namespace

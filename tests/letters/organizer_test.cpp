@@ -223,6 +223,10 @@ TEST_F(OrganizerTest, EachCopyReadsTheFileAgainAndStartsItsListsAfresh) {
   EXPECT_EQ(once.back(), '\f');
   settings_.copies = '2';
   EXPECT_TRUE(printedWith(file) == once + once);
+  // A letter left in the copies field of the print options is one copy.
+  settings_.copies = 'N';
+  EXPECT_TRUE(printedWith(file) == once);
+  settings_.copies = '2';
   // Esc typed while the first copy prints ends that copy only.
   keys_->keys.push_back(platform::key::Esc);
   EXPECT_TRUE(printedWith(file) == once);
