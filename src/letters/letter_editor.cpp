@@ -124,10 +124,8 @@ void LetterEditor(const char* title, EditorMode mode, LetterText& text, char sec
         repaint = true;
         break;
       case F2:
-        if (mode == EditorMode::Definition) {
-          WriteSection(section, text);
-          saved = true;
-        }
+        // A section that could not be written is not saved: Esc still asks.
+        if (mode == EditorMode::Definition) saved = WriteSection(section, text);
         break;
       case F3:
         text.deleteLine(at, lines);

@@ -2,6 +2,8 @@
 // shown in the letter editor, through the real program.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <set>
 #include <string>
 
@@ -43,6 +45,19 @@ TEST(ClientLetter, EditedSectionIsSavedWithF2) {
   EXPECT_EQ(section.substr(0, section.find('\n')), "Closing Paragraph        ");
   EXPECT_TRUE(contains(section, "\nGoodbye now")) << section;
   EXPECT_TRUE(contains(run.lastScreen(), "Form 1040")) << "back in the form editor:\n" << run.lastScreen();
+}
+
+TEST(ClientLetter, ASectionThatCouldNotBeWrittenIsNotTakenForSaved) {
+  ProgramDirectory dir;
+  // A directory where the section's new file is made first: the file
+  // cannot be created, the old one stays.
+  const std::string before = dir.read("KEV91LTR.C");
+  ASSERT_EQ(mkdir(dir.file("KEV91LTR.$$$").c_str(), 0755), 0);
+  const auto run = dir.run(std::string(kNewReturn) + "<F3>133<DOWN>Typed<F2><ESC><DUMP>N<DUMP>");
+  ASSERT_GE(run.screens.size(), 2u);
+  EXPECT_TRUE(contains(run.screens[0], "OK to quit without saving changes?")) << run.screens[0];
+  EXPECT_TRUE(contains(run.screens[1], "02  Typed")) << "the edit is still there:\n" << run.screens[1];
+  EXPECT_EQ(dir.read("KEV91LTR.C"), before);
 }
 
 TEST(ClientLetter, FeesAndStateReturnsAreKeptInTheOptions) {
