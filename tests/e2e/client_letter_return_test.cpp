@@ -210,6 +210,17 @@ bool hasLine(const std::vector<std::string>& lines, const std::string& line) {
 
 const std::string kGoldenPrintOut = "harris_letters_organizer.ldt";
 
+TEST_F(JointReturnLetters, ALineInsertedAtTheFootOfAPageMovesOnToTheNextPage) {
+  // View the letter, Up to line 15, F4: its text is line 16 now, at the
+  // top of the second page.
+  const auto run = dir_->run(kLoadHarris + "<F3>22<DUMP><UP><F4><DUMP><PGDN><DUMP><ESC><ESC><ESC><ESC>YQ");
+  ASSERT_GE(run.screens.size(), 3u);
+  const std::string line15 = run.row(size_t(0), 19).substr(8);
+  ASSERT_NE(line15.find_first_not_of(' '), std::string::npos) << run.screens[0];
+  EXPECT_EQ(run.row(size_t(1), 19), "    15  " + std::string(72, ' ')) << run.screens[1];
+  EXPECT_EQ(run.row(size_t(2), 5), "    16  " + line15) << run.screens[2];
+}
+
 TEST_F(JointReturnLetters, PrintedToAFileTheLetterInvoiceAndOrganizerMatchTheCheckedInPrintOut) {
   // To a file, pausing before each page: once before the (empty)
   // statements, then after each text; the organizer's six pages follow

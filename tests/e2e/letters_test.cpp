@@ -18,6 +18,13 @@ bool contains(const std::string& text, const std::string& part) { return text.fi
 // A new Form 1040 return with the taxpayer's names typed on its first lines.
 constexpr const char* kNewReturn = "11ANN<TAB>LEE<ENTER>";
 
+// Row r (from 1) of a dumped screen.
+std::string rowOf(const std::string& screen, int r) {
+  size_t start = 0;
+  for (int i = 1; i < r; ++i) start = screen.find('\n', start) + 1;
+  return screen.substr(start, screen.find('\n', start) - start);
+}
+
 TEST(ClientLetter, F3CreatesTheLetterFromTheSectionsAndShowsIt) {
   ProgramDirectory dir;
   dir.write("KEV91LTR.B", "Opening-Mailed Return    \nDear %YNAME:\n\nYour return is enclosed.\n");
@@ -47,6 +54,31 @@ TEST(ClientLetter, EditedSectionIsSavedWithF2) {
   EXPECT_TRUE(contains(run.lastScreen(), "Form 1040")) << "back in the form editor:\n" << run.lastScreen();
 }
 
+TEST(ClientLetter, InsertAndDeleteLineMoveTheSectionsFifteenLines) {
+  ProgramDirectory dir;
+  std::string section = "Closing Paragraph        \n";
+  for (int n = 1; n <= 15; ++n) section += "LINE " + std::to_string(n) + "\n";
+  dir.write("KEV91LTR.I", section);
+  // F4 on line 1 pushes line 15 out; F3 there pulls the rest up again and
+  // leaves line 15 blank; F2 writes what is shown.
+  const auto run = dir.run(std::string(kNewReturn) + "<F3>139<F4><DUMP><F3><DUMP><F2><ESC>");
+  ASSERT_GE(run.screens.size(), 2u);
+  // The section's lines are rows 5 to 19, the text from column 9.
+  auto lineText = [](const std::string& screen, int line) {
+    std::string text = rowOf(screen, 4 + line).substr(8, 65);
+    return text.erase(text.find_last_not_of(' ') + 1);
+  };
+  EXPECT_EQ(lineText(run.screens[0], 1), "");
+  EXPECT_EQ(lineText(run.screens[0], 2), "LINE 1");
+  EXPECT_EQ(lineText(run.screens[0], 15), "LINE 14") << run.screens[0];
+  EXPECT_EQ(lineText(run.screens[1], 1), "LINE 1");
+  EXPECT_EQ(lineText(run.screens[1], 14), "LINE 14");
+  EXPECT_EQ(lineText(run.screens[1], 15), "") << "line 15 went with the insert:\n" << run.screens[1];
+  std::string saved = "Closing Paragraph        \n";
+  for (int n = 1; n <= 14; ++n) saved += "LINE " + std::to_string(n) + "\n";
+  EXPECT_EQ(dir.read("KEV91LTR.I"), saved + "\n");
+}
+
 TEST(ClientLetter, ASectionThatCouldNotBeWrittenIsNotTakenForSaved) {
   ProgramDirectory dir;
   // A directory where the section's new file is made first: the file
@@ -67,13 +99,6 @@ TEST(ClientLetter, FeesAndStateReturnsAreKeptInTheOptions) {
   EXPECT_TRUE(contains(options, "\r\n1AZ\r\n")) << options;
   // Line 5 holds the fees by form number: form 0 first, then Form 1040.
   EXPECT_TRUE(contains(options, "\r\n5  0.00 25.00  0.00")) << options;
-}
-
-// Row r (from 1) of a dumped screen.
-std::string rowOf(const std::string& screen, int r) {
-  size_t start = 0;
-  for (int i = 1; i < r; ++i) start = screen.find('\n', start) + 1;
-  return screen.substr(start, screen.find('\n', start) - start);
 }
 
 TEST(ClientLetter, TheCodeWordListLeavesTheEditorsFrameAsItWas) {
