@@ -261,7 +261,9 @@ class Entry {
       platform::beep();
       return 0;
     }
-    if (position_ == 0) buffer_.assign(size_t(width_), ' ');  // typing at the start replaces the value
+    // Typing at the start replaces the value; a line of letter text is
+    // free text, and the rest of the line stays.
+    if (position_ == 0 && !ui::isLetterTextField(index_)) buffer_.assign(size_t(width_), ' ');
     if (insertMode()) {
       buffer_.insert(size_t(position_), 1, c);
       buffer_.resize(size_t(width_));

@@ -16,14 +16,17 @@ constexpr int kLetterTextPage = 9;
 // Inside the letter-text editor Tab, Shift-Tab, Home and End move within
 // the line instead of to another line.
 bool movesWithinLetterLine(platform::KeyCode key, int field) {
-  if (key != Tab && key != ShiftTab && key != Home && key != End) return false;
+  return (key == Tab || key == ShiftTab || key == Home || key == End) && isLetterTextField(field);
+}
+
+}  // namespace
+
+bool isLetterTextField(int field) {
   const forms::Model& m = forms::model();
   if (std::strcmp(m.currentScreenLibrary, kLetterLibrary) != 0) return false;
   const forms::FormCatalogEntry& screen = m.catalog[forms::kScreenForm];
   return field >= screen.pageFirstField[kLetterTextPage] && field < screen.pageFirstField[kLetterTextPage + 1];
 }
-
-}  // namespace
 
 int classifyKey(platform::KeyCode key, int field) {
   if (key >= '0' && key <= '9') return kKeyDigit;

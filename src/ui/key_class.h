@@ -17,4 +17,8 @@ enum KeyClass {
 // `field` is the index of the field being edited (any value off a field).
 int classifyKey(platform::KeyCode key, int field);
 
+// Whether `field` is a line of the letter-text editor: free text, edited
+// within the line.
+bool isLetterTextField(int field);
+
 }  // namespace ui

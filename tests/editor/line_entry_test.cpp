@@ -269,6 +269,17 @@ TEST_F(LineEntry, InsideLetterTextsTabHomeAndEndMoveWithinTheLine) {
   ui::putText(kRow, kColumn, "abc                 ");   // free text shows blanks
   EXPECT_EQ(enter({End, 'X', Home, Tab, 'Y', Tab, Tab, Tab, ShiftTab, 'Z', Enter}), Enter);
   EXPECT_EQ(text(20), "abcX Y        Z     ");
+  // At the start of the line a key overwrites (or inserts) like anywhere
+  // else in it: the rest of the line stays.
+  EXPECT_EQ(enter({End, Home, 'Q', Enter}), Enter);
+  EXPECT_EQ(text(20), "QbcX Y        Z     ");
+  EXPECT_EQ(enter({Ins, 'R', Ins, Enter}), Enter);
+  EXPECT_EQ(text(20), "RQbcX Y        Z    ");
+  field('A', 20, "abc");
+  ui::putText(kRow, kColumn, "abc_________________");
+  std::strcpy(forms::model().currentScreenLibrary, "SCREEN1.S91");
+  EXPECT_EQ(enter({'Q', Enter}), Enter);
+  EXPECT_EQ(text(20), "Q                   ") << "a field of a form is replaced";
 }
 
 TEST_F(LineEntry, TheFieldIsHighlightedWhileEditedAndItsSurroundingsComeBack) {
