@@ -79,6 +79,15 @@ TEST(ClientLetter, InsertAndDeleteLineMoveTheSectionsFifteenLines) {
   EXPECT_EQ(dir.read("KEV91LTR.I"), saved + "\n");
 }
 
+TEST(ClientLetter, TypingAtTheStartOfALineKeepsTheRestOfIt) {
+  ProgramDirectory dir;
+  dir.write("KEV91LTR.I", "Closing Paragraph        \nkeep a copy.\n");
+  // End, Home, then a capital over the first letter.
+  const auto run = dir.run(std::string(kNewReturn) + "<F3>139<END><HOME>K<DUMP>");
+  ASSERT_GE(run.screens.size(), 1u);
+  EXPECT_EQ(rowOf(run.screens[0], 5).substr(0, 22), "    01  Keep a copy.  ") << run.screens[0];
+}
+
 TEST(ClientLetter, ASectionThatCouldNotBeWrittenIsNotTakenForSaved) {
   ProgramDirectory dir;
   // A directory where the section's new file is made first: the file
