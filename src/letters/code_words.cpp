@@ -38,8 +38,11 @@ std::string trimmedRight(std::string_view s) {
   return end == std::string_view::npos ? std::string() : std::string(s.substr(0, end + 1));
 }
 
-// City, ", ", state, three blanks and ZIP code.
+// City, ", ", state, three blanks and ZIP code; nothing, rather than a
+// lone comma, when none of them is given.
 std::string place(std::string_view city, std::string_view state, std::string_view zip) {
+  auto blank = [](std::string_view s) { return s.find_first_not_of(std::string_view(" \0", 2)) == s.npos; };
+  if (blank(city) && blank(state) && blank(zip)) return "";
   return trimmedRight(city) + ", " + std::string(state) + "   " + std::string(zip);
 }
 
