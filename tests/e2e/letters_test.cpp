@@ -44,6 +44,23 @@ TEST(ClientLetter, ViewingWithoutALetterSaysSo) {
   EXPECT_TRUE(contains(run.lastScreen(), "Letter must first be created")) << run.lastScreen();
 }
 
+TEST(ClientLetter, ADeletedLetterOrInvoiceIsGoneFromTheSavedReturn) {
+  ProgramDirectory dir;
+  // Create both, delete both, then ask to view each; saved and loaded
+  // again, neither is back.
+  const auto run = dir.run(std::string(kNewReturn) +
+                           "<F3>21<ESC>4<ESC>3<DUMP>2<DUMP>6<DUMP>5<DUMP><ESC><ESC><F2><TAB>LEE<TAB>ANN<F2><ESC>Q");
+  ASSERT_GE(run.screens.size(), 4u);
+  EXPECT_FALSE(contains(run.screens[0], "Letter must first be created")) << "the letter was there to delete";
+  EXPECT_TRUE(contains(run.screens[1], "Letter must first be created")) << run.screens[1];
+  EXPECT_FALSE(contains(run.screens[2], "Letter must first be created")) << "the invoice was there to delete";
+  EXPECT_TRUE(contains(run.screens[3], "Letter must first be created")) << run.screens[3];
+  ASSERT_TRUE(dir.exists("LEE.R91"));
+  const auto loaded = dir.run("12<ENTER><F3>22<DUMP>5<DUMP><ESC><ESC><ESC>Q");
+  ASSERT_GE(loaded.screens.size(), 2u);
+  for (size_t i : {0u, 1u}) EXPECT_TRUE(contains(loaded.screens[i], "Letter must first be created")) << loaded.screens[i];
+}
+
 TEST(ClientLetter, EditedSectionIsSavedWithF2) {
   ProgramDirectory dir;
   // Set-up, edit letter sections, section I: type a line, save, leave.
