@@ -58,7 +58,7 @@ Amount BasicCredit(Amount income, int children) {
   if (noCredit(income) || children < 1) return 0;
   const bool two = children >= 2;
   Amount credit = 0;
-  if (income <= fig::kCreditPlateauStart)
+  if (income < fig::kCreditPlateauStart)
     credit = ApplyRate(rowMidpoint(income), two ? fig::kBasicCreditRateTwoChildren : fig::kBasicCreditRateOneChild);
   else if (income < fig::kEarnedIncomePhaseOutStart)
     credit = two ? fig::kBasicCreditMaximumTwoChildren : fig::kBasicCreditMaximumOneChild;
@@ -73,7 +73,7 @@ Amount BasicCredit(Amount income, int children) {
 Amount HealthCredit(Amount income) {
   if (noCredit(income)) return 0;
   Amount credit = 0;
-  if (income <= fig::kCreditPlateauStart)
+  if (income < fig::kCreditPlateauStart)
     credit = fig::kHealthCreditPerRow * rowsIn(income) + fig::kHealthCreditFirstRow;
   else if (income < fig::kEarnedIncomePhaseOutStart)
     credit = fig::kHealthCreditMaximum;
@@ -87,7 +87,7 @@ Amount YoungChildCredit(Amount income) {
   if (noCredit(income)) return 0;
   const Amount m = rowMidpoint(income);
   Amount credit = 0;
-  if (m <= fig::kCreditPlateauStart)
+  if (m < fig::kCreditPlateauStart)
     credit = ApplyRate(m, fig::kYoungChildCreditRate);
   else if (m < fig::kEarnedIncomePhaseOutStart)
     credit = fig::kYoungChildCreditMaximum;
@@ -154,10 +154,13 @@ void Worksheet(const CreditLines<Form>& m) {
   const Amount basicOnAgi = sheet.computeAmount(ws::line7, phasingOut ? BasicCredit(agi, children) : 0);
   const Amount basic = sheet.computeAmount(ws::line8, limitedByAgi(basicOnEarned, agi, basicOnAgi));
 
+  // Every part of the credit needs a qualifying child.
+  const bool qualifying = children >= 1;
+
   // Health insurance credit.
   Amount health = 0;
   const Amount premiums = sheet.amount(ws::line9);
-  if (premiums <= 0) {
+  if (premiums <= 0 || !qualifying) {
     for (auto line : {ws::line10, ws::line11, ws::line12, ws::line13}) sheet.computeAmount(line, 0);
   } else {
     const Amount onEarned = sheet.computeAmount(ws::line10, HealthCredit(earned));
@@ -172,7 +175,7 @@ void Worksheet(const CreditLines<Form>& m) {
   const bool bornIn1991 = sheet.text(ws::child1Year) == fig::kYoungChildBirthYear ||
                           sheet.text(ws::child2Year) == fig::kYoungChildBirthYear;
   sheet.setMark(ws::youngChild, bornIn1991 ? 'X' : ' ');
-  if (bornIn1991 && sheet.mark(ws::line14) != 'X') {
+  if (qualifying && bornIn1991 && sheet.mark(ws::line14) != 'X') {
     const Amount onEarned = sheet.computeAmount(ws::line15, YoungChildCredit(earned));
     const Amount onAgi = sheet.computeAmount(ws::line16, phasingOut ? YoungChildCredit(agi) : 0);
     youngChild = sheet.computeAmount(ws::line17, limitedByAgi(onEarned, agi, onAgi));

@@ -243,12 +243,13 @@ constexpr Amount kHomeSaleExclusion = 12500000;
 constexpr Amount kHomeSaleExclusionSeparate = 6250000;
 
 // The earned income credit table: rows $50 wide, each taxed on its
-// midpoint; the credits rise up to the row of $7,099, stay at their maxima
-// up to the phase-out, and fall by the formulas of the table's phase-out
-// rows (a step per row from the first row's credit, in dollars).
+// midpoint; the credits rise up to the row of $7,050 to $7,100 (which holds
+// $7,099.99 too), stay at their maxima from the row of $7,100 up to the
+// phase-out, and fall by the formulas of the table's phase-out rows (a step
+// per row from the first row's credit, in dollars).
 constexpr Amount kCreditRowWidth = 5000;
 constexpr Amount kCreditRowMidpoint = 2500;
-constexpr Amount kCreditPlateauStart = 709900;
+constexpr Amount kCreditPlateauStart = 710000;
 // Basic credit: 16.7 % up to $1,192 with one qualifying child, 17.3 % up to
 // $1,235 with two or more.
 constexpr Rate kBasicCreditRateOneChild = 1670;

@@ -104,6 +104,9 @@ constexpr VehicleLines kVehicles[] = {
 };
 
 Amount VehicleExpense(e::Values& form, const VehicleLines& v, const DepreciationLines& d) {
+  // Line 15 is general information of every vehicle, whichever method.
+  const Rate businessUse =
+      form.computeAmount(v.businessUse, RatioBasisPoints(form.amount(v.businessMiles), form.amount(v.totalMiles)));
   const char method = form.mark(v.method);
   if (method == '1') {
     for (const auto line : {v.netRentals, v.actual, v.businessPart, v.depreciation, v.actualTotal})
@@ -118,8 +121,6 @@ Amount VehicleExpense(e::Values& form, const VehicleLines& v, const Depreciation
     VehicleDepreciation(form, d, 0);
     return form.computeAmount(v.expense, 0);
   }
-  const Rate businessUse =
-      form.computeAmount(v.businessUse, RatioBasisPoints(form.amount(v.businessMiles), form.amount(v.totalMiles)));
   const Amount netRentals = form.computeAmount(v.netRentals, form.amount(v.rentals) - form.amount(v.inclusion));
   const Amount actual =
       form.computeAmount(v.actual, form.amount(v.operating) + netRentals + form.amount(v.employerValue));

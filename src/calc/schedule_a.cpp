@@ -99,8 +99,9 @@ Amount EmployeeExpenses(a::Values& sched) {
                                                       results(s::f2106Allowable)));
     sched.setText(a::line19Note, "See Form 2106");
     sched.setAmount(a::line19b, 0);
-  } else if (sched.link(a::line19b) != 0) {
-    sched.setText(a::line19Note, "See Statement");
+  } else {
+    // No note is left behind by a form or list that is gone.
+    sched.setText(a::line19Note, sched.link(a::line19b) != 0 ? "See Statement" : "");
   }
   return sched.computeAmount(a::line19Total, sched.amount(a::line19) + sched.amount(a::line19b));
 }
@@ -121,10 +122,8 @@ Amount OtherExpenses(a::Values& sched) {
     const common::FormCopy& c = forms::model().copies[forms::nthCopy(forms::f4562::kFormNumber, j)];
     attached |= c.parentForm == a::kFormNumber && c.parentSequence == sequence;
   }
-  if (attached) {
-    sched.setAmount(a::line20c, depreciation);
-    sched.setText(a::line20Note, "See Form 4562");
-  }
+  if (attached) sched.setAmount(a::line20c, depreciation);
+  sched.setText(a::line20Note, attached ? "See Form 4562" : "");
   return sched.computeAmount(a::line20Total,
                              sched.amount(a::line20a) + sched.amount(a::line20b) + sched.amount(a::line20c));
 }

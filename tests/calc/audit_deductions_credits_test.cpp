@@ -1,0 +1,191 @@
+// Schedule A with its supporting forms and the earned income credit
+// worksheet line by line against the 1991 forms, entered as the user enters
+// them.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+
+#include "entered_forms_fixture.h"
+#include "fields/eicWs.h"
+#include "fields/f2106.h"
+#include "fields/schA.h"
+#include "forms/copies.h"
+#include "forms/delete_forms.h"
+
+namespace calctest {
+namespace {
+
+namespace f = forms::f1040;
+namespace a = forms::schA;
+namespace e = forms::f2106;
+namespace ws = forms::eicWs;
+
+class AuditDeductionsCreditsTest : public EnteredFormsTest {
+ protected:
+  // The first copy of `Form`, current for reading.
+  template <int Form>
+  static forms::FormValues<Form> firstCopy() {
+    calc::makeCopyCurrent(forms::nthCopy(Form, 1));
+    return {};
+  }
+
+  // Schedule A opened from Form 1040 line 34 and left empty.
+  static void openScheduleA() { leave(supportOf(0, f::itemized.index)); }
+
+  // One vehicle column of Form 2106 as typed.
+  struct Vehicle {
+    char method = ' ';
+    Amount totalMiles = 0, businessMiles = 0, operating = 0;
+  };
+  // Form 2106 opened from line 7's employee business expenses, the
+  // taxpayer's, with its two vehicles.
+  static int enterForm2106(const Vehicle& one, const Vehicle& two) {
+    const int copy = supportOf(0, f::otherWages.index);
+    e::Values form;
+    form.setMark(e::owner, '1');
+    form.setMark(e::method1, one.method);
+    form.setAmount(e::line13v1, one.totalMiles);
+    form.setAmount(e::line14v1, one.businessMiles);
+    form.setAmount(e::line23v1, one.operating);
+    form.setMark(e::method2, two.method);
+    form.setAmount(e::line13v2, two.totalMiles);
+    form.setAmount(e::line14v2, two.businessMiles);
+    form.setAmount(e::line23v2, two.operating);
+    leave(copy);
+    return copy;
+  }
+
+  // The forms list with `copy` marked and the deletion confirmed; the
+  // return is recalculated after it.
+  static void deleteFromFormsList(int copy) {
+    const std::array<char, 2> marks{' ', forms::kDeleteMark};
+    const std::array<uint8_t, 2> list{0, uint8_t(copy)};
+    ASSERT_EQ(forms::deleteMarkedForms(marks, list, [] { return true; }), 1);
+    calc::RecalculateReturn();
+  }
+
+  // A child who lived with the taxpayer, on line 6c.
+  static void childOn6c() {
+    form1040().setMark(f::dep1Code, '1');
+    form1040().setText(f::dep1Name, "Ann");
+  }
+  // The earned income credit worksheet opened from line 56 and filled.
+  static void enterEicWorksheet(Amount premiums, const char* firstYear, const char* secondYear) {
+    const int copy = supportOf(0, f::line56.index);
+    ws::Values sheet;
+    sheet.setAmount(ws::line9, premiums);
+    sheet.setText(ws::child1Year, firstYear);
+    sheet.setText(ws::child2Year, secondYear);
+    leave(copy);
+  }
+};
+
+// Form 2106 Section B: 27.5 cents for every business mile of each vehicle
+// that uses the standard rate, the 1991 rate with no 15,000-mile step; a
+// vehicle on actual expenses adds its own business part. Line 15, the
+// business-use percentage, is figured for every vehicle.
+TEST_F(AuditDeductionsCreditsTest, Form2106StandardMileageIsEachVehiclesOwnMiles) {
+  const struct {
+    const char* name;
+    Vehicle one, two;
+    Amount line22v1, line22v2, line1;
+    calc::Rate line15v1;
+  } cases[] = {
+      {"one vehicle, 20,000 business miles", {'1', 25000, 20000}, {}, 550000, 0, 550000, 8000},
+      {"two vehicles on the standard rate", {'1', 12500, 10000}, {'1', 16000, 4000}, 275000, 110000, 385000, 8000},
+      // Half of $2,000 of operating costs for the second vehicle.
+      {"second vehicle on actual expenses", {'1', 20000, 10000}, {'2', 8000, 4000, 200000}, 275000, 0, 375000,
+       5000},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    fresh();
+    form1040().setMark(f::filingStatus, '1');
+    enterW2({.wages = 4000000});
+    openScheduleA();
+    enterForm2106(c.one, c.two);
+    showMain();
+    const auto form = firstCopy<e::kFormNumber>();
+    EXPECT_EQ(form.amount(e::line22v1), c.line22v1);
+    EXPECT_EQ(form.amount(e::line22v2), c.line22v2);
+    EXPECT_EQ(form.amount(e::line15v1), c.line15v1);
+    EXPECT_EQ(form.amount(e::line1), c.line1);
+    EXPECT_EQ(form.amount(e::line11), c.line1);
+    const auto sched = firstCopy<a::kFormNumber>();
+    EXPECT_EQ(sched.amount(a::line19), c.line1);
+    // Less 2 % of the $40,000 AGI.
+    EXPECT_EQ(sched.amount(a::line24), c.line1 - 80000);
+  }
+}
+
+// Schedule A line 19: once Form 2106 is deleted, the line no longer points
+// to it, and its amount is gone from the deduction.
+TEST_F(AuditDeductionsCreditsTest, DeletedForm2106LeavesNoNoteOnScheduleA) {
+  form1040().setMark(f::filingStatus, '1');
+  enterW2({.wages = 4000000});
+  openScheduleA();
+  const int copy = enterForm2106({'1', 20000, 10000}, {});
+  showMain();
+  EXPECT_EQ(firstCopy<a::kFormNumber>().text(a::line19Note), "See Form 2106       ");
+
+  deleteFromFormsList(copy);
+  const auto sched = firstCopy<a::kFormNumber>();
+  EXPECT_EQ(sched.amount(a::line19), 0);
+  EXPECT_EQ(sched.text(a::line19Note), "                    ");
+}
+
+// The earned income credit, all three parts, needs a qualifying child: a
+// worksheet opened without one gives no health insurance or young-child
+// credit either.
+TEST_F(AuditDeductionsCreditsTest, EarnedIncomeCreditNeedsAQualifyingChild) {
+  const struct {
+    const char* name;
+    bool child;
+    Amount credit;
+  } cases[] = {
+      {"no child on 6c nor on the worksheet", false, 0},
+      // $1,192 + $428 + $357 at $8,000.
+      {"a child on 6c", true, 119200 + 42800 + 35700},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    fresh();
+    form1040().setMark(f::filingStatus, '4');
+    if (c.child) childOn6c();
+    enterW2({.wages = 800000});
+    // Only the second slot holds a birth year: the count comes from 6c.
+    enterEicWorksheet(50000, "  ", "91");
+    showMain();
+    EXPECT_EQ(form1040().amount(f::line56), c.credit);
+  }
+}
+
+// The table's row of $7,050 to $7,100 holds $7,099.50 too: its credits are
+// figured on the row's midpoint, $7,075; the maxima start at $7,100.
+TEST_F(AuditDeductionsCreditsTest, EarnedIncomeCreditRowBelowTheMaximaHoldsItsCents) {
+  const struct {
+    Amount wages, basic, health, youngChild;
+  } cases[] = {
+      // 16.7 % of $7,075 = $1,181.53; 141 rows x $3 + $2; 5 % = $353.75.
+      {709950, 118200, 42500, 35400},
+      {710000, 119200, 42800, 35700},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.wages);
+    fresh();
+    form1040().setMark(f::filingStatus, '4');
+    childOn6c();
+    enterW2({.wages = c.wages});
+    enterEicWorksheet(50000, "91", "  ");
+    showMain();
+    const auto sheet = firstCopy<ws::kFormNumber>();
+    EXPECT_EQ(sheet.amount(ws::line8), c.basic);
+    EXPECT_EQ(sheet.amount(ws::line13), c.health);
+    EXPECT_EQ(sheet.amount(ws::line17), c.youngChild);
+    EXPECT_EQ(form1040().amount(f::line56), c.basic + c.health + c.youngChild);
+  }
+}
+
+}  // namespace
+}  // namespace calctest
