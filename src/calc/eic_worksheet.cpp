@@ -186,16 +186,19 @@ void Worksheet(const CreditLines<Form>& m) {
   const Amount total = sheet.computeAmount(ws::line18, basic + health + youngChild);
 
   // The health insurance credit comes out of the self-employed health
-  // insurance deduction, which raises adjusted gross income.
+  // insurance deduction, which raises adjusted gross income. The deduction
+  // is taken as the main form figures it, so that a second run (the full
+  // recalculation's second pass) does not take the credit out again.
   Amount reduction = 0;
   if (m.selfEmployed) {
     const auto insurance = m.selfEmployed->healthInsurance;
-    const Amount deduction = main.amount(insurance);
+    const Amount deduction = SelfEmployedHealthDeduction();
     if (deduction > 0 && !main.overridden(insurance)) {
       reduction = deduction - std::max<Amount>(deduction - health, 0);
+      const Amount change = main.amount(insurance) - (deduction - reduction);
       main.setAmount(insurance, deduction - reduction);
-      main.computeAmount(m.selfEmployed->totalAdjustments, main.amount(m.selfEmployed->totalAdjustments) - reduction);
-      main.computeAmount(m.agi, main.amount(m.agi) + reduction);
+      main.computeAmount(m.selfEmployed->totalAdjustments, main.amount(m.selfEmployed->totalAdjustments) - change);
+      main.computeAmount(m.agi, main.amount(m.agi) + change);
     }
   }
   sheet.computeAmount(ws::line26Reduction, reduction);

@@ -219,10 +219,7 @@ void Form1040Steps() {
   form.computeAmount(f::line27, form.amount(f::keoghYou) + form.amount(f::keoghSpouse));
 
   // 29. Self-employed health insurance deduction.
-  form.computeAmount(f::line26,
-                     std::max(std::min(ApplyRate(form.amount(f::healthPremiums), fig::kHealthInsuranceRate),
-                                       earnedYou + earnedSpouse - form.amount(f::line27) - form.amount(f::line7)),
-                              0));
+  form.computeAmount(f::line26, SelfEmployedHealthDeduction());
 
   // 30. A line 22 with a detail list: the list sits on the entered amount.
   if (form.link(f::line22Entered) != 0) form.setText(f::line22Desc, "See Statement");

@@ -1,8 +1,13 @@
 #include "calc/main_form_totals.h"
 
+#include <algorithm>
+
+#include "calc/figures_1991.h"
 #include "calc/per_copy_results.h"
+#include "fields/f1040.h"
 #include "fields/f8606.h"
 #include "forms/add_copies.h"
+#include "forms/form_values.h"
 #include "summary_area.h"
 
 namespace calc {
@@ -17,6 +22,17 @@ Owners ownersOf(int form, int ownerEntry, int arrayCount) {
   for (int k = 1, n = copiesOf(form, arrayCount); k <= n; ++k)
     (personOf(copyMark(ownerEntry, k)) == kTaxpayer ? o.you : o.spouse) = true;
   return o;
+}
+
+// 25 % of the premiums, at most the self-employment earnings: both persons'
+// earned income less the wages and the Keogh and SEP deduction.
+Amount SelfEmployedHealthDeduction() {
+  namespace f = forms::f1040;
+  const f::Values form;
+  const Amount earnings = form.amount(f::earnedYou) + form.amount(f::earnedSpouse) - form.amount(f::line27) -
+                          form.amount(f::line7);
+  return std::max(std::min(ApplyRate(form.amount(f::healthPremiums), figures::kHealthInsuranceRate), earnings),
+                  Amount(0));
 }
 
 void attachForm8606() {

@@ -37,6 +37,10 @@ struct Owners {
 };
 Owners ownersOf(int form, int ownerEntry, int arrayCount);
 
+// Form 1040 line 26 as the main form figures it, before the health
+// insurance credit of the earned income credit comes out of it.
+Amount SelfEmployedHealthDeduction();
+
 // A Form 8606 for each person with nondeductible IRA contributions who has
 // none yet.
 void attachForm8606();

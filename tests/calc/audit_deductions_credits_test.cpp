@@ -187,5 +187,33 @@ TEST_F(AuditDeductionsCreditsTest, EarnedIncomeCreditRowBelowTheMaximaHoldsItsCe
   }
 }
 
+// The health insurance credit comes out of the self-employed health
+// insurance deduction once: the full recalculation, whose second pass runs
+// the worksheet again, ends where editing the return ended.
+TEST_F(AuditDeductionsCreditsTest, HealthInsuranceCreditReducesLine26Once) {
+  form1040().setMark(f::filingStatus, '4');
+  childOn6c();
+  enterBusiness('1', 800000);
+  form1040().setAmount(f::healthPremiums, 80000);
+  showMain();
+  enterEicWorksheet(10000, "85", "  ");
+  showMain();
+  // 25 % of $800, less the $100 credit on $100 of premiums.
+  EXPECT_EQ(form1040().amount(f::line26), 10000);
+  EXPECT_EQ(firstCopy<ws::kFormNumber>().amount(ws::line26Reduction), 10000);
+  const Amount line30 = form1040().amount(f::line30), line31 = form1040().amount(f::line31);
+  const Amount line56 = form1040().amount(f::line56);
+
+  for (int run = 1; run <= 2; ++run) {
+    SCOPED_TRACE(run);
+    calc::RecalculateReturn();
+    EXPECT_EQ(form1040().amount(f::line26), 10000);
+    EXPECT_EQ(form1040().amount(f::line30), line30);
+    EXPECT_EQ(form1040().amount(f::line31), line31);
+    EXPECT_EQ(form1040().amount(f::line56), line56);
+    EXPECT_EQ(firstCopy<ws::kFormNumber>().amount(ws::line26Reduction), 10000);
+  }
+}
+
 }  // namespace
 }  // namespace calctest
