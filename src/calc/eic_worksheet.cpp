@@ -3,6 +3,7 @@
 // (Form 1040 line 56, Form 1040A line 27c). The credits of the published
 // table come from its formulas, one $50 row at a time.
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -51,6 +52,17 @@ int rowsIn(Amount amount) { return int(amount / kCentsPerDollar / (fig::kCreditR
 Amount phaseOut(int rows, float step, float start) {
   return std::max<Amount>(Amount((float(rows) * step + start) * 100.0f), 0);
 }
+// The young-child credit of a phase-out row: $357 less 3.57 % of the
+// midpoint above the phase-out start, rounded once to whole dollars (a
+// reduction rounded first, or the difference rounded to cents first, is a
+// dollar off in some rows).
+Amount youngChildPhaseOut(Amount midpoint) {
+  constexpr int64_t kDollar = int64_t(kCentsPerDollar) * fig::kWhole;  // in 1/10000 cent
+  const int64_t exact = int64_t(fig::kYoungChildCreditMaximum) * fig::kWhole -
+                        int64_t(midpoint - fig::kEarnedIncomePhaseOutStart) * fig::kYoungChildPhaseOutRate;
+  if (exact <= 0) return 0;
+  return Amount((exact + kDollar / 2) / kDollar * kCentsPerDollar);
+}
 
 }  // namespace
 
@@ -92,9 +104,7 @@ Amount YoungChildCredit(Amount income) {
   else if (m < fig::kEarnedIncomePhaseOutStart)
     credit = fig::kYoungChildCreditMaximum;
   else
-    credit = std::max<Amount>(
-        fig::kYoungChildCreditMaximum - ApplyRate(m - fig::kEarnedIncomePhaseOutStart, fig::kYoungChildPhaseOutRate),
-        0);
+    credit = youngChildPhaseOut(m);
   return roundedToDollars(credit);
 }
 

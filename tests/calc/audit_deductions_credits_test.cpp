@@ -187,6 +187,32 @@ TEST_F(AuditDeductionsCreditsTest, EarnedIncomeCreditRowBelowTheMaximaHoldsItsCe
   }
 }
 
+// The extra credit for a child born in 1991 in the phase-out: $357 less
+// 3.57 % of the row's midpoint above $11,250, rounded once, whatever the
+// rounding option: $357 - $95.4975 = $261.5025 is $262, $357 - $261.5025 =
+// $95.4975 is $95.
+TEST_F(AuditDeductionsCreditsTest, YoungChildCreditPhaseOutRoundsOnce) {
+  const struct {
+    Amount wages;
+    char option;
+    Amount youngChild;
+  } cases[] = {
+      {1391000, 'N', 26200}, {1391000, 'Y', 26200},  // row of $13,900: midpoint $13,925
+      {1856000, 'N', 9500},  {1856000, 'Y', 9500},   // row of $18,550: midpoint $18,575
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.wages << " " << c.option);
+    fresh();
+    rounding(c.option);
+    form1040().setMark(f::filingStatus, '4');
+    childOn6c();
+    enterW2({.wages = c.wages});
+    enterEicWorksheet(0, "91", "  ");
+    showMain();
+    EXPECT_EQ(firstCopy<ws::kFormNumber>().amount(ws::line17), c.youngChild);
+  }
+}
+
 // The health insurance credit comes out of the self-employed health
 // insurance deduction once: the full recalculation, whose second pass runs
 // the worksheet again, ends where editing the return ended.
