@@ -136,8 +136,38 @@ ConversionOutcome convertRecords(dos::Handle input, dos::Handle output, char lev
   return writer.failed() ? ConversionOutcome::WriteFailed : ConversionOutcome::Converted;
 }
 
+void PendingFiles::add(dos::Handle output, const FileJob& job, std::vector<std::string> notes) {
+  batch_.add(output, job.temporary, job.output);
+  waiting_.push_back({job.output, std::move(notes)});
+}
+
+int PendingFiles::putInPlace(Console& console) {
+  const std::vector<dos::ReplaceBatch::Outcome> outcomes = batch_.commit();
+  int result = kConverted;
+  for (size_t i = 0; i < waiting_.size(); ++i) {
+    const Waiting& w = waiting_[i];
+    switch (i < outcomes.size() ? outcomes[i] : dos::ReplaceBatch::Outcome::NotFlushed) {
+      case dos::ReplaceBatch::Outcome::Done:
+      case dos::ReplaceBatch::Outcome::DirectoryNotFlushed:
+        for (const std::string& note : w.notes) console.line(note);
+        result = kConverted;
+        break;
+      case dos::ReplaceBatch::Outcome::NotRenamed:
+        console.line("Cannot open 1991 tax return: " + w.output);
+        result = kOutputNotCreated;
+        break;
+      case dos::ReplaceBatch::Outcome::NotFlushed:
+        console.line("Cannot write 1991 tax return: " + w.output);
+        result = kOutputNotCreated;
+        break;
+    }
+  }
+  waiting_.clear();
+  return result;
+}
+
 int convertReturnFile(const FileJob& job, char level, const Progress& progress, const ConversionTables& tables,
-                      Console& console) {
+                      Console& console, PendingFiles& pending) {
   const dos::Handle input = dos::open(job.input, dos::Access::Read);
   if (input < 0) {
     console.line("Cannot open 1990 tax return: " + job.input);
@@ -155,21 +185,13 @@ int convertReturnFile(const FileJob& job, char level, const Progress& progress, 
   const ConversionOutcome outcome = convertRecords(input, output, level, tables, report);
   const std::string& problem = report.problem;
   dos::close(input);
-  // On the disk before it takes the name: an earlier .R91 of that name stays
-  // whole until the new one replaces it in one step.
-  const bool flushed = outcome == ConversionOutcome::Converted && dos::flush(output);
-  const bool closed = dos::close(output);
-
-  if (outcome == ConversionOutcome::Converted && flushed && closed) {
-    if (dos::replace(job.temporary, job.output)) {
-      dos::flushDirectoryOf(job.output);
-      for (const std::string& note : report.notes) console.line(note);
-      return kConverted;
-    }
-    dos::remove(job.temporary);
-    console.line("Cannot open 1991 tax return: " + job.output);
-    return kOutputNotCreated;
+  // The complete file waits under its temporary name: an earlier .R91 of
+  // that name stays whole until the new one, on the disk, replaces it.
+  if (outcome == ConversionOutcome::Converted) {
+    pending.add(output, job, std::move(report.notes));
+    return kPending;
   }
+  dos::close(output);
   dos::remove(job.temporary);
   switch (outcome) {
     case ConversionOutcome::NothingKept:

@@ -14,6 +14,8 @@ namespace convert {
 constexpr int kConverted = 0;
 constexpr int kInputNotOpened = 7;    // also: the prior-year file is damaged
 constexpr int kOutputNotCreated = 8;
+// Converted, waiting among the pending files to be put in place.
+constexpr int kPending = -1;
 
 struct FileJob {
   std::string input;       // the prior-year file
@@ -29,8 +31,35 @@ struct Progress {
 // The job's output and temporary paths: `<directory>\<name>.R91` and `.$$$`.
 FileJob fileJob(const std::string& input, const std::string& directory, const std::string& name);
 
+// Converted files waiting to take their names: flushed to the disk together,
+// then each renamed over the name it replaces, then the directory flushed
+// once, so that a crash leaves each name with its old file or the complete
+// new one, at the cost of a few flushes for many files.
+class PendingFiles {
+ public:
+  static constexpr size_t kBatchFiles = 256;
+
+  bool empty() const { return waiting_.empty(); }
+  bool full() const { return waiting_.size() >= kBatchFiles; }
+  // `output` holds the whole converted file under job.temporary.
+  void add(platform::dos::Handle output, const FileJob& job, std::vector<std::string> notes);
+  // Puts them in place and tells, in order, what each came to: its notes,
+  // or why it could not be saved. The result of the last one.
+  int putInPlace(Console& console);
+
+ private:
+  struct Waiting {
+    std::string output;
+    std::vector<std::string> notes;
+  };
+  platform::dos::ReplaceBatch batch_;
+  std::vector<Waiting> waiting_;
+};
+
+// Converts one file; a converted file joins `pending` (kPending), every
+// other outcome is told and returned at once.
 int convertReturnFile(const FileJob& job, char level, const Progress& progress, const ConversionTables& tables,
-                      Console& console);
+                      Console& console, PendingFiles& pending);
 
 // What the record-by-record conversion came to.
 enum class ConversionOutcome { Converted, NothingKept, Damaged, WriteFailed };

@@ -95,10 +95,17 @@ int openCreating(const std::string& host, int flags) {
   return fd;
 }
 
-// Errors that only say the file system has nothing to flush this way.
+}  // namespace
+
+namespace internal {
+
+int hostDescriptor(int handle) { return descriptor(handle); }
+bool changeRefused() { return refused(); }
 bool flushNotSupported(int error) { return error == EINVAL || error == ENOTSUP || error == EROFS; }
 
-}  // namespace
+}  // namespace internal
+
+using internal::flushNotSupported;
 
 namespace faults {
 
@@ -253,7 +260,8 @@ bool rename(const std::string& from, const std::string& to) {
 bool flush(Handle h) {
   const int fd = descriptor(h);
   if (fd < 0 || refused()) return false;
-  while (::fsync(fd) != 0) {
+  // The data and what is needed to read it back; the file's times may wait.
+  while (::fdatasync(fd) != 0) {
     if (errno == EINTR) continue;
     return flushNotSupported(errno);
   }

@@ -78,6 +78,41 @@ bool replace(const std::string& from, const std::string& to);
 // Cuts (or extends) an open file to `size` bytes.
 bool setSize(Handle h, long size);
 
+// Files written whole under temporary names, each to replace the file of
+// another name, put in place together: the data of all of them is written
+// through to the disk in one pass, then each takes its name in one rename,
+// then each directory that changed is flushed once. At every instant a
+// target names its old file (or none) or the complete new one; what one
+// flush costs is shared by the whole batch.
+class ReplaceBatch {
+ public:
+  enum class Outcome { Done, NotFlushed, NotRenamed, DirectoryNotFlushed };
+
+  ReplaceBatch() = default;
+  ReplaceBatch(const ReplaceBatch&) = delete;
+  ReplaceBatch& operator=(const ReplaceBatch&) = delete;
+  // Files never put in place are deleted; their targets stay as they were.
+  ~ReplaceBatch();
+
+  // `written` holds the whole new contents under the name `temporary`; the
+  // batch takes the handle and closes it.
+  void add(Handle written, const std::string& temporary, const std::string& target);
+  size_t size() const { return entries_.size(); }
+
+  // Puts every file in place; the outcome of each in the order added. A
+  // file that could not be flushed or renamed is deleted and its target
+  // left as it was; DirectoryNotFlushed: in place, but the new name may not
+  // survive a crash. The batch is empty afterwards.
+  std::vector<Outcome> commit();
+
+ private:
+  struct Entry {
+    Handle handle;
+    std::string temporary, target;
+  };
+  std::vector<Entry> entries_;
+};
+
 // A file this run alone uses: opened for reading and writing (created when
 // missing, never truncated) and locked against every other run of a
 // program. The lock lasts until the handle is closed.

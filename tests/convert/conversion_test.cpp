@@ -46,13 +46,21 @@ CopyFields supporting(int form, int sequence, int parentForm, int parentSequence
   return c;
 }
 
+// One file converted and, when it converted, put in place at once.
+int convertAlone(const convert::FileJob& job, char level, const convert::Progress& progress,
+                 const convert::ConversionTables& tables, convert::Console& console) {
+  convert::PendingFiles pending;
+  const int result = convert::convertReturnFile(job, level, progress, tables, console, pending);
+  return result == convert::kPending ? pending.putInPlace(console) : result;
+}
+
 class Conversion : public ::testing::Test {
  protected:
   int convert(const std::string& prior, char level) {
     dir.write("SMITH.R90", prior);
     convert::Console console;
     const convert::FileJob job = convert::fileJob(dir.dos("SMITH.R90"), dir.dos(), "SMITH");
-    return convert::convertReturnFile(job, level, convert::Progress{true, 0x0F}, tables, console);
+    return convertAlone(job, level, convert::Progress{true, 0x0F}, tables, console);
   }
   std::string converted() const { return dir.read("SMITH.R91"); }
   static std::string screenText() {
@@ -388,7 +396,7 @@ TEST_F(Conversion, AnExistingReturnIsReplacedWhole) {
 TEST_F(Conversion, AMissingPriorYearFileCannotBeOpened) {
   convert::Console console;
   const convert::FileJob job = convert::fileJob(dir.dos("NONE.R90"), dir.dos(), "NONE");
-  EXPECT_EQ(convert::convertReturnFile(job, '1', convert::Progress{}, tables, console), convert::kInputNotOpened);
+  EXPECT_EQ(convertAlone(job, '1', convert::Progress{}, tables, console), convert::kInputNotOpened);
   EXPECT_FALSE(dir.exists("NONE.R91"));
 }
 
@@ -399,7 +407,7 @@ TEST_F(Conversion, AnUnwritableDirectoryGivesNoNewFile) {
   dir.write("SMITH.R90", prior.bytes());
   convert::Console console;
   const convert::FileJob job = convert::fileJob(dir.dos("SMITH.R90"), dir.dos("MISSING"), "SMITH");
-  EXPECT_EQ(convert::convertReturnFile(job, '1', convert::Progress{}, tables, console),
+  EXPECT_EQ(convertAlone(job, '1', convert::Progress{}, tables, console),
             convert::kOutputNotCreated);
 }
 
