@@ -49,8 +49,23 @@ FileJob fileJob(const std::string& input, const std::string& directory, const st
 
 ConversionOutcome convertRecords(dos::Handle input, dos::Handle output, char level, const ConversionTables& tables,
                                  ConversionReport& report) {
+  std::vector<uint8_t> prior, converted;
+  if (!dos::readToEnd(input, prior)) {
+    report.problem = "read error";
+    return ConversionOutcome::Damaged;
+  }
+  const ConversionOutcome outcome = convertRecords(prior, converted, level, tables, report);
+  const int size = int(converted.size());
+  if (outcome == ConversionOutcome::Converted && dos::write(output, converted.data(), size) != size)
+    return ConversionOutcome::WriteFailed;
+  return outcome;
+}
+
+ConversionOutcome convertRecords(const std::vector<uint8_t>& input, std::vector<uint8_t>& output, char level,
+                                 const ConversionTables& tables, ConversionReport& report) {
   std::string& problem = report.problem;
-  PriorYearReader reader(input);
+  output.clear();
+  PriorYearReader reader(input.data(), input.size());
   common::RecordWriter writer(output);
   Record record;
 
@@ -137,15 +152,27 @@ ConversionOutcome convertRecords(dos::Handle input, dos::Handle output, char lev
 }
 
 void PendingFiles::add(dos::Handle output, const FileJob& job, std::vector<std::string> notes) {
-  batch_.add(output, job.temporary, job.output);
-  waiting_.push_back({job.output, std::move(notes)});
+  filling().files.add(output, job.temporary, job.output);
+  filling().waiting.push_back({job.output, std::move(notes)});
 }
 
-int PendingFiles::putInPlace(Console& console) {
-  const std::vector<dos::ReplaceBatch::Outcome> outcomes = batch_.commit();
+void PendingFiles::advance(Console& console) {
+  putInPlace(flushing(), console);
+  filling().files.startFlush();
+  current_ = 1 - current_;
+}
+
+int PendingFiles::finish(Console& console) {
+  putInPlace(flushing(), console);
+  return putInPlace(filling(), console);
+}
+
+int PendingFiles::putInPlace(Batch& batch, Console& console) {
+  if (batch.waiting.empty()) return kConverted;
+  const std::vector<dos::ReplaceBatch::Outcome> outcomes = batch.files.commit();
   int result = kConverted;
-  for (size_t i = 0; i < waiting_.size(); ++i) {
-    const Waiting& w = waiting_[i];
+  for (size_t i = 0; i < batch.waiting.size(); ++i) {
+    const Waiting& w = batch.waiting[i];
     switch (i < outcomes.size() ? outcomes[i] : dos::ReplaceBatch::Outcome::NotFlushed) {
       case dos::ReplaceBatch::Outcome::Done:
       case dos::ReplaceBatch::Outcome::DirectoryNotFlushed:
@@ -162,7 +189,7 @@ int PendingFiles::putInPlace(Console& console) {
         break;
     }
   }
-  waiting_.clear();
+  batch.waiting.clear();
   return result;
 }
 

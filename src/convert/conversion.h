@@ -34,26 +34,39 @@ FileJob fileJob(const std::string& input, const std::string& directory, const st
 // Converted files waiting to take their names: flushed to the disk together,
 // then each renamed over the name it replaces, then the directory flushed
 // once, so that a crash leaves each name with its old file or the complete
-// new one, at the cost of a few flushes for many files.
+// new one, at the cost of a few flushes for many files. While one batch is
+// being flushed the next one is converted.
 class PendingFiles {
  public:
   static constexpr size_t kBatchFiles = 256;
 
-  bool empty() const { return waiting_.empty(); }
-  bool full() const { return waiting_.size() >= kBatchFiles; }
+  bool full() const { return filling().waiting.size() >= kBatchFiles; }
   // `output` holds the whole converted file under job.temporary.
   void add(platform::dos::Handle output, const FileJob& job, std::vector<std::string> notes);
-  // Puts them in place and tells, in order, what each came to: its notes,
-  // or why it could not be saved. The result of the last one.
-  int putInPlace(Console& console);
+  // Puts the batch flushed before in place and starts flushing this one.
+  void advance(Console& console);
+  // Puts every file in place. The result of the last one; kConverted when
+  // none was pending.
+  int finish(Console& console);
 
  private:
   struct Waiting {
     std::string output;
     std::vector<std::string> notes;
   };
-  platform::dos::ReplaceBatch batch_;
-  std::vector<Waiting> waiting_;
+  struct Batch {
+    platform::dos::ReplaceBatch files;
+    std::vector<Waiting> waiting;
+  };
+  const Batch& filling() const { return batches_[current_]; }
+  Batch& filling() { return batches_[current_]; }
+  Batch& flushing() { return batches_[1 - current_]; }
+  // Tells, in order, what each file of the batch came to: its notes, or why
+  // it could not be saved. The result of the last one.
+  static int putInPlace(Batch& batch, Console& console);
+
+  Batch batches_[2];
+  int current_ = 0;
 };
 
 // Converts one file; a converted file joins `pending` (kPending), every
@@ -72,6 +85,10 @@ struct ConversionReport {
 // Reads the prior-year records from `input` (positioned at its start) and
 // writes the new return to `output`.
 ConversionOutcome convertRecords(platform::dos::Handle input, platform::dos::Handle output, char level,
+                                 const ConversionTables& tables, ConversionReport& report);
+// The same from the whole prior-year file in memory to the bytes of the new
+// one (WriteFailed never happens here).
+ConversionOutcome convertRecords(const std::vector<uint8_t>& input, std::vector<uint8_t>& output, char level,
                                  const ConversionTables& tables, ConversionReport& report);
 
 }  // namespace convert

@@ -77,17 +77,14 @@ void runConverter(int argc, char** argv) {
   // The result of the last file, known once it is in place.
   int result = kConverted;
   PendingFiles pending;
-  auto putPendingInPlace = [&] {
-    const int last = pending.putInPlace(console);
-    if (result == kPending) result = last;
-  };
   do {
     const FileJob job = fileJob(joinPath(options.path90, found.name), options.path91,
                                 options.file91Given ? options.file91 : found.name);
     result = convertReturnFile(job, options.level, progress, tables, console, pending);
-    if (pending.full()) putPendingInPlace();
+    if (pending.full()) pending.advance(console);
   } while (finder.next(found));
-  if (!pending.empty()) putPendingInPlace();
+  const int last = pending.finish(console);
+  if (result == kPending) result = last;
   platform::exitProgram(result);
 }
 

@@ -359,21 +359,36 @@ bool isDirectory(const std::string& dosPath) {
   return hostStat(dosPath, st) && S_ISDIR(st.st_mode);
 }
 
+bool readToEnd(Handle h, std::vector<uint8_t>& bytes) {
+  bytes.clear();
+  const int fd = descriptor(h);
+  if (fd < 0) return false;
+  // Room for the whole file and one byte more: a file that grew meanwhile
+  // fills it, and the end shows as a read of nothing.
+  struct stat st;
+  size_t room = ::fstat(fd, &st) == 0 && st.st_size >= 0 ? size_t(st.st_size) + 1 : 8192;
+  size_t have = 0;
+  for (;;) {
+    if (bytes.size() - have < room) bytes.resize(have + room);
+    const ssize_t n = ::read(fd, bytes.data() + have, bytes.size() - have);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      bytes.clear();
+      return false;
+    }
+    if (n == 0) break;
+    have += size_t(n);
+    room = 8192;
+  }
+  bytes.resize(have);
+  return true;
+}
+
 bool readWholeFile(const std::string& dosPath, std::vector<uint8_t>& bytes) {
   bytes.clear();
   const Handle h = open(dosPath, Access::Read);
   if (h < 0) return false;
-  uint8_t chunk[8192];
-  bool ok = true;
-  for (;;) {
-    const int n = read(h, chunk, int(sizeof chunk));
-    if (n < 0) {
-      ok = false;
-      break;
-    }
-    if (n == 0) break;
-    bytes.insert(bytes.end(), chunk, chunk + n);
-  }
+  const bool ok = readToEnd(h, bytes);
   close(h);
   return ok;
 }

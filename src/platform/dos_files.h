@@ -5,6 +5,7 @@
 #pragma once
 #include <cstdint>
 #include <optional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -88,7 +89,7 @@ class ReplaceBatch {
  public:
   enum class Outcome { Done, NotFlushed, NotRenamed, DirectoryNotFlushed };
 
-  ReplaceBatch() = default;
+  ReplaceBatch();
   ReplaceBatch(const ReplaceBatch&) = delete;
   ReplaceBatch& operator=(const ReplaceBatch&) = delete;
   // Files never put in place are deleted; their targets stay as they were.
@@ -99,10 +100,16 @@ class ReplaceBatch {
   void add(Handle written, const std::string& temporary, const std::string& target);
   size_t size() const { return entries_.size(); }
 
-  // Puts every file in place; the outcome of each in the order added. A
-  // file that could not be flushed or renamed is deleted and its target
-  // left as it was; DirectoryNotFlushed: in place, but the new name may not
-  // survive a crash. The batch is empty afterwards.
+  // Starts writing every file out, the waits for the disk on threads of
+  // their own, so that the caller may prepare the next batch meanwhile.
+  // Nothing may be added after it until commit().
+  void startFlush();
+
+  // Puts every file in place (flushing them first unless startFlush did);
+  // the outcome of each in the order added. A file that could not be
+  // flushed or renamed is deleted and its target left as it was;
+  // DirectoryNotFlushed: in place, but the new name may not survive a
+  // crash. The batch is empty afterwards.
   std::vector<Outcome> commit();
 
  private:
@@ -110,7 +117,10 @@ class ReplaceBatch {
     Handle handle;
     std::string temporary, target;
   };
+  struct Flush;   // the flush under way
+
   std::vector<Entry> entries_;
+  std::unique_ptr<Flush> flush_;
 };
 
 // A file this run alone uses: opened for reading and writing (created when
@@ -123,6 +133,9 @@ bool isOpenFile(Handle h, const std::string& dosPath);
 bool exists(const std::string& dosPath);         // file or directory
 bool isDirectory(const std::string& dosPath);
 bool readWholeFile(const std::string& dosPath, std::vector<uint8_t>& bytes);
+// The rest of an open file, from its position to its end, in as few reads
+// as its size allows.
+bool readToEnd(Handle h, std::vector<uint8_t>& bytes);
 
 // DOS packed date and time of a file.
 uint16_t packDate(int year, int month, int day);

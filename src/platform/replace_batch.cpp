@@ -29,34 +29,6 @@ bool flushData(int fd) {
   return true;
 }
 
-// Flushes every descriptor whose `flushed` entry is true on entry; false
-// afterwards for each that could not be flushed.
-void flushAll(const std::vector<int>& fds, std::vector<bool>& flushed) {
-#ifdef SYNC_FILE_RANGE_WRITE
-  // The writing of all of them starts before the first wait.
-  for (size_t i = 0; i < fds.size(); ++i)
-    if (flushed[i]) ::sync_file_range(fds[i], 0, 0, SYNC_FILE_RANGE_WRITE);
-#endif
-  std::vector<char> ok(fds.size(), 0);
-  std::atomic<size_t> next{0};
-  auto work = [&] {
-    for (size_t i; (i = next.fetch_add(1)) < fds.size();)
-      if (flushed[i]) ok[i] = flushData(fds[i]) ? 1 : 0;
-  };
-  const size_t helpers = fds.size() < kFlushThreads ? fds.size() : kFlushThreads;
-  std::vector<std::thread> threads;
-  for (size_t t = 1; t < helpers; ++t) {
-    try {
-      threads.emplace_back(work);
-    } catch (...) {
-      break;   // no thread to spare: the flushes run on the threads there are
-    }
-  }
-  work();
-  for (std::thread& t : threads) t.join();
-  for (size_t i = 0; i < fds.size(); ++i) flushed[i] = flushed[i] && ok[i];
-}
-
 std::string directoryOf(const std::string& dosPath) {
   const size_t end = dosPath.find_last_of("\\:");
   return end == std::string::npos ? std::string() : dosPath.substr(0, end + 1);
@@ -64,7 +36,45 @@ std::string directoryOf(const std::string& dosPath) {
 
 }  // namespace
 
+// Descriptors and their results are the flush threads' until they are joined.
+// Descriptors and their results are the flush threads' until they are joined.
+struct ReplaceBatch::Flush {
+  std::vector<int> fds;
+  std::vector<char> ok;   // on entry: to be flushed; after the join: flushed
+  std::atomic<size_t> nextStart{0}, nextWait{0};
+  std::vector<std::thread> threads;
+
+  // The writing of all of them is started before the waits, so that the
+  // disk sees them together.
+  void work() {
+#ifdef SYNC_FILE_RANGE_WRITE
+    for (size_t i; (i = nextStart.fetch_add(1)) < fds.size();)
+      if (ok[i]) ::sync_file_range(fds[i], 0, 0, SYNC_FILE_RANGE_WRITE);
+#endif
+    for (size_t i; (i = nextWait.fetch_add(1)) < fds.size();)
+      if (ok[i]) ok[i] = flushData(fds[i]) ? 1 : 0;
+  }
+  void start() {
+    const size_t helpers = fds.size() < kFlushThreads ? fds.size() : kFlushThreads;
+    for (size_t t = 0; t < helpers; ++t) {
+      try {
+        threads.emplace_back([this] { work(); });
+      } catch (...) {
+        break;   // no thread to spare: the join does the rest
+      }
+    }
+  }
+  void join() {
+    for (std::thread& t : threads) t.join();
+    threads.clear();
+    work();
+  }
+};
+
+ReplaceBatch::ReplaceBatch() = default;
+
 ReplaceBatch::~ReplaceBatch() {
+  if (flush_) flush_->join();
   for (const Entry& e : entries_) {
     close(e.handle);
     remove(e.temporary);
@@ -72,21 +82,32 @@ ReplaceBatch::~ReplaceBatch() {
 }
 
 void ReplaceBatch::add(Handle written, const std::string& temporary, const std::string& target) {
+  if (flush_) return;
   entries_.push_back({written, temporary, target});
 }
 
+void ReplaceBatch::startFlush() {
+  if (flush_) return;
+  flush_ = std::make_unique<Flush>();
+  const size_t n = entries_.size();
+  flush_->fds.resize(n);
+  flush_->ok.resize(n);
+  // Each file's flush is one change for the fault hook, as a single flush is.
+  for (size_t i = 0; i < n; ++i) {
+    flush_->fds[i] = internal::hostDescriptor(entries_[i].handle);
+    flush_->ok[i] = flush_->fds[i] >= 0 && !internal::changeRefused();
+  }
+  flush_->start();
+}
+
 std::vector<ReplaceBatch::Outcome> ReplaceBatch::commit() {
+  startFlush();
+  flush_->join();
+  const std::vector<char> flushed = flush_->ok;
+  flush_.reset();
   std::vector<Entry> entries;
   entries.swap(entries_);
   const size_t n = entries.size();
-  std::vector<int> fds(n);
-  std::vector<bool> flushed(n);
-  // Each file's flush is one change for the fault hook, as a single flush is.
-  for (size_t i = 0; i < n; ++i) {
-    fds[i] = internal::hostDescriptor(entries[i].handle);
-    flushed[i] = fds[i] >= 0 && !internal::changeRefused();
-  }
-  flushAll(fds, flushed);
 
   std::vector<Outcome> outcomes(n, Outcome::Done);
   std::map<std::string, std::string> directories;   // each with one target in it

@@ -51,7 +51,7 @@ int convertAlone(const convert::FileJob& job, char level, const convert::Progres
                  const convert::ConversionTables& tables, convert::Console& console) {
   convert::PendingFiles pending;
   const int result = convert::convertReturnFile(job, level, progress, tables, console, pending);
-  return result == convert::kPending ? pending.putInPlace(console) : result;
+  return result == convert::kPending ? pending.finish(console) : result;
 }
 
 class Conversion : public ::testing::Test {
