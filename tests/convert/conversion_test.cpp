@@ -393,6 +393,36 @@ TEST_F(Conversion, AnExistingReturnIsReplacedWhole) {
   EXPECT_EQ(converted(), endNew(expected));
 }
 
+// Converted files wait under their temporary names, each earlier return of
+// the same name whole, until their batch is on the disk and put in place.
+TEST_F(Conversion, EarlierReturnsStayWholeUntilTheirBatchIsInPlace) {
+  ReturnBytes prior = priorReturn();
+  prior.priorCopy(mainCopy()).text(0, "JOHN", 15);
+  endPrior(prior);
+  ReturnBytes expected = newReturn();
+  expected.copy(mainCopy()).text(0, "JOHN", 15);
+  const std::string converted = endNew(expected);
+  const std::vector<std::string> names = {"ADAMS", "BAKER", "CLARK"};
+  for (const std::string& name : names) {
+    dir.write(name + ".R90", prior.bytes());
+    dir.write(name + ".R91", "earlier");
+  }
+  convert::Console console;
+  convert::PendingFiles pending;
+  for (const std::string& name : names) {
+    const convert::FileJob job = convert::fileJob(dir.dos(name + ".R90"), dir.dos(), name);
+    EXPECT_EQ(convert::convertReturnFile(job, '1', convert::Progress{}, tables, console, pending), convert::kPending);
+  }
+  pending.advance(console);   // the batch is being flushed, nothing renamed yet
+  for (const std::string& name : names) EXPECT_EQ(dir.read(name + ".R91"), "earlier") << name;
+
+  EXPECT_EQ(pending.finish(console), convert::kConverted);
+  for (const std::string& name : names) {
+    EXPECT_EQ(dir.read(name + ".R91"), converted) << name;
+    EXPECT_FALSE(dir.exists(name + ".$$$")) << name;
+  }
+}
+
 TEST_F(Conversion, AMissingPriorYearFileCannotBeOpened) {
   convert::Console console;
   const convert::FileJob job = convert::fileJob(dir.dos("NONE.R90"), dir.dos(), "NONE");
