@@ -133,6 +133,21 @@ Handle create(const std::string& dosPath) {
   return adopt(openCreating(*host, O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC));
 }
 
+Handle createBeside(const std::string& target, const std::string& extension, std::string& temporary) {
+  auto host = hostPath(target);
+  if (!host) return -1;
+  auto stemOf = [](const std::string& path, size_t nameAt) {
+    const size_t dot = path.rfind('.');
+    return dot != std::string::npos && dot > nameAt ? path.substr(0, dot) : path;
+  };
+  const size_t hostName = host->find_last_of('/') + 1;
+  const size_t dosName = target.find_last_of("\\:") + 1;   // 0 when the target has no directory
+  temporary = stemOf(target, dosName) + extension;
+  if (refused()) return -1;
+  ignoreFileSizeSignal();
+  return adopt(openCreating(stemOf(*host, hostName) + extension, O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC));
+}
+
 int read(Handle h, void* buffer, int count) {
   const int fd = descriptor(h);
   if (fd < 0 || count < 0) return -1;

@@ -40,6 +40,12 @@ using Handle = int;
 enum class Access { Read, Write, ReadWrite };
 Handle open(const std::string& dosPath, Access access);
 Handle create(const std::string& dosPath);   // creates or truncates
+// Creates (or truncates) the file a safe replace of `target` writes first:
+// the target's name with `extension` (".$$$"), beside it and spelt as the
+// host spells the target. The new name needs no look into the directory's
+// listing, so that processes saving side by side into one directory do not
+// each read it whole again. Its DOS path in `temporary`; -1 fails.
+Handle createBeside(const std::string& target, const std::string& extension, std::string& temporary);
 int read(Handle h, void* buffer, int count);  // bytes read, -1 on error
 int write(Handle h, const void* buffer, int count);
 // Positioned access: `count` bytes at `offset`, the file position left

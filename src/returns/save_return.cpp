@@ -99,9 +99,9 @@ int addToReplaceBatch(const std::string& path, const std::string& description, d
   if (forms::copyValuesLost()) return messages::kMessageLoadError;
   std::vector<uint8_t> image;
   if (const int failure = buildReturnImage(description, image)) return failure;
-  const std::string temporary = temporaryBeside(path);
+  std::string temporary;
   dos::clearCriticalError();
-  const dos::Handle h = dos::create(temporary);
+  const dos::Handle h = dos::createBeside(path, ".$$$", temporary);
   if (h < 0) return dos::lastCriticalError() ? messages::kMessageDriveError : messages::kMessageInvalidFilename;
   const int size = int(image.size());
   if (dos::write(h, image.data(), size) != size) {

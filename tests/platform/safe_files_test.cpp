@@ -149,6 +149,30 @@ TEST_F(SafeFilesTest, TheFaultHookFailsOneChangeOrStopsEveryLaterOne) {
   EXPECT_TRUE(dos::remove("D:\\G.R91"));
 }
 
+// The temporary of a safe replace lies beside its target, spelt as the host
+// spells the target, and replaces an earlier temporary of the same name.
+TEST_F(SafeFilesTest, TheTemporaryOfAReplaceIsMadeBesideItsTarget) {
+  tree.file("sub/smith.r91", "old");
+  tree.file("sub/smith.$$$", "an earlier temporary, longer");
+  std::string temporary;
+  const dos::Handle h = dos::createBeside("D:\\SUB\\SMITH.R91", ".$$$", temporary);
+  ASSERT_GE(h, 0);
+  EXPECT_EQ(temporary, "D:\\SUB\\SMITH.$$$");
+  EXPECT_EQ(dos::write(h, "new", 3), 3);
+  dos::close(h);
+  EXPECT_EQ(contents(temporary), "new") << "truncated, not a second file";
+  EXPECT_TRUE(dos::replace(temporary, "D:\\SUB\\SMITH.R91"));
+  EXPECT_EQ(contents("D:\\SUB\\SMITH.R91"), "new");
+  EXPECT_FALSE(std::filesystem::exists(tree.path("sub/smith.$$$")));
+
+  const dos::Handle bare = dos::createBeside("D:\\SUB\\JONES", ".$$$", temporary);
+  ASSERT_GE(bare, 0);
+  dos::close(bare);
+  EXPECT_EQ(temporary, "D:\\SUB\\JONES.$$$");
+  EXPECT_TRUE(dos::exists("D:\\SUB\\JONES.$$$"));
+  EXPECT_EQ(dos::createBeside("Q:\\A.R91", ".$$$", temporary), -1) << "an unmapped drive";
+}
+
 // Files put in place together: until its rename each name keeps its old
 // file, after it the complete new one; what fails leaves no temporary.
 class ReplaceBatchTest : public SafeFilesTest {
