@@ -85,6 +85,8 @@ void BM_ConvertDirectory(benchmark::State& state) {
     fs::remove_all(root / "out");
     fs::create_directories(root / "out");
     fs::remove(root / "screen.txt");
+    // The removal's own writes are not the conversion's to wait for.
+    ::sync();
     state.ResumeTiming();
     if (runConverter(root) != 0) state.SkipWithError("the conversion failed");
   }

@@ -49,8 +49,23 @@ FileJob fileJob(const std::string& input, const std::string& directory, const st
 
 ConversionOutcome convertRecords(dos::Handle input, dos::Handle output, char level, const ConversionTables& tables,
                                  ConversionReport& report) {
+  std::vector<uint8_t> prior, converted;
+  if (!dos::readToEnd(input, prior)) {
+    report.problem = "read error";
+    return ConversionOutcome::Damaged;
+  }
+  const ConversionOutcome outcome = convertRecords(prior, converted, level, tables, report);
+  const int size = int(converted.size());
+  if (outcome == ConversionOutcome::Converted && dos::write(output, converted.data(), size) != size)
+    return ConversionOutcome::WriteFailed;
+  return outcome;
+}
+
+ConversionOutcome convertRecords(const std::vector<uint8_t>& input, std::vector<uint8_t>& output, char level,
+                                 const ConversionTables& tables, ConversionReport& report) {
   std::string& problem = report.problem;
-  PriorYearReader reader(input);
+  output.clear();
+  PriorYearReader reader(input.data(), input.size());
   common::RecordWriter writer(output);
   Record record;
 
@@ -136,8 +151,50 @@ ConversionOutcome convertRecords(dos::Handle input, dos::Handle output, char lev
   return writer.failed() ? ConversionOutcome::WriteFailed : ConversionOutcome::Converted;
 }
 
+void PendingFiles::add(dos::Handle output, const FileJob& job, std::vector<std::string> notes) {
+  filling().files.add(output, job.temporary, job.output);
+  filling().waiting.push_back({job.output, std::move(notes)});
+}
+
+void PendingFiles::advance(Console& console) {
+  putInPlace(flushing(), console);
+  filling().files.startFlush();
+  current_ = 1 - current_;
+}
+
+int PendingFiles::finish(Console& console) {
+  putInPlace(flushing(), console);
+  return putInPlace(filling(), console);
+}
+
+int PendingFiles::putInPlace(Batch& batch, Console& console) {
+  if (batch.waiting.empty()) return kConverted;
+  const std::vector<dos::ReplaceBatch::Outcome> outcomes = batch.files.commit();
+  int result = kConverted;
+  for (size_t i = 0; i < batch.waiting.size(); ++i) {
+    const Waiting& w = batch.waiting[i];
+    switch (i < outcomes.size() ? outcomes[i] : dos::ReplaceBatch::Outcome::NotFlushed) {
+      case dos::ReplaceBatch::Outcome::Done:
+      case dos::ReplaceBatch::Outcome::DirectoryNotFlushed:
+        for (const std::string& note : w.notes) console.line(note);
+        result = kConverted;
+        break;
+      case dos::ReplaceBatch::Outcome::NotRenamed:
+        console.line("Cannot open 1991 tax return: " + w.output);
+        result = kOutputNotCreated;
+        break;
+      case dos::ReplaceBatch::Outcome::NotFlushed:
+        console.line("Cannot write 1991 tax return: " + w.output);
+        result = kOutputNotCreated;
+        break;
+    }
+  }
+  batch.waiting.clear();
+  return result;
+}
+
 int convertReturnFile(const FileJob& job, char level, const Progress& progress, const ConversionTables& tables,
-                      Console& console) {
+                      Console& console, PendingFiles& pending) {
   const dos::Handle input = dos::open(job.input, dos::Access::Read);
   if (input < 0) {
     console.line("Cannot open 1990 tax return: " + job.input);
@@ -155,21 +212,13 @@ int convertReturnFile(const FileJob& job, char level, const Progress& progress, 
   const ConversionOutcome outcome = convertRecords(input, output, level, tables, report);
   const std::string& problem = report.problem;
   dos::close(input);
-  // On the disk before it takes the name: an earlier .R91 of that name stays
-  // whole until the new one replaces it in one step.
-  const bool flushed = outcome == ConversionOutcome::Converted && dos::flush(output);
-  const bool closed = dos::close(output);
-
-  if (outcome == ConversionOutcome::Converted && flushed && closed) {
-    if (dos::replace(job.temporary, job.output)) {
-      dos::flushDirectoryOf(job.output);
-      for (const std::string& note : report.notes) console.line(note);
-      return kConverted;
-    }
-    dos::remove(job.temporary);
-    console.line("Cannot open 1991 tax return: " + job.output);
-    return kOutputNotCreated;
+  // The complete file waits under its temporary name: an earlier .R91 of
+  // that name stays whole until the new one, on the disk, replaces it.
+  if (outcome == ConversionOutcome::Converted) {
+    pending.add(output, job, std::move(report.notes));
+    return kPending;
   }
+  dos::close(output);
   dos::remove(job.temporary);
   switch (outcome) {
     case ConversionOutcome::NothingKept:

@@ -74,12 +74,17 @@ void runConverter(int argc, char** argv) {
     console.line("1990 tax return file not found.");
     platform::exitProgram(kNoFileExit);
   }
+  // The result of the last file, known once it is in place.
   int result = kConverted;
+  PendingFiles pending;
   do {
     const FileJob job = fileJob(joinPath(options.path90, found.name), options.path91,
                                 options.file91Given ? options.file91 : found.name);
-    result = convertReturnFile(job, options.level, progress, tables, console);
+    result = convertReturnFile(job, options.level, progress, tables, console, pending);
+    if (pending.full()) pending.advance(console);
   } while (finder.next(found));
+  const int last = pending.finish(console);
+  if (result == kPending) result = last;
   platform::exitProgram(result);
 }
 

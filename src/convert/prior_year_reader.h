@@ -18,6 +18,8 @@ constexpr int kMaxCopies = 100;
 class PriorYearReader {
  public:
   explicit PriorYearReader(platform::dos::Handle handle) : records_(handle) {}
+  // The whole file in memory; the bytes must outlive the reader.
+  PriorYearReader(const uint8_t* bytes, size_t size) : records_(bytes, size) {}
 
   // The header record that opens the file.
   bool readHeader(common::Record& header);

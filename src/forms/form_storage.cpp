@@ -68,6 +68,7 @@ int makeFormCurrent(int form) {
   }
   // A form outside the library has nothing to read, on this drive or on B:.
   if (m.catalog[form].libraryOffset == 0) return 0;
+  m.currentTextsInCache = false;
   const std::string library = kLibraryFile;
   int result = 0;
   if (m.libraryLocation != 'B') result = readLayout(form, library);

@@ -36,6 +36,12 @@ void cacheLayout(int form) {
   Model& m = model();
   FormCatalogEntry& e = m.catalog[form];
   LayoutCacheEntry& c = m.cache[form];
+  // Only the descriptors change while a layout is current (protection,
+  // storage); texts its entry holds already are not copied again.
+  if (e.cacheFields && m.currentTextsInCache) {
+    std::copy_n(m.formTables.fields, count(e.lastField), e.cacheFields);
+    return;
+  }
   const uint16_t length = currentTextLength(form);
   const int texts = count(e.lastText);
   const int fields = count(e.lastField);
@@ -74,6 +80,7 @@ bool restoreCachedLayout(int form) {
   std::memcpy(m.formTables.strings, e.cacheStrings, e.textLength);
   std::copy_n(e.cacheTexts, count(e.lastText), m.formTables.texts);
   std::copy_n(e.cacheFields, count(e.lastField), m.formTables.fields);
+  m.currentTextsInCache = true;
   return true;
 }
 

@@ -121,6 +121,9 @@ struct Model {
   uint8_t workingArea[kWorkingAreaSize] = {};
   uint8_t summaryArea[kSummaryAreaSize] = {};
   int currentLayout = 0;        // form whose layout is in formTables (0 = none)
+  // The current layout's texts came from its cache entry and are unchanged:
+  // the texts of a form layout change only when it is read from the library.
+  bool currentTextsInCache = false;
   int workingAreaOccupant = 0;  // form whose block is in workingArea (0 = none)
   char libraryLocation = ' ';   // 'B' once the library had to be read from B:
   char currentScreenLibrary[12] = "SCREEN1.S91";

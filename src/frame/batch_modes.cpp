@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -185,23 +186,91 @@ std::string figuresOf(const std::string& name) {
   return line;
 }
 
-platform::JobResult recalculateOne(const std::string& file, int worker, int workers) {
+// The recalculated returns of one worker on their way to the disk: each
+// saved beside its file, then a batch at a time flushed together, renamed
+// over the files and their directories flushed, one batch on the disk
+// while the next is recalculated. A return's line is told once it is saved.
+class PendingReturns {
+ public:
+  static constexpr size_t kBatchReturns = 256;
+
+  void add(int job, const std::string& name, const std::string& path, const std::string& description,
+           std::string figures, const platform::JobReport& report) {
+    report_ = report;
+    // The same file twice: the first must be in place before the second is written.
+    if (filling().paths.count(path) || flushing().paths.count(path)) finish();
+    const int failure = returns::addToReplaceBatch(path, description, filling().files);
+    if (failure) {
+      report(job, {false, name + ": not saved: " + messageText(failure)});
+      return;
+    }
+    filling().paths.insert(path);
+    filling().waiting.push_back({job, name, std::move(figures)});
+    if (filling().waiting.size() >= kBatchReturns) {
+      putInPlace(flushing());
+      filling().files.startFlush();
+      current_ = 1 - current_;
+    }
+  }
+
+  void finish() {
+    putInPlace(flushing());
+    putInPlace(filling());
+  }
+
+ private:
+  struct Waiting {
+    int job;
+    std::string name, figures;
+  };
+  struct Batch {
+    dos::ReplaceBatch files;
+    std::vector<Waiting> waiting;
+    std::set<std::string> paths;
+  };
+  Batch& filling() { return batches_[current_]; }
+  Batch& flushing() { return batches_[1 - current_]; }
+
+  void putInPlace(Batch& batch) {
+    if (batch.waiting.empty()) return;
+    const std::vector<dos::ReplaceBatch::Outcome> outcomes = batch.files.commit();
+    for (size_t i = 0; i < batch.waiting.size(); ++i) {
+      const Waiting& w = batch.waiting[i];
+      const int failure =
+          i < outcomes.size() ? returns::batchOutcomeMessage(outcomes[i]) : messages::kMessageDiskFull;
+      if (failure) report_(w.job, {false, w.name + ": not saved: " + messageText(failure)});
+      else report_(w.job, {true, w.figures});
+    }
+    batch.waiting.clear();
+    batch.paths.clear();
+  }
+
+  Batch batches_[2];
+  int current_ = 0;
+  platform::JobReport report_;
+};
+
+PendingReturns& pendingReturns() {
+  static PendingReturns pending;
+  return pending;
+}
+
+void recalculateOne(int job, const std::string& file, int worker, int workers, const platform::JobReport& report) {
   const std::string name = baseName(file);
+  auto fail = [&](const std::string& why) { report(job, {false, name + ": " + why}); };
   std::string path, error;
-  if (!dosPathOfArgument(file, path)) return {false, name + ": no such place for a return file"};
-  if (!useOwnWorkFile(worker, workers, error)) return {false, name + ": " + error};
+  if (!dosPathOfArgument(file, path)) return fail("no such place for a return file");
+  if (!useOwnWorkFile(worker, workers, error)) return fail(error);
   std::vector<uint8_t> bytes;
   dos::clearCriticalError();
-  if (!dos::readWholeFile(path, bytes)) return {false, name + ": cannot be read (" + messageText(messages::kMessageDriveError) + ")"};
+  if (!dos::readWholeFile(path, bytes)) return fail("cannot be read (" + messageText(messages::kMessageDriveError) + ")");
   returns::LoadedReturn loaded;
   std::string problem;
   if (const int failure = returns::readReturnImage(bytes, loaded, &problem))
-    return {false, name + ": cannot be loaded: " + messageText(failure) + (problem.empty() ? "" : ": " + problem)};
+    return fail("cannot be loaded: " + messageText(failure) + (problem.empty() ? "" : ": " + problem));
   calc::RecalculateReturn();
-  if (forms::copyValuesLost()) return {false, name + ": not saved: " + messageText(messages::kMessageWorkFileError)};
-  if (const int failure = returns::replaceReturnFile(path, loaded.description))
-    return {false, name + ": not saved: " + messageText(failure)};
-  return {true, figuresOf(name)};
+  if (forms::copyValuesLost()) return fail("not saved: " + messageText(messages::kMessageWorkFileError));
+  pendingReturns().add(job, name, path, loaded.description, figuresOf(name), report);
 }
 
 int recalculate(const Arguments& a) {
@@ -210,7 +279,10 @@ int recalculate(const Arguments& a) {
   const int used = workers < count ? workers : count;
   int failed = 0;
   platform::runInWorkers(
-      count, used, [&](int job, int worker) { return recalculateOne(a.files[size_t(job)], worker, used); },
+      count, used,
+      [&](int job, int worker, const platform::JobReport& report) {
+        recalculateOne(job, a.files[size_t(job)], worker, used, report);
+      },
       [&](int, const platform::JobResult& r) {
         if (r.ok) {
           platform::writeStandardOutput(r.text + "\n");
@@ -219,7 +291,10 @@ int recalculate(const Arguments& a) {
           platform::writeStandardError("KEV91: " + r.text + "\n");
         }
       },
-      [](int) { forms::discardWorkFile(); });
+      [](int, const platform::JobReport&) {
+        pendingReturns().finish();
+        forms::discardWorkFile();
+      });
   return failed ? kExitFailed : kExitDone;
 }
 

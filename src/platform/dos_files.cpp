@@ -95,10 +95,17 @@ int openCreating(const std::string& host, int flags) {
   return fd;
 }
 
-// Errors that only say the file system has nothing to flush this way.
+}  // namespace
+
+namespace internal {
+
+int hostDescriptor(int handle) { return descriptor(handle); }
+bool changeRefused() { return refused(); }
 bool flushNotSupported(int error) { return error == EINVAL || error == ENOTSUP || error == EROFS; }
 
-}  // namespace
+}  // namespace internal
+
+using internal::flushNotSupported;
 
 namespace faults {
 
@@ -124,6 +131,21 @@ Handle create(const std::string& dosPath) {
   if (!host || refused()) return -1;
   ignoreFileSizeSignal();
   return adopt(openCreating(*host, O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC));
+}
+
+Handle createBeside(const std::string& target, const std::string& extension, std::string& temporary) {
+  auto host = hostPath(target);
+  if (!host) return -1;
+  auto stemOf = [](const std::string& path, size_t nameAt) {
+    const size_t dot = path.rfind('.');
+    return dot != std::string::npos && dot > nameAt ? path.substr(0, dot) : path;
+  };
+  const size_t hostName = host->find_last_of('/') + 1;
+  const size_t dosName = target.find_last_of("\\:") + 1;   // 0 when the target has no directory
+  temporary = stemOf(target, dosName) + extension;
+  if (refused()) return -1;
+  ignoreFileSizeSignal();
+  return adopt(openCreating(stemOf(*host, hostName) + extension, O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC));
 }
 
 int read(Handle h, void* buffer, int count) {
@@ -253,7 +275,8 @@ bool rename(const std::string& from, const std::string& to) {
 bool flush(Handle h) {
   const int fd = descriptor(h);
   if (fd < 0 || refused()) return false;
-  while (::fsync(fd) != 0) {
+  // The data and what is needed to read it back; the file's times may wait.
+  while (::fdatasync(fd) != 0) {
     if (errno == EINTR) continue;
     return flushNotSupported(errno);
   }
@@ -351,21 +374,36 @@ bool isDirectory(const std::string& dosPath) {
   return hostStat(dosPath, st) && S_ISDIR(st.st_mode);
 }
 
+bool readToEnd(Handle h, std::vector<uint8_t>& bytes) {
+  bytes.clear();
+  const int fd = descriptor(h);
+  if (fd < 0) return false;
+  // Room for the whole file and one byte more: a file that grew meanwhile
+  // fills it, and the end shows as a read of nothing.
+  struct stat st;
+  size_t room = ::fstat(fd, &st) == 0 && st.st_size >= 0 ? size_t(st.st_size) + 1 : 8192;
+  size_t have = 0;
+  for (;;) {
+    if (bytes.size() - have < room) bytes.resize(have + room);
+    const ssize_t n = ::read(fd, bytes.data() + have, bytes.size() - have);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      bytes.clear();
+      return false;
+    }
+    if (n == 0) break;
+    have += size_t(n);
+    room = 8192;
+  }
+  bytes.resize(have);
+  return true;
+}
+
 bool readWholeFile(const std::string& dosPath, std::vector<uint8_t>& bytes) {
   bytes.clear();
   const Handle h = open(dosPath, Access::Read);
   if (h < 0) return false;
-  uint8_t chunk[8192];
-  bool ok = true;
-  for (;;) {
-    const int n = read(h, chunk, int(sizeof chunk));
-    if (n < 0) {
-      ok = false;
-      break;
-    }
-    if (n == 0) break;
-    bytes.insert(bytes.end(), chunk, chunk + n);
-  }
+  const bool ok = readToEnd(h, bytes);
   close(h);
   return ok;
 }

@@ -5,6 +5,7 @@
 #pragma once
 #include <cstdint>
 #include <optional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,12 @@ using Handle = int;
 enum class Access { Read, Write, ReadWrite };
 Handle open(const std::string& dosPath, Access access);
 Handle create(const std::string& dosPath);   // creates or truncates
+// Creates (or truncates) the file a safe replace of `target` writes first:
+// the target's name with `extension` (".$$$"), beside it and spelt as the
+// host spells the target. The new name needs no look into the directory's
+// listing, so that processes saving side by side into one directory do not
+// each read it whole again. Its DOS path in `temporary`; -1 fails.
+Handle createBeside(const std::string& target, const std::string& extension, std::string& temporary);
 int read(Handle h, void* buffer, int count);  // bytes read, -1 on error
 int write(Handle h, const void* buffer, int count);
 // Positioned access: `count` bytes at `offset`, the file position left
@@ -78,6 +85,50 @@ bool replace(const std::string& from, const std::string& to);
 // Cuts (or extends) an open file to `size` bytes.
 bool setSize(Handle h, long size);
 
+// Files written whole under temporary names, each to replace the file of
+// another name, put in place together: the data of all of them is written
+// through to the disk in one pass, then each takes its name in one rename,
+// then each directory that changed is flushed once. At every instant a
+// target names its old file (or none) or the complete new one; what one
+// flush costs is shared by the whole batch.
+class ReplaceBatch {
+ public:
+  enum class Outcome { Done, NotFlushed, NotRenamed, DirectoryNotFlushed };
+
+  ReplaceBatch();
+  ReplaceBatch(const ReplaceBatch&) = delete;
+  ReplaceBatch& operator=(const ReplaceBatch&) = delete;
+  // Files never put in place are deleted; their targets stay as they were.
+  ~ReplaceBatch();
+
+  // `written` holds the whole new contents under the name `temporary`; the
+  // batch takes the handle and closes it.
+  void add(Handle written, const std::string& temporary, const std::string& target);
+  size_t size() const { return entries_.size(); }
+
+  // Starts writing every file out, the waits for the disk on threads of
+  // their own, so that the caller may prepare the next batch meanwhile.
+  // Nothing may be added after it until commit().
+  void startFlush();
+
+  // Puts every file in place (flushing them first unless startFlush did);
+  // the outcome of each in the order added. A file that could not be
+  // flushed or renamed is deleted and its target left as it was;
+  // DirectoryNotFlushed: in place, but the new name may not survive a
+  // crash. The batch is empty afterwards.
+  std::vector<Outcome> commit();
+
+ private:
+  struct Entry {
+    Handle handle;
+    std::string temporary, target;
+  };
+  struct Flush;   // the flush under way
+
+  std::vector<Entry> entries_;
+  std::unique_ptr<Flush> flush_;
+};
+
 // A file this run alone uses: opened for reading and writing (created when
 // missing, never truncated) and locked against every other run of a
 // program. The lock lasts until the handle is closed.
@@ -88,6 +139,9 @@ bool isOpenFile(Handle h, const std::string& dosPath);
 bool exists(const std::string& dosPath);         // file or directory
 bool isDirectory(const std::string& dosPath);
 bool readWholeFile(const std::string& dosPath, std::vector<uint8_t>& bytes);
+// The rest of an open file, from its position to its end, in as few reads
+// as its size allows.
+bool readToEnd(Handle h, std::vector<uint8_t>& bytes);
 
 // DOS packed date and time of a file.
 uint16_t packDate(int year, int month, int day);

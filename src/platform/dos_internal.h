@@ -29,4 +29,11 @@ void directoryChanged(const std::string& hostPath, bool added);
 // Drops every kept listing.
 void forgetDirectories();
 
+// The host descriptor behind a handle, -1 when it is not open.
+int hostDescriptor(int handle);
+// Counts one change to the disk for the fault hook; true when it refuses it.
+bool changeRefused();
+// Errors that only say the file system has nothing to flush this way.
+bool flushNotSupported(int error);
+
 }  // namespace platform::dos::internal

@@ -165,12 +165,21 @@ std::optional<DosPath> parseDosPath(const std::string& dosPath) {
   return p;
 }
 
+std::string lowerCase(std::string text) {
+  for (char& c : text) c = char(std::tolower(static_cast<unsigned char>(c)));
+  return text;
+}
+
 // The entry of a host directory whose name equals `name` without regard to
-// case, preferring an exact match.
+// case, preferring an exact match, then the name in lower case, as host
+// directories mostly have them: a directory that others change all the
+// time is then not read again for every path through it.
 std::optional<std::string> findEntry(const std::string& directory, const std::string& name) {
   struct stat st;
-  const std::string exact = directory + (directory == "/" ? "" : "/") + name;
-  if (::lstat(exact.c_str(), &st) == 0) return name;
+  const std::string prefix = directory + (directory == "/" ? "" : "/");
+  if (::lstat((prefix + name).c_str(), &st) == 0) return name;
+  const std::string lower = lowerCase(name);
+  if (lower != name && ::lstat((prefix + lower).c_str(), &st) == 0) return lower;
   return internal::directoryEntry(directory, upperCase(name));
 }
 

@@ -60,13 +60,29 @@ int processorCount() {
   return n > 0 ? int(n) : 1;
 }
 
-void runInWorkers(int count, int workers, const std::function<JobResult(int, int)>& job,
+void runInWorkers(int count, int workers, const std::function<void(int, int, const JobReport&)>& job,
                   const std::function<void(int, const JobResult&)>& done,
-                  const std::function<void(int)>& workerEnd) {
+                  const std::function<void(int, const JobReport&)>& workerEnd) {
   if (workers > count) workers = count;
+  std::map<int, JobResult> results;
+  int next = 0;
+  auto handOver = [&] {
+    for (auto it = results.find(next); it != results.end(); it = results.find(next)) {
+      done(next, it->second);
+      results.erase(it);
+      ++next;
+    }
+  };
   if (workers <= 1) {
-    for (int i = 0; i < count; ++i) done(i, job(i, 0));
-    if (count > 0) workerEnd(0);
+    const JobReport report = [&](int i, const JobResult& r) {
+      results[i] = r;
+      handOver();
+    };
+    for (int i = 0; i < count; ++i) job(i, 0, report);
+    if (count > 0) workerEnd(0, report);
+    for (int i = next; i < count; ++i)
+      if (!results.count(i)) results[i] = {false, "the job ended without a result"};
+    handOver();
     return;
   }
   std::fflush(nullptr);
@@ -83,8 +99,10 @@ void runInWorkers(int count, int workers, const std::function<JobResult(int, int
     if (pid == 0) {
       ::close(pipeFds[0]);
       for (const Worker& other : started) ::close(other.fd);
-      for (int i = w; i < count; i += workers) sendResult(pipeFds[1], i, job(i, w));
-      workerEnd(w);
+      const int out = pipeFds[1];
+      const JobReport report = [out](int i, const JobResult& r) { sendResult(out, i, r); };
+      for (int i = w; i < count; i += workers) job(i, w, report);
+      workerEnd(w, report);
       ::close(pipeFds[1]);
       std::fflush(nullptr);
       ::_exit(0);
@@ -93,18 +111,9 @@ void runInWorkers(int count, int workers, const std::function<JobResult(int, int
     started.push_back({pid, pipeFds[0], {}});
   }
 
-  std::map<int, JobResult> results;
   // Jobs of workers that could not be started.
   for (int w = int(started.size()); w < workers; ++w)
     for (int i = w; i < count; i += workers) results[i] = {false, "no worker process could be started for it"};
-  int next = 0;
-  auto handOver = [&] {
-    for (auto it = results.find(next); it != results.end(); it = results.find(next)) {
-      done(next, it->second);
-      results.erase(it);
-      ++next;
-    }
-  };
   size_t open = started.size();
   while (open > 0) {
     std::vector<pollfd> fds;

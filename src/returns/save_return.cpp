@@ -95,6 +95,35 @@ int replaceReturnFile(const std::string& path, const std::vector<uint8_t>& image
   return putTemporaryInPlace(putImageFile(temporary, image), temporary, path);
 }
 
+int addToReplaceBatch(const std::string& path, const std::string& description, dos::ReplaceBatch& batch) {
+  if (forms::copyValuesLost()) return messages::kMessageLoadError;
+  std::vector<uint8_t> image;
+  if (const int failure = buildReturnImage(description, image)) return failure;
+  std::string temporary;
+  dos::clearCriticalError();
+  const dos::Handle h = dos::createBeside(path, ".$$$", temporary);
+  if (h < 0) return dos::lastCriticalError() ? messages::kMessageDriveError : messages::kMessageInvalidFilename;
+  const int size = int(image.size());
+  if (dos::write(h, image.data(), size) != size) {
+    dos::close(h);
+    dos::remove(temporary);
+    return messages::kMessageDiskFull;
+  }
+  batch.add(h, temporary, path);
+  return 0;
+}
+
+int batchOutcomeMessage(dos::ReplaceBatch::Outcome outcome) {
+  switch (outcome) {
+    case dos::ReplaceBatch::Outcome::Done:
+      return 0;
+    case dos::ReplaceBatch::Outcome::NotRenamed:
+      return messages::kMessageCannotWrite;
+    default:
+      return messages::kMessageDiskFull;
+  }
+}
+
 int saveReturn(const std::string& directory, const std::string& typedName, const std::string& description) {
   // A name the directory list could never show would hide the return: it is
   // refused before anything is written.

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/dos_files.h"
 #include "screen_fields.h"
 
 namespace returns {
@@ -23,5 +24,12 @@ int saveReturn(const std::string& directory, const std::string& name, const std:
 int replaceReturnFile(const std::string& path, const std::string& description);
 // The same with the finished bytes of a return file.
 int replaceReturnFile(const std::string& path, const std::vector<uint8_t>& image);
+
+// The return in memory written whole as the .$$$ beside `path` and handed
+// to `batch`, which flushes it and renames it over `path` together with the
+// others. 0 waiting in the batch; otherwise the message, nothing left behind.
+int addToReplaceBatch(const std::string& path, const std::string& description, platform::dos::ReplaceBatch& batch);
+// What a return of a committed batch came to: 0 saved, otherwise the message.
+int batchOutcomeMessage(platform::dos::ReplaceBatch::Outcome outcome);
 
 }  // namespace returns

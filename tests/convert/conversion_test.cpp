@@ -46,13 +46,21 @@ CopyFields supporting(int form, int sequence, int parentForm, int parentSequence
   return c;
 }
 
+// One file converted and, when it converted, put in place at once.
+int convertAlone(const convert::FileJob& job, char level, const convert::Progress& progress,
+                 const convert::ConversionTables& tables, convert::Console& console) {
+  convert::PendingFiles pending;
+  const int result = convert::convertReturnFile(job, level, progress, tables, console, pending);
+  return result == convert::kPending ? pending.finish(console) : result;
+}
+
 class Conversion : public ::testing::Test {
  protected:
   int convert(const std::string& prior, char level) {
     dir.write("SMITH.R90", prior);
     convert::Console console;
     const convert::FileJob job = convert::fileJob(dir.dos("SMITH.R90"), dir.dos(), "SMITH");
-    return convert::convertReturnFile(job, level, convert::Progress{true, 0x0F}, tables, console);
+    return convertAlone(job, level, convert::Progress{true, 0x0F}, tables, console);
   }
   std::string converted() const { return dir.read("SMITH.R91"); }
   static std::string screenText() {
@@ -385,10 +393,40 @@ TEST_F(Conversion, AnExistingReturnIsReplacedWhole) {
   EXPECT_EQ(converted(), endNew(expected));
 }
 
+// Converted files wait under their temporary names, each earlier return of
+// the same name whole, until their batch is on the disk and put in place.
+TEST_F(Conversion, EarlierReturnsStayWholeUntilTheirBatchIsInPlace) {
+  ReturnBytes prior = priorReturn();
+  prior.priorCopy(mainCopy()).text(0, "JOHN", 15);
+  endPrior(prior);
+  ReturnBytes expected = newReturn();
+  expected.copy(mainCopy()).text(0, "JOHN", 15);
+  const std::string converted = endNew(expected);
+  const std::vector<std::string> names = {"ADAMS", "BAKER", "CLARK"};
+  for (const std::string& name : names) {
+    dir.write(name + ".R90", prior.bytes());
+    dir.write(name + ".R91", "earlier");
+  }
+  convert::Console console;
+  convert::PendingFiles pending;
+  for (const std::string& name : names) {
+    const convert::FileJob job = convert::fileJob(dir.dos(name + ".R90"), dir.dos(), name);
+    EXPECT_EQ(convert::convertReturnFile(job, '1', convert::Progress{}, tables, console, pending), convert::kPending);
+  }
+  pending.advance(console);   // the batch is being flushed, nothing renamed yet
+  for (const std::string& name : names) EXPECT_EQ(dir.read(name + ".R91"), "earlier") << name;
+
+  EXPECT_EQ(pending.finish(console), convert::kConverted);
+  for (const std::string& name : names) {
+    EXPECT_EQ(dir.read(name + ".R91"), converted) << name;
+    EXPECT_FALSE(dir.exists(name + ".$$$")) << name;
+  }
+}
+
 TEST_F(Conversion, AMissingPriorYearFileCannotBeOpened) {
   convert::Console console;
   const convert::FileJob job = convert::fileJob(dir.dos("NONE.R90"), dir.dos(), "NONE");
-  EXPECT_EQ(convert::convertReturnFile(job, '1', convert::Progress{}, tables, console), convert::kInputNotOpened);
+  EXPECT_EQ(convertAlone(job, '1', convert::Progress{}, tables, console), convert::kInputNotOpened);
   EXPECT_FALSE(dir.exists("NONE.R91"));
 }
 
@@ -399,7 +437,7 @@ TEST_F(Conversion, AnUnwritableDirectoryGivesNoNewFile) {
   dir.write("SMITH.R90", prior.bytes());
   convert::Console console;
   const convert::FileJob job = convert::fileJob(dir.dos("SMITH.R90"), dir.dos("MISSING"), "SMITH");
-  EXPECT_EQ(convert::convertReturnFile(job, '1', convert::Progress{}, tables, console),
+  EXPECT_EQ(convertAlone(job, '1', convert::Progress{}, tables, console),
             convert::kOutputNotCreated);
 }
 

@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -146,6 +147,138 @@ TEST_F(SafeFilesTest, TheFaultHookFailsOneChangeOrStopsEveryLaterOne) {
 
   faults::disarm();
   EXPECT_TRUE(dos::remove("D:\\G.R91"));
+}
+
+// The temporary of a safe replace lies beside its target, spelt as the host
+// spells the target, and replaces an earlier temporary of the same name.
+TEST_F(SafeFilesTest, TheTemporaryOfAReplaceIsMadeBesideItsTarget) {
+  tree.file("sub/smith.r91", "old");
+  tree.file("sub/smith.$$$", "an earlier temporary, longer");
+  std::string temporary;
+  const dos::Handle h = dos::createBeside("D:\\SUB\\SMITH.R91", ".$$$", temporary);
+  ASSERT_GE(h, 0);
+  EXPECT_EQ(temporary, "D:\\SUB\\SMITH.$$$");
+  EXPECT_EQ(dos::write(h, "new", 3), 3);
+  dos::close(h);
+  EXPECT_EQ(contents(temporary), "new") << "truncated, not a second file";
+  EXPECT_TRUE(dos::replace(temporary, "D:\\SUB\\SMITH.R91"));
+  EXPECT_EQ(contents("D:\\SUB\\SMITH.R91"), "new");
+  EXPECT_FALSE(std::filesystem::exists(tree.path("sub/smith.$$$")));
+
+  const dos::Handle bare = dos::createBeside("D:\\SUB\\JONES", ".$$$", temporary);
+  ASSERT_GE(bare, 0);
+  dos::close(bare);
+  EXPECT_EQ(temporary, "D:\\SUB\\JONES.$$$");
+  EXPECT_TRUE(dos::exists("D:\\SUB\\JONES.$$$"));
+  EXPECT_EQ(dos::createBeside("Q:\\A.R91", ".$$$", temporary), -1) << "an unmapped drive";
+}
+
+// Files put in place together: until its rename each name keeps its old
+// file, after it the complete new one; what fails leaves no temporary.
+class ReplaceBatchTest : public SafeFilesTest {
+ protected:
+  // A.R91 and B.R91 exist with old contents, C.R91 does not; each has its
+  // new contents written under .$$$ and handed to the batch.
+  void writeNew(dos::ReplaceBatch& batch) {
+    tree.file("A.R91", "old A");
+    tree.file("B.R91", "old B");
+    std::filesystem::remove(tree.path("C.R91"));
+    for (const char* name : {"A", "B", "C"}) {
+      const std::string temporary = std::string("D:\\") + name + ".$$$";
+      const dos::Handle h = dos::create(temporary);
+      ASSERT_GE(h, 0);
+      const std::string bytes = std::string("new ") + name;
+      ASSERT_EQ(dos::write(h, bytes.data(), int(bytes.size())), int(bytes.size()));
+      batch.add(h, temporary, std::string("D:\\") + name + ".R91");
+    }
+  }
+};
+
+TEST_F(ReplaceBatchTest, EachNameKeepsItsOldFileUntilTheBatchIsCommitted) {
+  dos::ReplaceBatch batch;
+  writeNew(batch);
+  batch.startFlush();
+  EXPECT_EQ(contents("D:\\A.R91"), "old A");
+  EXPECT_EQ(contents("D:\\C.R91"), "<none>");
+  const auto outcomes = batch.commit();
+  ASSERT_EQ(outcomes.size(), 3u);
+  for (const char* name : {"A", "B", "C"}) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(contents(std::string("D:\\") + name + ".R91"), std::string("new ") + name);
+    EXPECT_FALSE(dos::exists(std::string("D:\\") + name + ".$$$"));
+  }
+  for (auto o : outcomes) EXPECT_EQ(o, dos::ReplaceBatch::Outcome::Done);
+  EXPECT_EQ(batch.size(), 0u);
+
+  // A target that is a directory refuses its file alone.
+  dos::ReplaceBatch second;
+  writeNew(second);
+  std::filesystem::remove(tree.path("B.R91"));
+  tree.directory("B.R91");
+  const auto refused = second.commit();
+  ASSERT_EQ(refused.size(), 3u);
+  EXPECT_EQ(refused[0], dos::ReplaceBatch::Outcome::Done);
+  EXPECT_EQ(refused[1], dos::ReplaceBatch::Outcome::NotRenamed);
+  EXPECT_EQ(refused[2], dos::ReplaceBatch::Outcome::Done);
+  EXPECT_FALSE(dos::exists("D:\\B.$$$"));
+  EXPECT_TRUE(dos::isDirectory("D:\\B.R91"));
+}
+
+TEST_F(ReplaceBatchTest, ABatchNeverCommittedLeavesTheOldFiles) {
+  {
+    dos::ReplaceBatch batch;
+    writeNew(batch);
+  }
+  EXPECT_EQ(contents("D:\\A.R91"), "old A");
+  EXPECT_EQ(contents("D:\\C.R91"), "<none>");
+  for (const char* name : {"A", "B", "C"}) EXPECT_FALSE(dos::exists(std::string("D:\\") + name + ".$$$"));
+}
+
+TEST_F(ReplaceBatchTest, AFailureOrAStopAtAnyChangeLeavesEachNameOldOrNew) {
+  // The changes of a clean commit: a flush per file, a rename per file, one
+  // directory flush.
+  {
+    dos::ReplaceBatch batch;
+    writeNew(batch);
+    faults::arm(faults::Kind::None, 0);
+    batch.commit();
+    EXPECT_EQ(faults::changes(), 7);
+    faults::disarm();
+  }
+  for (faults::Kind kind : {faults::Kind::FailOne, faults::Kind::StopAll}) {
+    for (int n = 1; n <= 7; ++n) {
+      SCOPED_TRACE((kind == faults::Kind::StopAll ? "stopped at change " : "failed change ") + std::to_string(n));
+      dos::ReplaceBatch batch;
+      writeNew(batch);
+      faults::arm(kind, n);
+      const auto outcomes = batch.commit();
+      const bool stopped = faults::stopped();
+      faults::disarm();
+      ASSERT_EQ(outcomes.size(), 3u);
+      const char* names[] = {"A", "B", "C"};
+      for (size_t i = 0; i < 3; ++i) {
+        const std::string name = names[i], now = contents("D:\\" + name + ".R91");
+        const std::string old = name == "C" ? "<none>" : "old " + name;
+        EXPECT_TRUE(now == old || now == "new " + name) << name << ": " << now;
+        if (outcomes[i] == dos::ReplaceBatch::Outcome::Done) {
+          EXPECT_EQ(now, "new " + name);
+        }
+        if (outcomes[i] == dos::ReplaceBatch::Outcome::NotFlushed) {
+          EXPECT_EQ(now, old) << "a file not on the disk never takes the name";
+        }
+        // Only a stop, as a crash, may leave a temporary behind.
+        if (!stopped) {
+          EXPECT_FALSE(dos::exists("D:\\" + name + ".$$$"));
+        }
+      }
+      if (kind == faults::Kind::FailOne) {
+        int failed = 0;
+        for (auto o : outcomes) failed += o != dos::ReplaceBatch::Outcome::Done;
+        EXPECT_GE(failed, 1) << "the failure is told";
+      }
+      for (const char* name : names) std::filesystem::remove(tree.path(std::string(name) + ".$$$"));
+    }
+  }
 }
 
 }  // namespace

@@ -210,6 +210,19 @@ TEST_F(BatchCommand, AReturnThatCannotBeLoadedIsToldAndTheOthersAreDone) {
   EXPECT_FALSE(fs::exists(dir_ + "/GOOD.$$$"));
 }
 
+// One worker saves its returns a batch at a time: a file named twice is
+// saved twice, the first save in place before the second is written.
+TEST_F(BatchCommand, AReturnNamedTwiceToOneWorkerIsSavedTwice) {
+  std::ofstream(dir_ + "/a.json") << RandomReturnJson(11).make().dump();
+  ASSERT_EQ(kev91("--import a.json TWICE.R91").exitCode, 0);
+  const Run run = kev91("--recalc --jobs 1 TWICE.R91 TWICE.R91");
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 2) << run.out;
+  EXPECT_FALSE(fs::exists(dir_ + "/TWICE.$$$"));
+  EXPECT_EQ(kev91("--export TWICE.R91").exitCode, 0);
+}
+
 TEST_F(BatchCommand, ARefusedImportWritesNothingAndAnExportGoesToItsFile) {
   std::ofstream(dir_ + "/bad.json") << R"({"copies": [{"form": "f1040", "fields": {"line7": 12}}]})";
   const Run refused = kev91("--import bad.json NEW.R91");

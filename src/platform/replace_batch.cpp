@@ -1,0 +1,137 @@
+// Many finished files put in place at the cost of a few flushes: the disk
+// is asked to write all of them at once, and the waits for them overlap, so
+// that the file system commits them together instead of once per file.
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <map>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/dos_files.h"
+#include "platform/dos_internal.h"
+
+namespace platform::dos {
+namespace {
+
+// Waits on the disk overlap up to this many at a time.
+constexpr size_t kFlushThreads = 16;
+
+bool flushData(int fd) {
+  while (::fdatasync(fd) != 0) {
+    if (errno == EINTR) continue;
+    return internal::flushNotSupported(errno);
+  }
+  return true;
+}
+
+std::string directoryOf(const std::string& dosPath) {
+  const size_t end = dosPath.find_last_of("\\:");
+  return end == std::string::npos ? std::string() : dosPath.substr(0, end + 1);
+}
+
+}  // namespace
+
+// Descriptors and their results are the flush threads' until they are joined.
+// Descriptors and their results are the flush threads' until they are joined.
+struct ReplaceBatch::Flush {
+  std::vector<int> fds;
+  std::vector<char> ok;   // on entry: to be flushed; after the join: flushed
+  std::atomic<size_t> nextStart{0}, nextWait{0};
+  std::vector<std::thread> threads;
+
+  // The writing of all of them is started before the waits, so that the
+  // disk sees them together.
+  void work() {
+#ifdef SYNC_FILE_RANGE_WRITE
+    for (size_t i; (i = nextStart.fetch_add(1)) < fds.size();)
+      if (ok[i]) ::sync_file_range(fds[i], 0, 0, SYNC_FILE_RANGE_WRITE);
+#endif
+    for (size_t i; (i = nextWait.fetch_add(1)) < fds.size();)
+      if (ok[i]) ok[i] = flushData(fds[i]) ? 1 : 0;
+  }
+  void start() {
+    const size_t helpers = fds.size() < kFlushThreads ? fds.size() : kFlushThreads;
+    for (size_t t = 0; t < helpers; ++t) {
+      try {
+        threads.emplace_back([this] { work(); });
+      } catch (...) {
+        break;   // no thread to spare: the join does the rest
+      }
+    }
+  }
+  void join() {
+    for (std::thread& t : threads) t.join();
+    threads.clear();
+    work();
+  }
+};
+
+ReplaceBatch::ReplaceBatch() = default;
+
+ReplaceBatch::~ReplaceBatch() {
+  if (flush_) flush_->join();
+  for (const Entry& e : entries_) {
+    close(e.handle);
+    remove(e.temporary);
+  }
+}
+
+void ReplaceBatch::add(Handle written, const std::string& temporary, const std::string& target) {
+  if (flush_) return;
+  entries_.push_back({written, temporary, target});
+}
+
+void ReplaceBatch::startFlush() {
+  if (flush_) return;
+  flush_ = std::make_unique<Flush>();
+  const size_t n = entries_.size();
+  flush_->fds.resize(n);
+  flush_->ok.resize(n);
+  // Each file's flush is one change for the fault hook, as a single flush is.
+  for (size_t i = 0; i < n; ++i) {
+    flush_->fds[i] = internal::hostDescriptor(entries_[i].handle);
+    flush_->ok[i] = flush_->fds[i] >= 0 && !internal::changeRefused();
+  }
+  flush_->start();
+}
+
+std::vector<ReplaceBatch::Outcome> ReplaceBatch::commit() {
+  startFlush();
+  flush_->join();
+  const std::vector<char> flushed = flush_->ok;
+  flush_.reset();
+  std::vector<Entry> entries;
+  entries.swap(entries_);
+  const size_t n = entries.size();
+
+  std::vector<Outcome> outcomes(n, Outcome::Done);
+  std::map<std::string, std::string> directories;   // each with one target in it
+  for (size_t i = 0; i < n; ++i) {
+    const Entry& e = entries[i];
+    const bool closed = close(e.handle);
+    if (!flushed[i] || !closed) {
+      outcomes[i] = Outcome::NotFlushed;
+    } else if (!replace(e.temporary, e.target)) {
+      outcomes[i] = Outcome::NotRenamed;
+    } else {
+      directories.emplace(directoryOf(e.target), e.target);
+      continue;
+    }
+    remove(e.temporary);
+  }
+  // One flush per directory makes every rename in it last.
+  std::set<std::string> unflushed;
+  for (const auto& [directory, target] : directories)
+    if (!flushDirectoryOf(target)) unflushed.insert(directory);
+  for (size_t i = 0; i < n; ++i)
+    if (outcomes[i] == Outcome::Done && unflushed.count(directoryOf(entries[i].target)))
+      outcomes[i] = Outcome::DirectoryNotFlushed;
+  return outcomes;
+}
+
+}  // namespace platform::dos
