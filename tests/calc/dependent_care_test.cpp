@@ -3,7 +3,7 @@
 // Form 2441 on Form 1040, Schedule 2 on Form 1040A, and the expense sheet.
 #include <gtest/gtest.h>
 
-#include "entered_forms_fixture.h"
+#include "model_forms_fixture.h"
 #include "fields/f2441.h"
 #include "fields/f2441Exp.h"
 #include "fields/sch2A.h"
@@ -18,7 +18,7 @@ calc::Amount creditWithin(calc::Amount credit, calc::Amount tax) { return std::m
 namespace f = forms::f1040;
 namespace d = forms::f2441;
 
-class DependentCareTest : public EnteredFormsTest {
+class DependentCareTest : public ModelFormsTest {
  protected:
   // F6 on line 41: the qualifying persons and the amount paid to one care
   // provider.

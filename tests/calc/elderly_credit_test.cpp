@@ -3,7 +3,7 @@
 // 1040, Schedule 3 on line 23b of Form 1040A.
 #include <gtest/gtest.h>
 
-#include "entered_forms_fixture.h"
+#include "model_forms_fixture.h"
 #include "fields/sch3A.h"
 #include "fields/schR.h"
 #include "fields/w2p.h"
@@ -17,7 +17,7 @@ calc::Amount creditWithin(calc::Amount credit, calc::Amount tax) { return std::m
 namespace f = forms::f1040;
 namespace r = forms::schR;
 
-class ElderlyCreditTest : public EnteredFormsTest {
+class ElderlyCreditTest : public ModelFormsTest {
  protected:
   static r::Values scheduleR() { return {}; }
   // F6 on line 42 and the box of the filing situation.

@@ -4,7 +4,7 @@
 #include "calc/main_form_totals.h"
 #include "calc/preparer_block.h"
 #include "calc_fixture.h"
-#include "entered_forms_fixture.h"
+#include "model_forms_fixture.h"
 #include "fields/f2106.h"
 #include "fields/f4137.h"
 #include "fields/f4972.h"
@@ -19,7 +19,7 @@ namespace {
 namespace f = forms::f1040;
 using calc::Amount;
 
-class Form1040Test : public EnteredFormsTest {
+class Form1040Test : public ModelFormsTest {
  protected:
   f::Values lines;
   // The main form shown again after the entries.
@@ -221,7 +221,7 @@ namespace {
 
 namespace f = forms::f1040;
 
-class Form1040ResultsTest : public EnteredFormsTest {
+class Form1040ResultsTest : public ModelFormsTest {
  protected:
   f::Values lines;
 };

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "calc/form_routines.h"
-#include "entered_forms_fixture.h"
+#include "model_forms_fixture.h"
 #include "fields/ssWs.h"
 
 namespace calctest {
@@ -11,10 +11,10 @@ namespace f = forms::f1040A;
 namespace f1040 = forms::f1040;
 using calc::Amount;
 
-class Form1040ATest : public EnteredFormsTest {
+class Form1040ATest : public ModelFormsTest {
  protected:
   void SetUp() override {
-    EnteredFormsTest::SetUp();
+    ModelFormsTest::SetUp();
     onForm1040A();
   }
   f::Values lines;

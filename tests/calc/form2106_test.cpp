@@ -3,7 +3,7 @@
 #include <string>
 
 #include "calc/form_routines.h"
-#include "entered_forms_fixture.h"
+#include "model_forms_fixture.h"
 
 namespace calctest {
 namespace {
@@ -13,13 +13,13 @@ namespace a = forms::schA;
 namespace f = forms::f1040;
 namespace s = summary;
 
-class Form2106Test : public EnteredFormsTest {
+class Form2106Test : public ModelFormsTest {
  protected:
   int form = 0, schedule = 0;
   static e::Values expenses() { return {}; }
 
   void SetUp() override {
-    EnteredFormsTest::SetUp();
+    ModelFormsTest::SetUp();
     form1040().setMark(f::filingStatus, '1');
     enterW2({.wages = 4000000});
     schedule = addCopy(a::kFormNumber);

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "calc/form_routines.h"
-#include "entered_forms_fixture.h"
+#include "model_forms_fixture.h"
 
 namespace calctest {
 namespace {
@@ -11,7 +11,7 @@ namespace d = forms::schD;
 namespace f = forms::f1040;
 using calc::Amount;
 
-class Form2119Test : public EnteredFormsTest {
+class Form2119Test : public ModelFormsTest {
  protected:
   int home = 0;
   static h::Values form() { return {}; }

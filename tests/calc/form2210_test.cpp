@@ -3,7 +3,7 @@
 #include <string>
 
 #include "calc/form_routines.h"
-#include "entered_forms_fixture.h"
+#include "model_forms_fixture.h"
 
 namespace calctest {
 namespace {
@@ -11,7 +11,7 @@ namespace {
 namespace p = forms::f2210;
 namespace f = forms::f1040;
 
-class Form2210Test : public EnteredFormsTest {
+class Form2210Test : public ModelFormsTest {
  protected:
   int form = 0;
   static p::Values penaltyForm() { return {}; }

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "calc/form_routines.h"
-#include "entered_forms_fixture.h"
+#include "model_forms_fixture.h"
 
 namespace calctest {
 namespace {
@@ -11,7 +11,7 @@ namespace se = forms::schSE;
 namespace f = forms::f1040;
 namespace s = summary;
 
-class Form4137Test : public EnteredFormsTest {
+class Form4137Test : public ModelFormsTest {
  protected:
   static t::Values tips() { return {}; }
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "calc/form4562_rows.h"
-#include "entered_forms_fixture.h"
+#include "model_forms_fixture.h"
 #include "fields/asset.h"
 #include "fields/f4562.h"
 #include "fields/f4835.h"
@@ -41,12 +41,12 @@ struct Asset {
   const char* altLife = "";
 };
 
-class Form4562Test : public EnteredFormsTest {
+class Form4562Test : public ModelFormsTest {
  protected:
   int business = 0, depreciation = 0;
 
   void SetUp() override {
-    EnteredFormsTest::SetUp();
+    ModelFormsTest::SetUp();
     form1040().setMark(f::filingStatus, '1');
   }
   // A Schedule C with $50,000 of receipts and a Form 4562 on its line 13.

@@ -2,7 +2,7 @@
 
 #include "calc/form_routines.h"
 #include "calc/property_sheet_columns.h"
-#include "entered_forms_fixture.h"
+#include "model_forms_fixture.h"
 
 namespace calctest {
 namespace {
@@ -13,7 +13,7 @@ namespace f = forms::f1040;
 namespace s = summary;
 using calc::Amount;
 
-class Form4797Test : public EnteredFormsTest {
+class Form4797Test : public ModelFormsTest {
  protected:
   int form4797 = 0, schedule = 0;
   static p::Values form() { return {}; }

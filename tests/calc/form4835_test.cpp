@@ -4,7 +4,7 @@
 #include <string>
 
 #include "calc/form_routines.h"
-#include "entered_forms_fixture.h"
+#include "model_forms_fixture.h"
 
 namespace calctest {
 namespace {
@@ -12,7 +12,7 @@ namespace {
 namespace r = forms::f4835;
 namespace s = summary;
 
-class Form4835Test : public EnteredFormsTest {
+class Form4835Test : public ModelFormsTest {
  protected:
   int form = 0;
   r::Values rental;

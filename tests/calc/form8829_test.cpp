@@ -3,7 +3,7 @@
 #include <string>
 
 #include "calc/form_routines.h"
-#include "entered_forms_fixture.h"
+#include "model_forms_fixture.h"
 
 namespace calctest {
 namespace {
@@ -12,7 +12,7 @@ namespace h = forms::f8829;
 namespace c = forms::schC;
 namespace s = summary;
 
-class Form8829Test : public EnteredFormsTest {
+class Form8829Test : public ModelFormsTest {
  protected:
   int business = 0, home = 0;
   static h::Values homeForm() { return {}; }

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "entered_forms_fixture.h"
+#include "model_forms_fixture.h"
 #include "fields/f8606.h"
 #include "fields/iraWs.h"
 #include "fields/schC.h"
@@ -16,7 +16,7 @@ namespace f = forms::f1040;
 namespace ira = forms::iraWs;
 namespace b = forms::f8606;
 
-class IraTest : public EnteredFormsTest {
+class IraTest : public ModelFormsTest {
  protected:
   static ira::Values sheet() { return {}; }
   // F6 on line 24a: the plan answers and each person's contributions.

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "calc/recalculation.h"
-#include "entered_forms_fixture.h"
+#include "model_forms_fixture.h"
 #include "fields/f1040.h"
 #include "fields/f1040A.h"
 #include "fields/lineWs.h"
@@ -60,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(MainForms, LineNoteTest,
                                            NoteCase{"Form1040ABenefits", a::kFormNumber, 720000}),
                          [](const ::testing::TestParamInfo<NoteCase>& info) { return std::string(info.param.what); });
 
-class Line22StatementTest : public EnteredFormsTest {};
+class Line22StatementTest : public ModelFormsTest {};
 
 TEST_F(Line22StatementTest, ADetailListOnTheEnteredAmountShowsSeeStatement) {
   namespace ws = forms::lineWs;

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "calc/main_form_totals.h"
-#include "entered_forms_fixture.h"
+#include "model_forms_fixture.h"
 #include "fields/f4835.h"
 #include "fields/f8582.h"
 #include "fields/iraWs.h"
@@ -43,7 +43,7 @@ constexpr Column kColumns[] = {
     {r::passiveC, r::activeC, r::line3C, r::line11C, r::priorUnallowedC, r::line22C, r::line23C, r::netC},
 };
 
-class PassiveActivitiesTest : public EnteredFormsTest {
+class PassiveActivitiesTest : public ModelFormsTest {
  protected:
   // The taxpayer's wages, typed on Form 1040, and the filing status.
   static void wagesAndStatus(Amount wages, char status = '1') {

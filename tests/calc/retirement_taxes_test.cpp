@@ -1,7 +1,7 @@
 // Taxes on retirement plans: Form 5329 on line 51, Form 4972 on line 39.
 #include <gtest/gtest.h>
 
-#include "entered_forms_fixture.h"
+#include "model_forms_fixture.h"
 #include "fields/f4972.h"
 #include "fields/f5329.h"
 
@@ -12,7 +12,7 @@ namespace f = forms::f1040;
 namespace r = forms::f5329;
 namespace l = forms::f4972;
 
-class RetirementTaxesTest : public EnteredFormsTest {
+class RetirementTaxesTest : public ModelFormsTest {
  protected:
   static int copyFor(int form, int line) {
     return calc::copiesOf(form) == 0 ? supportOf(0, line) : anotherCopy(form, 0, line);

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "calc/form_routines.h"
-#include "entered_forms_fixture.h"
+#include "model_forms_fixture.h"
 
 namespace calctest {
 namespace {
@@ -11,7 +11,7 @@ namespace iw = forms::itemWs;
 namespace f = forms::f1040;
 namespace s = summary;
 
-class ScheduleATest : public EnteredFormsTest {
+class ScheduleATest : public ModelFormsTest {
  protected:
   int schedule = 0;
   static a::Values sched() { return {}; }

@@ -4,7 +4,7 @@
 
 #include "calc/form_routines.h"
 #include "calc/main_form_totals.h"
-#include "entered_forms_fixture.h"
+#include "model_forms_fixture.h"
 
 namespace calctest {
 namespace {
@@ -13,7 +13,7 @@ namespace c = forms::schC;
 namespace f = forms::f1040;
 namespace s = summary;
 
-class ScheduleCTest : public EnteredFormsTest {
+class ScheduleCTest : public ModelFormsTest {
  protected:
   static c::Values sched() { return {}; }
 

@@ -2,7 +2,7 @@
 
 #include "calc/form_routines.h"
 #include "forms/add_copies.h"
-#include "entered_forms_fixture.h"
+#include "model_forms_fixture.h"
 
 namespace calctest {
 namespace {
@@ -13,7 +13,7 @@ namespace st = forms::schDShort;
 namespace f = forms::f1040;
 using calc::Amount;
 
-class ScheduleDTest : public EnteredFormsTest {
+class ScheduleDTest : public ModelFormsTest {
  protected:
   int schedule = 0;
   static d::Values sched() { return {}; }

@@ -4,7 +4,7 @@
 
 #include "calc/form_routines.h"
 #include "calc/main_form_totals.h"
-#include "entered_forms_fixture.h"
+#include "model_forms_fixture.h"
 
 namespace calctest {
 namespace {
@@ -13,7 +13,7 @@ namespace sf = forms::schF;
 namespace f = forms::f1040;
 namespace s = summary;
 
-class ScheduleFTest : public EnteredFormsTest {
+class ScheduleFTest : public ModelFormsTest {
  protected:
   int schedule = 0;
   static sf::Values sched() { return {}; }

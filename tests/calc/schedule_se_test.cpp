@@ -3,7 +3,7 @@
 #include <string>
 
 #include "calc/form_routines.h"
-#include "entered_forms_fixture.h"
+#include "model_forms_fixture.h"
 
 namespace calctest {
 namespace {
@@ -12,7 +12,7 @@ namespace se = forms::schSE;
 namespace f = forms::f1040;
 namespace s = summary;
 
-class ScheduleSETest : public EnteredFormsTest {
+class ScheduleSETest : public ModelFormsTest {
  protected:
   static se::Values schedule() { return {}; }
   static std::string description(int copy) {

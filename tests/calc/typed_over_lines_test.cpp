@@ -18,11 +18,11 @@ class TypedOverLineTest : public EnteredFormsTest {
  protected:
   void SetUp() override {
     EnteredFormsTest::SetUp();
-    form1040().setMark(f::filingStatus, '1');
+    type(f::filingStatus, '1');
   }
   // The main form on screen, the user types over one of its lines.
   static void typeOverOnForm1040(forms::AmountField<f::kFormNumber> line, Amount value) {
-    calc::makeCopyCurrent(0);
+    edit(0);
     typeOver(line, value);
   }
 };
@@ -44,8 +44,8 @@ TEST_F(TypedOverLineTest, TaxableDependentCareBenefitsStayWithForm2441) {
   enterW2({.wages = 2000000, .dependentCare = 300000});
   namespace d = forms::f2441;
   const int copy = supportOf(0, f::line41.index);
-  d::Values().setCount(d::line3, 1);
-  d::Values().setAmount(d::provider1Amount, 200000);
+  type(d::line3, 1);
+  type(d::provider1Amount, 200000);
   leave(copy);
   typeOverOnForm1040(f::taxableDcb, 0);
   showMain();
@@ -58,9 +58,9 @@ TEST_F(TypedOverLineTest, TaxableDependentCareBenefitsStayWithForm2441) {
 TEST_F(TypedOverLineTest, TaxablePensionsAboveTheTotalStay) {
   namespace p = forms::w2p;
   const int copy = supportOf(0, f::line17a.index);
-  p::Values().setMark(p::owner, '1');
-  p::Values().setAmount(p::box1Gross, 800000);
-  p::Values().setAmount(p::box2Taxable, 800000);
+  type(p::owner, '1');
+  type(p::box1Gross, 800000);
+  type(p::box2Taxable, 800000);
   leave(copy);
   typeOverOnForm1040(f::line17b, 900000);
   showMain();
@@ -74,12 +74,14 @@ TEST_F(TypedOverLineTest, TaxableBenefitsOfTheWorksheetGoToLine21b) {
   namespace ws = forms::ssWs;
   enterW2({.wages = 3000000});
   const int copy = supportOf(0, f::line21a.index);
-  ws::Values().setAmount(ws::line1, 1000000);
+  type(ws::line1, 1000000);
   typeOver(ws::line12, 123400);
   leave(copy);
   showMain();
 
+  edit(copy);
   EXPECT_EQ(ws::Values().amount(ws::line12), 123400);
+  showMain();
   EXPECT_EQ(form1040().amount(f::line21a), 1000000);
   EXPECT_EQ(form1040().amount(f::line21b), 123400);
   EXPECT_EQ(form1040().amount(f::line23), 3000000 + 123400);
@@ -88,11 +90,11 @@ TEST_F(TypedOverLineTest, TaxableBenefitsOfTheWorksheetGoToLine21b) {
 TEST_F(TypedOverLineTest, ScheduleFTaxableAmountAboveItsTotalStays) {
   namespace sf = forms::schF;
   const int copy = supportOf(0, f::line19.index);
-  sf::Values farm;
-  farm.setMark(sf::owner, '1');
-  farm.setAmount(sf::line6a, 100000);
-  farm.setAmount(sf::line6b, 150000);
-  leave(copy);
+  const sf::Values farm;
+  type(sf::owner, '1');
+  type(sf::line6a, 100000);
+  type(sf::line6b, 150000);
+  recalculateShown();
   // Typed as it stands the taxable payments are limited by the total;
   EXPECT_EQ(farm.amount(sf::line6b), 100000);
   // typed over they stay.
@@ -101,8 +103,9 @@ TEST_F(TypedOverLineTest, ScheduleFTaxableAmountAboveItsTotalStays) {
   leave(copy);
   showMain();
 
-  EXPECT_EQ(sf::Values().amount(sf::line6b), 150000);
   EXPECT_EQ(form1040().amount(f::line19), 150000);
+  edit(copy);
+  EXPECT_EQ(sf::Values().amount(sf::line6b), 150000);
 }
 
 }  // namespace

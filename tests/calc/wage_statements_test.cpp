@@ -2,7 +2,7 @@
 // the forms that read them.
 #include <gtest/gtest.h>
 
-#include "entered_forms_fixture.h"
+#include "model_forms_fixture.h"
 #include "fields/f4137.h"
 #include "fields/schA.h"
 #include "fields/schC.h"
@@ -15,7 +15,7 @@ namespace {
 
 namespace f = forms::f1040;
 
-class WageStatementsTest : public EnteredFormsTest {};
+class WageStatementsTest : public ModelFormsTest {};
 
 TEST_F(WageStatementsTest, AW2GivesWagesWithholdingAndTheTaxStatus) {
   form1040().setMark(f::filingStatus, '1');

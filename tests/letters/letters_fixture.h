@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "calc/entered_forms_fixture.h"
+#include "calc/model_forms_fixture.h"
 #include "letters/code_words.h"
 #include "letters/letter_setup.h"
 
@@ -19,19 +19,19 @@ namespace letterstest {
 
 namespace fs = std::filesystem;
 
-class LettersTest : public calctest::EnteredFormsTest {
+class LettersTest : public calctest::ModelFormsTest {
  protected:
   void SetUp() override {
     programDir_ = fs::temp_directory_path() / ("kev91-letters-" + std::to_string(std::random_device{}()));
     fs::create_directories(programDir_);
     for (const auto& e : fs::directory_iterator(KEV91_DIST_DIR))
       if (e.is_regular_file()) fs::copy_file(e.path(), programDir_ / e.path().filename());
-    EnteredFormsTest::SetUp();
+    ModelFormsTest::SetUp();
     setenv("KEV91_DRIVE_P", programDir_.c_str(), 1);
     data.setup = &setup;
   }
   void TearDown() override {
-    EnteredFormsTest::TearDown();
+    ModelFormsTest::TearDown();
     fs::remove_all(programDir_);
   }
 

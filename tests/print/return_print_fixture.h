@@ -9,7 +9,7 @@
 #include <sstream>
 #include <string>
 
-#include "calc/entered_forms_fixture.h"
+#include "calc/model_forms_fixture.h"
 #include "fields/depends.h"
 #include "fields/schA.h"
 #include "fields/schB.h"
@@ -40,10 +40,10 @@ class QueuedKeys : public platform::KeySource {
   }
 };
 
-class ReturnPrintTest : public calctest::EnteredFormsTest {
+class ReturnPrintTest : public calctest::ModelFormsTest {
  protected:
   void SetUp() override {
-    EnteredFormsTest::SetUp();
+    ModelFormsTest::SetUp();
     auto keys = std::make_unique<QueuedKeys>();
     keys_ = keys.get();
     platform::setKeySource(std::move(keys));
@@ -62,7 +62,7 @@ class ReturnPrintTest : public calctest::EnteredFormsTest {
     print::printEnvironment() = {};
     returns::directorySettings() = {};
     platform::setKeySource(nullptr);
-    EnteredFormsTest::TearDown();
+    ModelFormsTest::TearDown();
   }
 
   // The output file of the return GOLDEN.

@@ -199,17 +199,20 @@ void ReturnEntry::press(const std::vector<platform::KeyCode>& keys) {
   s.changed.wait(l, [&] { return (s.waiting && s.keys.empty()) || !s.running; });
 }
 
-testing::AssertionResult ReturnEntry::newForm1040() {
+testing::AssertionResult ReturnEntry::newForm1040() { return newReturn(forms::kForm1040); }
+testing::AssertionResult ReturnEntry::newForm1040A() { return newReturn(forms::kForm1040A); }
+
+testing::AssertionResult ReturnEntry::newReturn(int mainForm) {
   if (!ready_) return failure("the shipped library or the screen library could not be read from P:");
   State& s = *state_;
   if (s.running || s.editor.joinable()) return failure("a return is already in the editor");
-  note("new return on Form 1040");
+  note(std::string("new return on ") + forms::catalogEntry(mainForm).title);
   {
     std::unique_lock<std::mutex> l(s.lock);
     s.running = true;
-    s.editor = std::thread([state = state_] {
+    s.editor = std::thread([state = state_, mainForm] {
       try {
-        frame::startNewReturn(forms::kForm1040);
+        frame::startNewReturn(mainForm);
       } catch (const EditorClosed&) {
       }
       std::lock_guard<std::mutex> done(state->lock);
@@ -218,7 +221,7 @@ testing::AssertionResult ReturnEntry::newForm1040() {
     });
     s.changed.wait(l, [&] { return s.waiting || !s.running; });
   }
-  shown_ = {{forms::kForm1040, 1}};
+  shown_ = {{mainForm, 1}};
   takeMessages();
   takeBeeps();
   return atRest("starting the return");
@@ -301,7 +304,7 @@ testing::AssertionResult ReturnEntry::atRest(const char* step) const {
   const Shown& top = shown_.back();
   const forms::Model& m = forms::model();
   const int active = m.catalog[top.form].activeCopy;
-  if (shownForm() != top.form || (top.form != forms::kForm1040 && m.copies[active].sequence != top.sequence))
+  if (shownForm() != top.form || (shown_.size() > 1 && m.copies[active].sequence != top.sequence))
     return failure(std::string(step) + ": the editor shows form " + std::to_string(shownForm()) + " where form " +
                    std::to_string(top.form) + " copy " + std::to_string(top.sequence) + " was expected");
   return testing::AssertionSuccess();
@@ -338,35 +341,99 @@ testing::AssertionResult ReturnEntry::typeLine(int form, int line, std::string_v
   return atRest("after typing");
 }
 
-testing::AssertionResult ReturnEntry::attachLine(int form, int line) {
+testing::AssertionResult ReturnEntry::attachLine(int form, int line, int copy) {
   const AssertionResult at = goToLine(form, line);
   note("F6 on " + lineName(form, line));
   if (!at) return at;
-  const int parent = form == forms::kForm1040 ? 0 : forms::model().catalog[form].activeCopy;
+  const int parent = shownCopy();
   const int supportForm = ui::layoutTablesOf(form).fields[line].supportForm;
   const int linked = forms::model().catalog[form].lineLinks[line] & kCopyBits;
   press({F6});
   if (const auto messages = takeMessages(); !messages.empty()) return failure("F6: " + messages.front());
   if (state_->running && shownForm() == 0 && linked) {
     // The line's copy list: its copies, then the free slots.
-    const size_t copies = forms::copiesOfLine(supportForm, parent, line).size();
-    const forms::FormCatalogEntry& e = forms::catalogEntry(supportForm);
-    if (e.copiesInUse >= e.copyLimit) return failure("the copy list has no \"Unused\" row");
-    note("copy list: the first \"Unused\" row");
-    std::vector<platform::KeyCode> keys(copies, Down);
+    const std::vector<int> copies = forms::copiesOfLine(supportForm, parent, line);
+    size_t row = copies.size();
+    if (copy >= 0) {
+      row = size_t(std::find(copies.begin(), copies.end(), copy) - copies.begin());
+      if (row == copies.size()) return failure("the copy list of the line does not show copy " + std::to_string(copy));
+      note("copy list: row " + std::to_string(row + 1));
+    } else {
+      const forms::FormCatalogEntry& e = forms::catalogEntry(supportForm);
+      if (e.copiesInUse >= e.copyLimit) return failure("the copy list has no \"Unused\" row");
+      note("copy list: the first \"Unused\" row");
+    }
+    std::vector<platform::KeyCode> keys(row, Down);
     keys.push_back(Enter);
     press(keys);
   }
   if (!state_->running || shownForm() != supportForm)
     return failure("F6 did not open " + std::string(forms::catalogEntry(supportForm).title));
   const forms::Model& m = forms::model();
-  const common::FormCopy& opened = m.copies[m.catalog[supportForm].activeCopy];
+  const int openedIndex = m.catalog[supportForm].activeCopy;
+  const common::FormCopy& opened = m.copies[openedIndex];
   if (opened.parentForm != form || opened.parentSequence != m.copies[parent].sequence)
     return failure("F6 opened a copy of " + std::string(forms::catalogEntry(supportForm).title) +
                    " that supports another form");
+  if (copy >= 0 && openedIndex != copy)
+    return failure("F6 opened copy " + std::to_string(openedIndex) + " where copy " + std::to_string(copy) + " was asked");
   shown_.push_back({supportForm, opened.sequence});
   note(std::string("  ") + forms::catalogEntry(supportForm).title + " copy " + std::to_string(opened.sequence));
   return atRest("after F6");
+}
+
+int ReturnEntry::shownCopy() const {
+  if (shown_.size() <= 1) return 0;
+  return forms::nthCopy(shown_.back().form, shown_.back().sequence);
+}
+
+testing::AssertionResult ReturnEntry::open(int copy) {
+  const forms::Model& m = forms::model();
+  if (copy < 0 || copy > m.lastCopyIndex) return failure("there is no copy " + std::to_string(copy));
+  // The copies from the main form down to it.
+  std::vector<int> path;
+  for (int c = copy; c != 0;) {
+    path.insert(path.begin(), c);
+    const common::FormCopy& k = m.copies[c];
+    const bool onMain = k.parentForm == m.copies[0].form;
+    c = onMain ? 0 : forms::nthCopy(k.parentForm, k.parentSequence);
+    if (c < 0 || path.size() > size_t(m.lastCopyIndex) + 1) return failure("copy " + std::to_string(copy) + " supports no line");
+  }
+  std::vector<int> shown;
+  for (size_t i = 1; i < shown_.size(); ++i) shown.push_back(forms::nthCopy(shown_[i].form, shown_[i].sequence));
+  size_t common = 0;
+  while (common < path.size() && common < shown.size() && path[common] == shown[common]) ++common;
+  while (shown_.size() > common + 1)
+    if (AssertionResult r = leave(); !r) return r;
+  for (size_t i = common; i < path.size(); ++i) {
+    const common::FormCopy& k = m.copies[path[i]];
+    if (AssertionResult r = attachLine(k.parentForm, k.parentLine, path[i]); !r) return r;
+  }
+  return makeShownCurrent();
+}
+
+testing::AssertionResult ReturnEntry::attachTo(int parent, int line) {
+  if (AssertionResult r = open(parent); !r) return r;
+  return attachLine(forms::model().copies[parent].form, line);
+}
+
+testing::AssertionResult ReturnEntry::overrideSwitch(int form, int line, char wanted) {
+  const AssertionResult at = goToLine(form, line);
+  note(std::string("F9 on ") + lineName(form, line) + " for '" + wanted + "'");
+  if (!at) return at;
+  const forms::FieldDescriptor& d = ui::layoutTablesOf(form).fields[line];
+  const auto markShown = [&] { return char(ui::readScreenChar(d.row, d.column - kMarkOffset)); };
+  if (markShown() == wanted) return testing::AssertionSuccess();
+  if (markShown() != 'C' && markShown() != 'O') return failure(lineName(form, line) + " shows no C or O: it is not computed");
+  press({F9});
+  if (const auto messages = takeMessages(); !messages.empty()) return failure("F9: " + messages.front());
+  if (markShown() != wanted) return failure(std::string("F9 left ") + markShown() + " at " + lineName(form, line));
+  return atRest("after F9");
+}
+
+testing::AssertionResult ReturnEntry::typeOverLine(int form, int line, std::string_view text) {
+  if (AssertionResult r = overrideSwitch(form, line, 'O'); !r) return r;
+  return typeLine(form, line, text);
 }
 
 testing::AssertionResult ReturnEntry::leave() {
@@ -391,14 +458,18 @@ testing::AssertionResult ReturnEntry::recalculateReturn() {
   if (auto rest = atRest("the full recalculation"); !rest) return rest;
   note("full recalculation");
   calc::RecalculateReturn();
-  // The editor waits in line entry on the copy it shows: that copy's
-  // layout and values current again, as its repaint makes them.
+  if (AssertionResult r = makeShownCurrent(); !r) return r;
+  return atRest("after the full recalculation");
+}
+
+// The editor waits in line entry on the copy it shows: that copy's layout
+// and values current again, as its repaint makes them.
+testing::AssertionResult ReturnEntry::makeShownCurrent() {
   const Shown& top = shown_.back();
-  const int copy = top.form == forms::kForm1040 ? 0 : forms::nthCopy(top.form, top.sequence);
   if (!forms::makeFormCurrent(top.form)) return failure("the layout of the copy shown could not be loaded again");
   forms::selectFormStorage(top.form);
-  forms::activateCopy(top.form, copy);
-  return atRest("after the full recalculation");
+  forms::activateCopy(top.form, shownCopy());
+  return atRest("the copy shown made current");
 }
 
 }  // namespace test_support

@@ -31,6 +31,8 @@ class ReturnEntry {
   // Return menu '1', '1': the work file made ready, the return cleared and
   // copy 0 of a new Form 1040 shown in the editor.
   testing::AssertionResult newForm1040();
+  // The same with Form 1040A as the main form.
+  testing::AssertionResult newForm1040A();
 
   // Moves the cursor to the line of the copy shown and types the text, then
   // Enter: line entry stores it, the line check must accept it.
@@ -46,6 +48,38 @@ class ReturnEntry {
   testing::AssertionResult attach(forms::Field<Form, S> line) {
     return attachLine(Form, line.index);
   }
+
+  // F6 on the line once more: the copy it already has (the line's row of
+  // the copy list when it has several), not a new one.
+  template <int Form, forms::Storage S>
+  testing::AssertionResult reopen(forms::Field<Form, S> line, int copy) {
+    return attachLine(Form, line.index, copy);
+  }
+
+  // F9 on a computed line of the copy shown, its mark turned to 'O', then
+  // the text typed over the figure the calculation gave.
+  template <int Form>
+  testing::AssertionResult typeOver(forms::AmountField<Form> line, std::string_view text) {
+    return typeOverLine(Form, line.index, text);
+  }
+  // F9 on a line the user typed over: the calculation's figure again.
+  template <int Form>
+  testing::AssertionResult giveBack(forms::AmountField<Form> line) {
+    return overrideSwitch(Form, line.index, 'C');
+  }
+
+  // The editor brought to copy `copy` of the model: Esc out of the copies
+  // shown that do not lead to it, then F6 on each line down to it, its row
+  // chosen where a copy list comes.
+  testing::AssertionResult open(int copy);
+  // F6 on line `line` (the model's index of the line, as the copies record
+  // it) of copy `parent`, which is opened first: a new copy of the line's
+  // form when it takes several, as attach.
+  testing::AssertionResult attachTo(int parent, int line);
+  // The model's index of the copy shown (0 for the main form).
+  int shownCopy() const;
+  // How many copies are open, the main form being the first.
+  int depth() const { return int(shown_.size()); }
 
   // Esc on a supporting copy: back to the copy it supports.
   testing::AssertionResult leave();
@@ -85,8 +119,13 @@ class ReturnEntry {
     int sequence;
   };
 
+  testing::AssertionResult newReturn(int mainForm);
   testing::AssertionResult typeLine(int form, int line, std::string_view text);
-  testing::AssertionResult attachLine(int form, int line);
+  testing::AssertionResult typeOverLine(int form, int line, std::string_view text);
+  testing::AssertionResult overrideSwitch(int form, int line, char wanted);
+  // `copy` -1: a new copy when the line lists several.
+  testing::AssertionResult attachLine(int form, int line, int copy = -1);
+  testing::AssertionResult makeShownCurrent();
   testing::AssertionResult goToLine(int form, int line);
   testing::AssertionResult atRest(const char* step) const;
   testing::AssertionResult failure(const std::string& what) const;
