@@ -25,6 +25,7 @@
 #include "fields/w2.h"
 #include "form_fields.h"
 #include "forms/catalogue.h"
+#include "forms/copies.h"
 #include "forms/form_values.h"
 #include "forms/model.h"
 #include "summary_area.h"
@@ -84,6 +85,9 @@ class EnteredFormsTest : public testing::Test {
   static void showMain() {
     if (step(entry().open(0))) step(entry().recalculate());
   }
+  // The full recalculation of the return (after deleting forms or loading a
+  // converted return).
+  static void recalculateReturn() { step(entry().recalculateReturn()); }
   // F4 on the copy shown: it and its parents recalculated.
   static void recalculateShown() { step(entry().recalculate()); }
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "calc/form_routines.h"
-#include "model_forms_fixture.h"
+#include "entered_forms_fixture.h"
 #include "fields/ssWs.h"
 
 namespace calctest {
@@ -11,25 +11,27 @@ namespace f = forms::f1040A;
 namespace f1040 = forms::f1040;
 using calc::Amount;
 
-class Form1040ATest : public ModelFormsTest {
+class Form1040ATest : public EnteredFormsTest {
  protected:
   void SetUp() override {
-    ModelFormsTest::SetUp();
+    EnteredFormsTest::SetUp();
     onForm1040A();
   }
-  f::Values lines;
+  const f::Values lines{};
   // The main form shown again after the entries.
   static void run() { showMain(); }
 };
 
 TEST_F(Form1040ATest, SingleWageEarnerWithInterestIraAndBenefitsGetsRefund) {
-  lines.setMark(f::filingStatus, '1');
+  type(f::filingStatus, '1');
   enterW2({.wages = 1800000, .withheld = 220000});
-  lines.setAmount(f::line8a, 40000);
-  lines.setAmount(f::line15a, 150000);
-  lines.setAmount(f::line13a, 600000);
-  lines.setAmount(f::line13b, 400000);  // more than one-half of the benefits
-  f1040::Values().setAmount(f1040::line12, 99900);  // a Form 1040 line the 1040A does not have
+  type(f::line8a, 40000);
+  type(f::line15a, 150000);
+  type(f::line13a, 600000);
+  type(f::line13b, 400000);  // more than one-half of the benefits
+  // A Form 1040 line the 1040A does not have, left in the main block (no
+  // key reaches it on a Form 1040A return).
+  f1040::Values().setAmount(f1040::line12, 99900);
   run();
 
   EXPECT_EQ(lines.amount(f::line7), 1800000);
@@ -63,13 +65,13 @@ TEST_F(Form1040ATest, SingleWageEarnerWithInterestIraAndBenefitsGetsRefund) {
 }
 
 TEST_F(Form1040ATest, JointReturnWithCreditsOwesTax) {
-  lines.setMark(f::filingStatus, '2');
+  type(f::filingStatus, '2');
   enterW2({.owner = '1', .wages = 2000000, .withheld = 100000});
   enterW2({.owner = '2', .wages = 1500000, .withheld = 50000});
-  lines.setAmount(f::line15b, 250000);  // limited to $2,000
-  lines.setAmount(f::line23a, 48000);
-  lines.setMark(f::dep1Code, '1');
-  lines.setMark(f::dep2Code, '3');
+  type(f::line15b, 250000);  // limited to $2,000
+  type(f::line23a, 48000);
+  type(f::dep1Code, '1');
+  type(f::dep2Code, '3');
   run();
 
   EXPECT_EQ(lines.amount(f::earnedSpouse), 1500000);

@@ -2,7 +2,7 @@
 // the forms that read them.
 #include <gtest/gtest.h>
 
-#include "model_forms_fixture.h"
+#include "entered_forms_fixture.h"
 #include "fields/f4137.h"
 #include "fields/schA.h"
 #include "fields/schC.h"
@@ -15,10 +15,10 @@ namespace {
 
 namespace f = forms::f1040;
 
-class WageStatementsTest : public ModelFormsTest {};
+class WageStatementsTest : public EnteredFormsTest {};
 
 TEST_F(WageStatementsTest, AW2GivesWagesWithholdingAndTheTaxStatus) {
-  form1040().setMark(f::filingStatus, '1');
+  type(f::filingStatus, '1');
   enterW2({.wages = 3500000, .withheld = 400000});
   showMain();
   EXPECT_EQ(form1040().amount(f::w2WagesYou), 3500000);
@@ -33,15 +33,14 @@ TEST_F(WageStatementsTest, AW2GivesWagesWithholdingAndTheTaxStatus) {
 
   // The full recalculation (after deleting forms, or loading a converted
   // return) finds the same.
-  form1040().setAmount(f::w2WagesYou, 0);
-  calc::RecalculateReturn();
+  recalculateReturn();
   EXPECT_EQ(form1040().amount(f::line7), 3500000);
   EXPECT_EQ(form1040().amount(f::line54), 400000);
   EXPECT_EQ(form1040().amount(f::line53), 560800);
 }
 
 TEST_F(WageStatementsTest, EachPersonsW2sReachTheirLinesAndTheFormsThatReadThem) {
-  form1040().setMark(f::filingStatus, '2');
+  type(f::filingStatus, '2');
   const int itemized = supportOf(0, f::itemized.index);
   leave(itemized);
   // The taxpayer's two W-2s each withheld $3,000 of social security tax;
@@ -66,36 +65,36 @@ TEST_F(WageStatementsTest, EachPersonsW2sReachTheirLinesAndTheFormsThatReadThem)
   EXPECT_EQ(form1040().amount(f::line58), 600000 - 331080);
 
   // Schedule A: the state and local taxes of the three W-2s.
-  calc::makeCopyCurrent(itemized);
+  edit(itemized);
   EXPECT_EQ(forms::schA::Values().amount(forms::schA::line5), 90000 + 10000 + 60000 + 25000 + 5000);
 }
 
 TEST_F(WageStatementsTest, ScheduleSEAndForm4137TakeTheOwnersSocialSecurityWagesAndTips) {
-  form1040().setMark(f::filingStatus, '2');
+  type(f::filingStatus, '2');
   // Box 12 $50,000 and box 13 $2,000 of tips: $52,000 for social security.
   enterW2({.wages = 5200000, .ssWages = 5000000, .ssTips = 200000, .medicareWages = 5200000});
   enterW2({.owner = '2', .wages = 900000, .ssWages = 900000, .medicareWages = 900000});
   const int business = supportOf(0, f::line12.index);
-  forms::schC::Values().setMark(forms::schC::owner, '1');
-  forms::schC::Values().setAmount(forms::schC::line1, 1000000);
+  type(forms::schC::owner, '1');
+  type(forms::schC::line1, 1000000);
   leave(business);
   const int tips = supportOf(0, f::line50.index);
   namespace t = forms::f4137;
-  t::Values().setMark(t::owner, '1');
-  t::Values().setAmount(t::line1a, 500000);
+  type(t::owner, '1');
+  type(t::line1a, 500000);
   leave(tips);
   showMain();
 
   // The profit and the wages together pass $53,400: the long schedule.
   ASSERT_EQ(calc::copiesOf(forms::schSE::kFormNumber), 1);
-  calc::makeCopyCurrent(forms::nthCopy(forms::schSE::kFormNumber, 1));
+  edit(forms::nthCopy(forms::schSE::kFormNumber, 1));
   namespace se = forms::schSE;
   EXPECT_EQ(se::Values().mark(se::longSchedule), 'Y');
   EXPECT_EQ(se::Values().amount(se::line8a), 5200000);
   EXPECT_EQ(se::Values().amount(se::line12a), 5200000);
 
   // Form 4137: the tips the employer knew of, and the wages of the owner.
-  calc::makeCopyCurrent(tips);
+  edit(tips);
   EXPECT_EQ(t::Values().amount(t::line2), 200000);
   EXPECT_EQ(t::Values().amount(t::line3), 300000);
   EXPECT_EQ(t::Values().amount(t::line6), 5200000);
@@ -103,22 +102,22 @@ TEST_F(WageStatementsTest, ScheduleSEAndForm4137TakeTheOwnersSocialSecurityWages
 }
 
 TEST_F(WageStatementsTest, PensionAndGamblingStatementsGiveIncomeWithholdingAndStateTax) {
-  form1040().setMark(f::filingStatus, '1');
+  type(f::filingStatus, '1');
   const int itemized = supportOf(0, f::itemized.index);
   leave(itemized);
   namespace p = forms::w2p;
   const int pension = supportOf(0, f::line17a.index);
-  p::Values().setMark(p::owner, '1');
-  p::Values().setAmount(p::box1Gross, 1000000);
-  p::Values().setAmount(p::box2Taxable, 800000);
-  p::Values().setAmount(p::box4FederalTax, 50000);
-  p::Values().setAmount(p::box10StateTax, 10000);
+  type(p::owner, '1');
+  type(p::box1Gross, 1000000);
+  type(p::box2Taxable, 800000);
+  type(p::box4FederalTax, 50000);
+  type(p::box10StateTax, 10000);
   leave(pension);
   namespace g = forms::w2g;
   const int winnings = supportOf(0, f::line22W2g.index);
-  g::Values().setAmount(g::box1Gross, 150000);
-  g::Values().setAmount(g::box2FederalTax, 30000);
-  g::Values().setAmount(g::box14StateTax, 7500);
+  type(g::box1Gross, 150000);
+  type(g::box2FederalTax, 30000);
+  type(g::box14StateTax, 7500);
   leave(winnings);
   showMain();
 
@@ -129,14 +128,14 @@ TEST_F(WageStatementsTest, PensionAndGamblingStatementsGiveIncomeWithholdingAndS
   EXPECT_EQ(form1040().amount(f::line22), 150000);
   EXPECT_EQ(form1040().amount(f::line23), 950000);
   EXPECT_EQ(form1040().amount(f::line54), 80000);
-  calc::makeCopyCurrent(itemized);
+  edit(itemized);
   EXPECT_EQ(forms::schA::Values().amount(forms::schA::line5), 17500);
 }
 
 TEST_F(WageStatementsTest, Form1040AWagesAndWithholdingComeFromItsW2s) {
   onForm1040A();
   namespace a = forms::f1040A;
-  form1040AValues().setMark(a::filingStatus, '1');
+  type(a::filingStatus, '1');
   enterW2({.wages = 2000000, .withheld = 250000});
   showMain();
   EXPECT_EQ(form1040AValues().amount(a::line7), 2000000);
