@@ -101,12 +101,12 @@ class EnteredFormsTest : public testing::Test {
   }
   template <int Form>
   static void type(forms::MarkField<Form> line, char value) {
-    if (!show(Form) || forms::FormValues<Form>{}.mark(line) == value) return;
+    if (!show(Form) || blankOr(forms::FormValues<Form>{}.mark(line)) == blankOr(value)) return;
     step(entry().type(line, std::string(1, value)));
   }
   template <int Form>
   static void type(forms::YesNoField<Form> line, char value) {
-    if (!show(Form) || forms::FormValues<Form>{}.mark(line) == value) return;
+    if (!show(Form) || blankOr(forms::FormValues<Form>{}.mark(line)) == blankOr(value)) return;
     step(entry().type(line, std::string(1, value)));
   }
   template <int Form>
@@ -272,6 +272,9 @@ class EnteredFormsTest : public testing::Test {
       return step(testing::AssertionFailure() << "no copy of form " << form << " to type into\n" << entry().journal());
     return step(entry().open(copy));
   }
+  // A mark never typed holds 0 or the '_' an empty mark shows; the user
+  // sees it blank.
+  static char blankOr(char mark) { return mark == 0 || mark == '_' ? ' ' : mark; }
   static std::string trimmed(std::string s) {
     s.erase(s.find_last_not_of(' ') + 1);
     return s;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "calc/form_routines.h"
-#include "model_forms_fixture.h"
+#include "entered_forms_fixture.h"
 
 namespace calctest {
 namespace {
@@ -11,7 +11,7 @@ namespace d = forms::schD;
 namespace f = forms::f1040;
 using calc::Amount;
 
-class Form2119Test : public ModelFormsTest {
+class Form2119Test : public EnteredFormsTest {
  protected:
   int home = 0;
   static h::Values form() { return {}; }
@@ -43,22 +43,21 @@ TEST_F(Form2119Test, GainExcludedPostponedOrTaxedOnScheduleD) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     fresh();
-    form1040().setMark(f::filingStatus, c.status);
+    type(f::filingStatus, c.status);
     enterW2({.wages = 3000000});
-    const int schedule = addCopy(d::kFormNumber);
-    home = addCopy(h::kFormNumber);
-    edit(home);
-    form().setAmount(h::line4, 20000000);
-    form().setAmount(h::line5, 1200000);
-    form().setAmount(h::line7, 10000000);
-    form().setMark(h::line2a, c.replaced);
-    form().setMark(h::line9b, c.planned);
-    form().setMark(h::elect55, c.over55);
-    form().setMark(h::longTerm, 'Y');
-    form().setAmount(h::line13, c.fixingUp);
-    form().setAmount(h::line15, c.newHomeCost);
-    calc::RecalculateChain(home);
-    edit(home);
+    const int schedule = supportOf(0, f::line13.index);
+    leave(schedule);
+    home = anotherCopy(h::kFormNumber, 0, f::supp2119.index);
+    type(h::line4, 20000000);
+    type(h::line5, 1200000);
+    type(h::line7, 10000000);
+    type(h::line2a, c.replaced);
+    type(h::line9b, c.planned);
+    type(h::elect55, c.over55);
+    type(h::longTerm, 'Y');
+    type(h::line13, c.fixingUp);
+    type(h::line15, c.newHomeCost);
+    recalculateShown();
     EXPECT_EQ(form().amount(h::line8), 8800000);
     EXPECT_EQ(form().amount(h::line11), c.exclusion);
     EXPECT_EQ(form().amount(h::line18), c.postponed);
@@ -71,17 +70,15 @@ TEST_F(Form2119Test, GainExcludedPostponedOrTaxedOnScheduleD) {
 }
 
 TEST_F(Form2119Test, AnOverriddenExclusionIsKept) {
-  form1040().setMark(f::filingStatus, '1');
-  home = addCopy(h::kFormNumber);
-  edit(home);
-  form().setAmount(h::line4, 20000000);
-  form().setAmount(h::line7, 10000000);
-  form().setMark(h::line2a, 'N');
-  form().setMark(h::line9b, 'N');
-  form().setMark(h::elect55, 'Y');
+  type(f::filingStatus, '1');
+  home = anotherCopy(h::kFormNumber, 0, f::supp2119.index);
+  type(h::line4, 20000000);
+  type(h::line7, 10000000);
+  type(h::line2a, 'N');
+  type(h::line9b, 'N');
+  type(h::elect55, 'Y');
   overrideLine(h::line11, 4000000);
-  calc::RecalculateChain(home);
-  edit(home);
+  recalculateShown();
   EXPECT_EQ(form().amount(h::line11), 4000000);
   EXPECT_EQ(form().amount(h::gainSchD), 10000000 - 4000000);
 }

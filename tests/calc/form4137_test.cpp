@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "calc/form_routines.h"
-#include "model_forms_fixture.h"
+#include "entered_forms_fixture.h"
 
 namespace calctest {
 namespace {
@@ -11,7 +11,7 @@ namespace se = forms::schSE;
 namespace f = forms::f1040;
 namespace s = summary;
 
-class Form4137Test : public ModelFormsTest {
+class Form4137Test : public EnteredFormsTest {
  protected:
   static t::Values tips() { return {}; }
 
@@ -19,23 +19,23 @@ class Form4137Test : public ModelFormsTest {
   // a month.
   static int addTips(char owner, calc::Amount received, calc::Amount small) {
     const int copy = anotherCopy(t::kFormNumber, 0, f::line50.index);
-    tips().setMark(t::owner, owner);
-    tips().setAmount(t::line1a, received);
-    tips().setAmount(t::line1b, small);
+    type(t::owner, owner);
+    type(t::line1a, received);
+    type(t::line1b, small);
     return copy;
   }
 };
 
 TEST_F(Form4137Test, UnreportedTipsTaxedUpToTheRoomUnderEachBase) {
-  form1040().setMark(f::filingStatus, '1');
-  form1040().setText(f::firstName, "ANN");
-  form1040().setText(f::lastName, "BELL");
-  form1040().setText(f::city, "SPRINGFIELD");
+  type(f::filingStatus, '1');
+  type(f::firstName, "ANN");
+  type(f::lastName, "BELL");
+  type(f::city, "SPRINGFIELD");
   // $1,000 of the wages are tips reported to the employer (box 13).
   enterW2({.wages = 5000000, .ssWages = 4900000, .ssTips = 100000, .medicareWages = 5000000});
   const int copy = addTips('1', 600000, 20000);
-  calc::RecalculateChain(copy);
   edit(copy);
+  recalculateShown();
 
   // Tips $6,000 - $200 = $5,800, of which $1,000 reported: $4,800 unreported.
   // Social security: room $53,400 - $50,000 = $3,400, x 6.2 % = $210.80.
@@ -58,13 +58,13 @@ TEST_F(Form4137Test, UnreportedTipsTaxedUpToTheRoomUnderEachBase) {
 }
 
 TEST_F(Form4137Test, WagesAboveTheBaseLeaveOnlyMedicareAndTheSpouseNameUsesTheTaxpayersLastName) {
-  form1040().setMark(f::filingStatus, '2');
-  form1040().setText(f::lastName, "BELL");
-  form1040().setText(f::spouseFirstName, "TOM");
+  type(f::filingStatus, '2');
+  type(f::lastName, "BELL");
+  type(f::spouseFirstName, "TOM");
   enterW2({.owner = '2', .wages = 6000000, .ssWages = 6000000, .medicareWages = 6000000});
   const int copy = addTips('2', 200000, 0);
-  calc::RecalculateChain(copy);
   edit(copy);
+  recalculateShown();
 
   EXPECT_EQ(tips().amount(t::line8), 0);
   EXPECT_EQ(tips().amount(t::line10), 0);
@@ -74,14 +74,14 @@ TEST_F(Form4137Test, WagesAboveTheBaseLeaveOnlyMedicareAndTheSpouseNameUsesTheTa
 }
 
 TEST_F(Form4137Test, OverriddenReportedTipsAndNoTaxBlankTheNameBlock) {
-  form1040().setMark(f::filingStatus, '1');
-  form1040().setText(f::firstName, "ANN");
+  type(f::filingStatus, '1');
+  type(f::firstName, "ANN");
   enterW2({.wages = 1000000, .ssWages = 990000, .ssTips = 10000, .medicareWages = 1000000});
   const int copy = addTips('1', 300000, 0);
   overrideLine(t::line2, 300000);  // all tips were reported after all
-  tips().setAmount(t::line4, 300000);              // and excluded
-  calc::RecalculateChain(copy);
+  type(t::line4, 300000);              // and excluded
   edit(copy);
+  recalculateShown();
 
   EXPECT_EQ(tips().amount(t::line2), 300000);
   EXPECT_EQ(tips().amount(t::line3), 0);
@@ -92,8 +92,8 @@ TEST_F(Form4137Test, OverriddenReportedTipsAndNoTaxBlankTheNameBlock) {
 }
 
 TEST_F(Form4137Test, TipsFillTheLongScheduleSE) {
-  form1040().setMark(f::filingStatus, '1');
-  form1040().setAmount(f::line12, 2000000);
+  type(f::filingStatus, '1');
+  type(f::line12, 2000000);
   enterW2({.wages = 5000000, .ssWages = 5000000, .medicareWages = 5000000});
   addTips('1', 200000, 0);
   showMain();

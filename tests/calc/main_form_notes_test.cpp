@@ -9,7 +9,7 @@
 #include <string>
 
 #include "calc/recalculation.h"
-#include "model_forms_fixture.h"
+#include "entered_forms_fixture.h"
 #include "fields/f1040.h"
 #include "fields/f1040A.h"
 #include "fields/lineWs.h"
@@ -60,16 +60,15 @@ INSTANTIATE_TEST_SUITE_P(MainForms, LineNoteTest,
                                            NoteCase{"Form1040ABenefits", a::kFormNumber, 720000}),
                          [](const ::testing::TestParamInfo<NoteCase>& info) { return std::string(info.param.what); });
 
-class Line22StatementTest : public ModelFormsTest {};
+class Line22StatementTest : public EnteredFormsTest {};
 
 TEST_F(Line22StatementTest, ADetailListOnTheEnteredAmountShowsSeeStatement) {
   namespace ws = forms::lineWs;
-  form1040().setMark(f::filingStatus, '1');
-  form1040().setText(f::line22Desc, "Jury duty");
+  type(f::filingStatus, '1');
+  type(f::line22Desc, "Jury duty");
   const int copy = supportOf(0, f::line22Entered.index);
-  ws::Values sheet;
-  sheet.setAmount(ws::amount1(0), 20000);
-  sheet.setAmount(ws::amount1(1), 5000);
+  type(ws::amount1(0), 20000);
+  type(ws::amount1(1), 5000);
   leave(copy);
   showMain();
 
