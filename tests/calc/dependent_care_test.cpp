@@ -3,7 +3,7 @@
 // Form 2441 on Form 1040, Schedule 2 on Form 1040A, and the expense sheet.
 #include <gtest/gtest.h>
 
-#include "model_forms_fixture.h"
+#include "entered_forms_fixture.h"
 #include "fields/f2441.h"
 #include "fields/f2441Exp.h"
 #include "fields/sch2A.h"
@@ -18,16 +18,15 @@ calc::Amount creditWithin(calc::Amount credit, calc::Amount tax) { return std::m
 namespace f = forms::f1040;
 namespace d = forms::f2441;
 
-class DependentCareTest : public ModelFormsTest {
+class DependentCareTest : public EnteredFormsTest {
  protected:
   // F6 on line 41: the qualifying persons and the amount paid to one care
   // provider.
   static int enterForm2441(int16_t persons, Amount paid, Amount forfeited = 0) {
     const int copy = supportOf(0, f::line41.index);
-    d::Values form;
-    form.setCount(d::line3, persons);
-    form.setAmount(d::provider1Amount, paid);
-    form.setAmount(d::line13, forfeited);
+    type(d::line3, persons);
+    type(d::provider1Amount, paid);
+    type(d::line13, forfeited);
     leave(copy);
     return copy;
   }
@@ -46,7 +45,7 @@ TEST_F(DependentCareTest, TheCreditRateStepsDownByAdjustedGrossIncome) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.agi);
     fresh();
-    form1040().setMark(f::filingStatus, '1');
+    type(f::filingStatus, '1');
     enterW2({.wages = c.agi});
     enterForm2441(1, 200000);
     showMain();
@@ -79,7 +78,7 @@ TEST_F(DependentCareTest, ExpensesAreLimitedByPersonsAndByTheLowerEarnedIncome) 
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     fresh();
-    form1040().setMark(f::filingStatus, c.status);
+    type(f::filingStatus, c.status);
     enterW2({.owner = '1', .wages = c.wagesYou});
     if (c.wagesSpouse) enterW2({.owner = '2', .wages = c.wagesSpouse});
     enterForm2441(c.persons, c.paid);
@@ -115,7 +114,7 @@ TEST_F(DependentCareTest, BenefitsAreExcludedUpToExpensesEarnedIncomeAndTheLimit
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     fresh();
-    form1040().setMark(f::filingStatus, c.status);
+    type(f::filingStatus, c.status);
     enterW2({.owner = '1', .wages = c.wagesYou, .dependentCare = c.benefits});
     if (c.wagesSpouse) enterW2({.owner = '2', .wages = c.wagesSpouse});
     enterForm2441(c.persons, c.paid, c.forfeited);
@@ -132,14 +131,14 @@ TEST_F(DependentCareTest, BenefitsAreExcludedUpToExpensesEarnedIncomeAndTheLimit
 }
 
 TEST_F(DependentCareTest, TheExpenseSheetGivesTheQualifiedExpenses) {
-  form1040().setMark(f::filingStatus, '1');
+  type(f::filingStatus, '1');
   enterW2({.wages = 3000000});
   const int care = enterForm2441(2, 0);
   namespace x = forms::f2441Exp;
   const int sheet = supportOf(care, d::expenses.index);
-  x::Values().setAmount(x::amount(0), 100000);
-  x::Values().setAmount(x::amount(1), 150000);
-  x::Values().setAmount(x::amount(6), 50000);
+  type(x::amount(0), 100000);
+  type(x::amount(1), 150000);
+  type(x::amount(6), 50000);
   leave(sheet);
   EXPECT_EQ(x::Values().amount(x::totalPaid), 300000);
   EXPECT_EQ(x::Values().amount(x::qualified), 300000);
@@ -158,12 +157,12 @@ TEST_F(DependentCareTest, Schedule2GivesForm1040ATheCreditAndTheTaxableBenefits)
   onForm1040A();
   namespace a = forms::f1040A;
   namespace two = forms::sch2A;
-  form1040AValues().setMark(a::filingStatus, '2');
+  type(a::filingStatus, '2');
   enterW2({.owner = '1', .wages = 2000000, .dependentCare = 300000});
   enterW2({.owner = '2', .wages = 150000});
   const int schedule = supportOf(0, a::line23a.index);
-  two::Values().setCount(two::persons, 1);
-  two::Values().setAmount(two::line2c1, 200000);
+  type(two::persons, 1);
+  type(two::line2c1, 200000);
   leave(schedule);
   showMain();
 
@@ -183,7 +182,7 @@ TEST_F(DependentCareTest, Schedule2GivesForm1040ATheCreditAndTheTaxableBenefits)
   // An expense sheet replaces the persons' amounts.
   namespace x = forms::f2441Exp;
   const int sheet = supportOf(schedule, two::expenseSheet.index);
-  x::Values().setAmount(x::amount(0), 500000);
+  type(x::amount(0), 500000);
   leave(sheet);
   EXPECT_EQ(two::Values().amount(two::expenseSheet), 500000);
   EXPECT_EQ(two::Values().amount(two::line3), 500000);
@@ -193,11 +192,11 @@ TEST_F(DependentCareTest, Schedule2GivesForm1040ATheCreditAndTheTaxableBenefits)
 TEST_F(DependentCareTest, AHeadOfHouseholdWithABusinessGetsTwentyPercent) {
   // A reference return: wages $6,536, business profit $35,925, $3,696 paid
   // for three children.
-  form1040().setMark(f::filingStatus, '4');
+  type(f::filingStatus, '4');
   enterW2({.wages = 653600});
   const int business = supportOf(0, f::line12.index);
-  forms::schC::Values().setMark(forms::schC::owner, '1');
-  forms::schC::Values().setAmount(forms::schC::line1, 3592500);
+  type(forms::schC::owner, '1');
+  type(forms::schC::line1, 3592500);
   leave(business);
   enterForm2441(3, 369600);
   showMain();

@@ -3,7 +3,7 @@
 // 1040, Schedule 3 on line 23b of Form 1040A.
 #include <gtest/gtest.h>
 
-#include "model_forms_fixture.h"
+#include "entered_forms_fixture.h"
 #include "fields/sch3A.h"
 #include "fields/schR.h"
 #include "fields/w2p.h"
@@ -17,13 +17,13 @@ calc::Amount creditWithin(calc::Amount credit, calc::Amount tax) { return std::m
 namespace f = forms::f1040;
 namespace r = forms::schR;
 
-class ElderlyCreditTest : public ModelFormsTest {
+class ElderlyCreditTest : public EnteredFormsTest {
  protected:
   static r::Values scheduleR() { return {}; }
   // F6 on line 42 and the box of the filing situation.
   static int enterScheduleR(forms::MarkField<r::kFormNumber> box) {
     const int copy = supportOf(0, f::line42.index);
-    scheduleR().setMark(box, 'X');
+    type(box, 'X');
     leave(copy);
     return copy;
   }
@@ -31,10 +31,10 @@ class ElderlyCreditTest : public ModelFormsTest {
     namespace p = forms::w2p;
     const int copy = calc::copiesOf(p::kFormNumber) == 0 ? supportOf(0, f::line17a.index)
                                                          : anotherCopy(p::kFormNumber, 0, f::line17a.index);
-    p::Values().setMark(p::owner, owner);
-    p::Values().setAmount(p::box1Gross, gross);
-    p::Values().setAmount(p::box2Taxable, taxable);
-    p::Values().setMark(p::disability, disability);
+    type(p::owner, owner);
+    type(p::box1Gross, gross);
+    type(p::box2Taxable, taxable);
+    type(p::disability, disability);
     leave(copy);
   }
 };
@@ -44,8 +44,8 @@ TEST_F(ElderlyCreditTest, HalfTheIncomeAboveTheThresholdReducesTheInitialAmount)
     SCOPED_TRACE(rounding);
     fresh();
     this->rounding(rounding);
-    form1040().setMark(f::filingStatus, '1');
-    form1040().setMark(f::line33aYou65, 'X');
+    type(f::filingStatus, '1');
+    type(f::line33aYou65, 'X');
     enterW2({.wages = 900000});
     enterScheduleR(r::box1);
     showMain();
@@ -75,7 +75,7 @@ TEST_F(ElderlyCreditTest, EachBoxHasItsInitialAmountAndThreshold) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.box.index + 1);
     fresh();
-    form1040().setMark(f::filingStatus, c.status);
+    type(f::filingStatus, c.status);
     enterW2({.wages = 400000});
     enterScheduleR(c.box);
     showMain();
@@ -88,7 +88,7 @@ TEST_F(ElderlyCreditTest, EachBoxHasItsInitialAmountAndThreshold) {
 
   // No box: the amounts the user typed stay.
   fresh();
-  form1040().setMark(f::filingStatus, '1');
+  type(f::filingStatus, '1');
   enterW2({.wages = 400000});
   const int schedule = supportOf(0, f::line42.index);
   typeOver(r::line10, 600000);
@@ -100,11 +100,11 @@ TEST_F(ElderlyCreditTest, EachBoxHasItsInitialAmountAndThreshold) {
 }
 
 TEST_F(ElderlyCreditTest, NontaxableBenefitsReduceTheAmountAReturnOfCostDoesNot) {
-  form1040().setMark(f::filingStatus, '1');
-  form1040().setMark(f::line33aYou65, 'X');
+  type(f::filingStatus, '1');
+  type(f::line33aYou65, 'X');
   enterW2({.wages = 800000});
   // Social security benefits of $3,000, not taxable at this income.
-  form1040().setAmount(f::line21a, 300000);
+  type(f::line21a, 300000);
   showMain();
   // A pension of $2,000, $500 of it a return of the cost.
   enterPension('1', 200000, 150000, 'N');
@@ -152,8 +152,8 @@ TEST_F(ElderlyCreditTest, DisabilityIncomeLimitsTheAmountOfADisabledPerson) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     fresh();
-    form1040().setMark(f::filingStatus, c.status);
-    if (c.status == '2') form1040().setMark(f::line33aYou65, 'X');
+    type(f::filingStatus, c.status);
+    if (c.status == '2') type(f::line33aYou65, 'X');
     enterPension(c.owner, c.disability, c.disability, 'Y');
     enterPension('1', 50000, 50000, 'N');
     enterScheduleR(c.box);
@@ -175,11 +175,11 @@ TEST_F(ElderlyCreditTest, Schedule3GivesForm1040ATheCredit) {
   onForm1040A();
   namespace a = forms::f1040A;
   namespace three = forms::sch3A;
-  form1040AValues().setMark(a::filingStatus, '1');
-  form1040AValues().setMark(a::line17aYou65, 'X');
+  type(a::filingStatus, '1');
+  type(a::line17aYou65, 'X');
   enterW2({.wages = 900000});
   const int schedule = supportOf(0, a::line23b.index);
-  three::Values().setMark(three::box1, 'X');
+  type(three::box1, 'X');
   leave(schedule);
   showMain();
   EXPECT_EQ(three::Values().amount(three::line17), 425000);
@@ -191,8 +191,8 @@ TEST_F(ElderlyCreditTest, Schedule3GivesForm1040ATheCredit) {
 TEST_F(ElderlyCreditTest, TheCreditIsAtMostTheTax) {
   // $637.50 of credit against the $392 tax on $9,000 of wages (single, 65):
   // the credit takes the tax and no more.
-  form1040().setMark(f::filingStatus, '1');
-  form1040().setMark(f::line33aYou65, 'X');
+  type(f::filingStatus, '1');
+  type(f::line33aYou65, 'X');
   enterW2({.wages = 900000});
   enterScheduleR(r::box1);
   showMain();

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "model_forms_fixture.h"
+#include "entered_forms_fixture.h"
 #include "fields/f8606.h"
 #include "fields/iraWs.h"
 #include "fields/schC.h"
@@ -16,16 +16,16 @@ namespace f = forms::f1040;
 namespace ira = forms::iraWs;
 namespace b = forms::f8606;
 
-class IraTest : public ModelFormsTest {
+class IraTest : public EnteredFormsTest {
  protected:
   static ira::Values sheet() { return {}; }
   // F6 on line 24a: the plan answers and each person's contributions.
   static int enterWorksheet(char coveredYou, Amount contribYou, Amount contribSpouse = 0, char coveredSpouse = 'N') {
     const int copy = supportOf(0, f::line24a.index);
-    sheet().setMark(ira::coveredYou, coveredYou);
-    sheet().setMark(ira::coveredSpouse, coveredSpouse);
-    sheet().setAmount(ira::contribYou, contribYou);
-    sheet().setAmount(ira::contribSpouse, contribSpouse);
+    type(ira::coveredYou, coveredYou);
+    type(ira::coveredSpouse, coveredSpouse);
+    type(ira::contribYou, contribYou);
+    type(ira::contribSpouse, contribSpouse);
     leave(copy);
     return copy;
   }
@@ -51,7 +51,7 @@ TEST_F(IraTest, ACoveredPersonsDeductionIsPhasedOutOverTenThousandDollars) {
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.status << " " << c.wages);
     fresh();
-    form1040().setMark(f::filingStatus, c.status);
+    type(f::filingStatus, c.status);
     enterW2({.wages = c.wages});
     enterWorksheet('Y', 200000);
     showMain();
@@ -66,7 +66,7 @@ TEST_F(IraTest, ACoveredPersonsDeductionIsPhasedOutOverTenThousandDollars) {
     // Nondeductible contributions bring the taxpayer's Form 8606.
     ASSERT_EQ(calc::copiesOf(b::kFormNumber), c.limit < 200000 ? 1 : 0);
     if (c.limit < 200000) {
-      calc::makeCopyCurrent(forms::nthCopy(b::kFormNumber, 1));
+      edit(forms::nthCopy(b::kFormNumber, 1));
       EXPECT_EQ(b::Values().amount(b::line1), 200000 - c.limit);
     }
   }
@@ -130,7 +130,7 @@ TEST_F(IraTest, CompensationContributionsAndTheSpousalLimit) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     fresh();
-    form1040().setMark(f::filingStatus, c.status);
+    type(f::filingStatus, c.status);
     enterW2({.owner = '1', .wages = c.wagesYou});
     if (c.wagesSpouse) enterW2({.owner = '2', .wages = c.wagesSpouse});
     enterWorksheet('N', c.contribYou, c.contribSpouse);
@@ -146,12 +146,12 @@ TEST_F(IraTest, CompensationContributionsAndTheSpousalLimit) {
 TEST_F(IraTest, SelfEmploymentCompensationIsLessHalfTheTaxAndKeogh) {
   // Profit $1,500 less one-half of its self-employment tax and a $100
   // Keogh deduction.
-  form1040().setMark(f::filingStatus, '1');
+  type(f::filingStatus, '1');
   const int business = supportOf(0, f::line12.index);
-  forms::schC::Values().setMark(forms::schC::owner, '1');
-  forms::schC::Values().setAmount(forms::schC::line1, 150000);
+  type(forms::schC::owner, '1');
+  type(forms::schC::line1, 150000);
   leave(business);
-  form1040().setAmount(f::keoghYou, 10000);
+  type(f::keoghYou, 10000);
   showMain();
   enterWorksheet('N', 200000);
   showMain();
@@ -162,11 +162,11 @@ TEST_F(IraTest, SelfEmploymentCompensationIsLessHalfTheTaxAndKeogh) {
 
   // A business loss does not take away the wages.
   fresh();
-  form1040().setMark(f::filingStatus, '1');
+  type(f::filingStatus, '1');
   enterW2({.wages = 100000});
   const int loss = supportOf(0, f::line12.index);
-  forms::schC::Values().setMark(forms::schC::owner, '1');
-  forms::schC::Values().setAmount(forms::schC::line8, 500000);
+  type(forms::schC::owner, '1');
+  type(forms::schC::line8, 500000);
   leave(loss);
   enterWorksheet('N', 200000);
   showMain();
@@ -179,10 +179,10 @@ TEST_F(IraTest, SocialSecurityBenefitsAreTaxedAgainWithoutTheDeduction) {
   // $12,000. Without the deduction $26,000 + $2,000 + $6,000 is $9,000 over
   // the $25,000 base: $4,500 of the benefits are taxable, and the AGI for
   // the worksheet is $30,500. The tax-exempt interest is not part of it.
-  form1040().setMark(f::filingStatus, '1');
+  type(f::filingStatus, '1');
   enterW2({.wages = 2600000});
-  form1040().setAmount(f::line8b, 200000);
-  form1040().setAmount(f::line21a, 1200000);
+  type(f::line8b, 200000);
+  type(f::line21a, 1200000);
   showMain();
   enterWorksheet('Y', 200000);
   showMain();
@@ -198,16 +198,16 @@ TEST_F(IraTest, SocialSecurityBenefitsAreTaxedAgainWithoutTheDeduction) {
 
 TEST_F(IraTest, Form8606FiguresTheNontaxablePartOfDistributions) {
   // Limit $1,000 of $2,000 contributed: $1,000 nondeductible.
-  form1040().setMark(f::filingStatus, '1');
+  type(f::filingStatus, '1');
   enterW2({.wages = 3000000});
   enterWorksheet('Y', 200000);
   showMain();
   ASSERT_EQ(calc::copiesOf(b::kFormNumber), 1);
   const int copy = forms::nthCopy(b::kFormNumber, 1);
   edit(copy);
-  b::Values().setAmount(b::line2, 300000);   // basis of earlier years
-  b::Values().setAmount(b::line6, 1600000);  // value at the end of 1991
-  b::Values().setAmount(b::line7, 400000);   // distributions
+  type(b::line2, 300000);   // basis of earlier years
+  type(b::line6, 1600000);  // value at the end of 1991
+  type(b::line7, 400000);   // distributions
   leave(copy);
   EXPECT_EQ(b::Values().mark(b::owner), '1');
   EXPECT_EQ(description(copy), "Your Form 8606      ");
@@ -235,13 +235,13 @@ TEST_F(IraTest, Form8606FiguresTheNontaxablePartOfDistributions) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     fresh();
-    form1040().setMark(f::filingStatus, '1');
+    type(f::filingStatus, '1');
     enterWorksheet('N', 0);
     const int form = supportOf(forms::nthCopy(ira::kFormNumber, 1), ira::line18.index);
-    b::Values().setMark(b::owner, '1');
-    b::Values().setAmount(b::line2, c.basis);
-    b::Values().setAmount(b::line6, c.value);
-    b::Values().setAmount(b::line7, c.distributions);
+    type(b::owner, '1');
+    type(b::line2, c.basis);
+    type(b::line6, c.value);
+    type(b::line7, c.distributions);
     leave(form);
     EXPECT_EQ(b::Values().amount(b::ratioExact), c.exact);
     EXPECT_EQ(b::Values().amount(b::line9), c.ratio);
@@ -253,7 +253,7 @@ TEST_F(IraTest, Form8606FiguresTheNontaxablePartOfDistributions) {
 
 TEST_F(IraTest, EachSpouseWithNondeductibleContributionsGetsAForm8606) {
   // $50,000 of joint AGI: no deduction for either covered spouse.
-  form1040().setMark(f::filingStatus, '2');
+  type(f::filingStatus, '2');
   enterW2({.owner = '1', .wages = 3000000});
   enterW2({.owner = '2', .wages = 2000000});
   enterWorksheet('Y', 200000, 150000, 'Y');
@@ -265,9 +265,9 @@ TEST_F(IraTest, EachSpouseWithNondeductibleContributionsGetsAForm8606) {
   const int yours = forms::nthCopy(b::kFormNumber, 1), spouses = forms::nthCopy(b::kFormNumber, 2);
   EXPECT_EQ(description(yours), "Your Form 8606      ");
   EXPECT_EQ(description(spouses), "Spouse's Form 8606  ");
-  calc::makeCopyCurrent(yours);
+  edit(yours);
   EXPECT_EQ(b::Values().amount(b::line1), 200000);
-  calc::makeCopyCurrent(spouses);
+  edit(spouses);
   EXPECT_EQ(b::Values().mark(b::owner), '2');
   EXPECT_EQ(b::Values().amount(b::line1), 150000);
 }

@@ -1,7 +1,7 @@
 // Taxes on retirement plans: Form 5329 on line 51, Form 4972 on line 39.
 #include <gtest/gtest.h>
 
-#include "model_forms_fixture.h"
+#include "entered_forms_fixture.h"
 #include "fields/f4972.h"
 #include "fields/f5329.h"
 
@@ -12,7 +12,7 @@ namespace f = forms::f1040;
 namespace r = forms::f5329;
 namespace l = forms::f4972;
 
-class RetirementTaxesTest : public ModelFormsTest {
+class RetirementTaxesTest : public EnteredFormsTest {
  protected:
   static int copyFor(int form, int line) {
     return calc::copiesOf(form) == 0 ? supportOf(0, line) : anotherCopy(form, 0, line);
@@ -20,28 +20,28 @@ class RetirementTaxesTest : public ModelFormsTest {
 };
 
 TEST_F(RetirementTaxesTest, Form5329AddsItsFourTaxesIntoLine51) {
-  form1040().setMark(f::filingStatus, '2');
+  type(f::filingStatus, '2');
   const int yours = copyFor(r::kFormNumber, f::line51.index);
   r::Values form;
-  form.setMark(r::owner, '1');
+  type(r::owner, '1');
   // Part I: $1,000 for 1991 and $500 of earlier years less $200 of credit.
-  form.setAmount(r::line1, 100000);
-  form.setAmount(r::line2, 50000);
-  form.setAmount(r::line3, 20000);
+  type(r::line1, 100000);
+  type(r::line2, 50000);
+  type(r::line3, 20000);
   // Part II: $5,000 of early distributions, $1,000 of them excepted.
-  form.setAmount(r::line9, 500000);
-  form.setAmount(r::line10, 100000);
+  type(r::line9, 500000);
+  type(r::line10, 100000);
   // Part III: $200,000 of distributions, $10,000 excluded, over the
   // $150,000 threshold; a lump sum of $800,000 over five times that.
-  form.setAmount(r::line13, 20000000);
-  form.setAmount(r::line14, 1000000);
-  form.setAmount(r::line20, 15000000);
-  form.setAmount(r::line25, 80000000);
-  form.setAmount(r::line31, 100000);
-  form.setAmount(r::line33, 50000);
+  type(r::line13, 20000000);
+  type(r::line14, 1000000);
+  type(r::line20, 15000000);
+  type(r::line25, 80000000);
+  type(r::line31, 100000);
+  type(r::line33, 50000);
   // Part IV: $1,000 required, $400 distributed.
-  form.setAmount(r::line40, 100000);
-  form.setAmount(r::line41, 40000);
+  type(r::line40, 100000);
+  type(r::line41, 40000);
   leave(yours);
 
   EXPECT_EQ(form.amount(r::line7), 130000);
@@ -62,8 +62,8 @@ TEST_F(RetirementTaxesTest, Form5329AddsItsFourTaxesIntoLine51) {
 
   // The spouse's early distribution adds its own.
   const int spouses = copyFor(r::kFormNumber, f::line51.index);
-  r::Values().setMark(r::owner, '2');
-  r::Values().setAmount(r::line9, 100000);
+  type(r::owner, '2');
+  type(r::line9, 100000);
   leave(spouses);
   EXPECT_EQ(form1040().amount(f::line51), 1277800 + 10000);
   EXPECT_EQ(calc::copyMark(summary::f5329Owner, 2), '2');
@@ -97,20 +97,20 @@ TEST_F(RetirementTaxesTest, Form4972TaxesALumpSumByTheOptionChosen) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     fresh();
-    form1040().setMark(f::filingStatus, c.status);
+    type(f::filingStatus, c.status);
     const int copy = copyFor(l::kFormNumber, f::line39.index);
     l::Values form;
-    form.setMark(l::q1, 'Y');
-    form.setMark(l::q2, 'N');
-    form.setMark(l::electCapGain, c.capitalGain ? 'X' : ' ');
-    form.setMark(l::elect5, c.fiveYear ? 'X' : ' ');
-    form.setMark(l::elect10, c.tenYear ? 'X' : ' ');
-    form.setAmount(l::distribution, c.distribution);
-    form.setAmount(l::line8, c.gain);
-    form.setAmount(l::line13, c.annuity);
-    form.setAmount(l::line35, c.annuity);
-    form.setAmount(l::line20, c.estateTax);
-    form.setAmount(l::line42, c.estateTax);
+    type(l::q1, 'Y');
+    type(l::q2, 'N');
+    type(l::electCapGain, c.capitalGain ? 'X' : ' ');
+    type(l::elect5, c.fiveYear ? 'X' : ' ');
+    type(l::elect10, c.tenYear ? 'X' : ' ');
+    type(l::distribution, c.distribution);
+    type(l::line8, c.gain);
+    type(l::line13, c.annuity);
+    type(l::line35, c.annuity);
+    type(l::line20, c.estateTax);
+    type(l::line42, c.estateTax);
     leave(copy);
     EXPECT_EQ(form.amount(l::line54), c.tax);
     EXPECT_EQ(form1040().amount(f::line39), c.tax);
@@ -122,15 +122,15 @@ TEST_F(RetirementTaxesTest, Form4972TaxesALumpSumByTheOptionChosen) {
   // (rolled over) adds nothing and keeps what was typed.
   const int second = copyFor(l::kFormNumber, f::line39.index);
   l::Values form;
-  form.setMark(l::q2, 'Y');
-  form.setMark(l::elect5, 'X');
-  form.setAmount(l::distribution, 3000000);
+  type(l::q2, 'Y');
+  type(l::elect5, 'X');
+  type(l::distribution, 3000000);
   leave(second);
   EXPECT_EQ(form.amount(l::line54), 0);
   EXPECT_EQ(form.amount(l::line25), 0);
   EXPECT_EQ(form.amount(l::distribution), 3000000);
   EXPECT_EQ(form1040().amount(f::line39), 4277250);
-  form.setMark(l::q2, 'N');
+  type(l::q2, 'N');
   leave(second);
   EXPECT_EQ(form1040().amount(f::line39), 4277250 + 330000);
 }
