@@ -3,7 +3,7 @@
 #include <string>
 
 #include "calc/form_routines.h"
-#include "model_forms_fixture.h"
+#include "entered_forms_fixture.h"
 
 namespace calctest {
 namespace {
@@ -13,34 +13,34 @@ namespace a = forms::schA;
 namespace f = forms::f1040;
 namespace s = summary;
 
-class Form2106Test : public ModelFormsTest {
+class Form2106Test : public EnteredFormsTest {
  protected:
   int form = 0, schedule = 0;
   static e::Values expenses() { return {}; }
 
   void SetUp() override {
-    ModelFormsTest::SetUp();
-    form1040().setMark(f::filingStatus, '1');
+    EnteredFormsTest::SetUp();
+    type(f::filingStatus, '1');
     enterW2({.wages = 4000000});
-    schedule = addCopy(a::kFormNumber);
-    form = addCopy(e::kFormNumber);
-    edit(form);
-    expenses().setMark(e::owner, '1');
+    schedule = anotherCopy(a::kFormNumber, 0, f::itemized.index);
+    leave(schedule);
+    form = supportOf(0, f::otherWages.index);
+    type(e::owner, '1');
   }
   void recalculate() {
-    calc::RecalculateChain(form);
     edit(form);
+    recalculateShown();
   }
 };
 
 TEST_F(Form2106Test, StandardMileageAndMealsAtEightyPercentReachScheduleA) {
-  expenses().setMark(e::method1, '1');
-  expenses().setAmount(e::line14v1, 10000);  // business miles
-  expenses().setAmount(e::line2, 20000);
-  expenses().setAmount(e::line3, 100000);
-  expenses().setAmount(e::line4, 5000);
-  expenses().setAmount(e::line5, 50000);
-  expenses().setAmount(e::line7A, 100000);
+  type(e::method1, '1');
+  type(e::line14v1, 10000);  // business miles
+  type(e::line2, 20000);
+  type(e::line3, 100000);
+  type(e::line4, 5000);
+  type(e::line5, 50000);
+  type(e::line7A, 100000);
   recalculate();
 
   // 10,000 miles x 27.5 cents = $2,750; $4,000 - $1,000 reimbursed; meals
@@ -59,10 +59,10 @@ TEST_F(Form2106Test, StandardMileageAndMealsAtEightyPercentReachScheduleA) {
 }
 
 TEST_F(Form2106Test, ReimbursementsAboveTheExpensesAreWages) {
-  expenses().setAmount(e::line3, 100000);
-  expenses().setAmount(e::line7A, 150000);
-  expenses().setAmount(e::line5, 10000);
-  expenses().setAmount(e::line7B, 30000);
+  type(e::line3, 100000);
+  type(e::line7A, 150000);
+  type(e::line5, 10000);
+  type(e::line7B, 30000);
   recalculate();
 
   EXPECT_EQ(expenses().amount(e::line8A), 0);
@@ -76,12 +76,12 @@ TEST_F(Form2106Test, ReimbursementsAboveTheExpensesAreWages) {
 }
 
 TEST_F(Form2106Test, ActualExpensesByTheBusinessUseOfTheVehicle) {
-  expenses().setMark(e::method1, '2');
-  expenses().setAmount(e::line13v1, 20000);
-  expenses().setAmount(e::line14v1, 15000);
-  expenses().setAmount(e::line23v1, 400000);
-  expenses().setAmount(e::line24av1, 60000);
-  expenses().setAmount(e::line24bv1, 10000);
+  type(e::method1, '2');
+  type(e::line13v1, 20000);
+  type(e::line14v1, 15000);
+  type(e::line23v1, 400000);
+  type(e::line24av1, 60000);
+  type(e::line24bv1, 10000);
   overrideLine(e::line38v1, 100000);  // depreciation typed over
   recalculate();
 
@@ -95,13 +95,13 @@ TEST_F(Form2106Test, ActualExpensesByTheBusinessUseOfTheVehicle) {
 }
 
 TEST_F(Form2106Test, VehicleDepreciationByTheEngineWithTheAutomobileLimit) {
-  expenses().setMark(e::method1, '2');
-  expenses().setAmount(e::line13v1, 20000);
-  expenses().setAmount(e::line14v1, 15000);  // 75 %
-  expenses().setText(e::placed1, "03-15-91");
-  expenses().setMark(e::automobile1, 'Y');
-  expenses().setAmount(e::line30v1, 1500000);
-  expenses().setText(e::methodText1, "200db");
+  type(e::method1, '2');
+  type(e::line13v1, 20000);
+  type(e::line14v1, 15000);  // 75 %
+  type(e::placed1, "03-15-91");
+  type(e::automobile1, 'Y');
+  type(e::line30v1, 1500000);
+  type(e::methodText1, "200db");
   recalculate();
 
   // $15,000 at 75 % is $11,250; 20 % of it is $2,250, limited to 75 % of
@@ -121,13 +121,13 @@ TEST_F(Form2106Test, VehicleDepreciationByTheEngineWithTheAutomobileLimit) {
   // Used 40 %: alternative straight line over the entered 5 years, 10 of
   // 60 months of $6,000, and no dollar limit reached.
   edit(form);
-  expenses().setAmount(e::line14v1, 8000);
-  expenses().setText(e::life1, "5");
+  type(e::line14v1, 8000);
+  type(e::life1, "5");
   recalculate();
   EXPECT_EQ(expenses().amount(e::line33v1), 1667);
   EXPECT_EQ(expenses().amount(e::line38v1), calc::ApplyRate(600000, 1667));
   // The standard mileage rate takes no depreciation.
-  expenses().setMark(e::method1, '1');
+  type(e::method1, '1');
   recalculate();
   EXPECT_EQ(expenses().amount(e::line38v1), 0);
   EXPECT_EQ(expenses().amount(e::line28v1), 0);

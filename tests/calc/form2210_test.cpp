@@ -3,7 +3,7 @@
 #include <string>
 
 #include "calc/form_routines.h"
-#include "model_forms_fixture.h"
+#include "entered_forms_fixture.h"
 
 namespace calctest {
 namespace {
@@ -11,26 +11,25 @@ namespace {
 namespace p = forms::f2210;
 namespace f = forms::f1040;
 
-class Form2210Test : public ModelFormsTest {
+class Form2210Test : public EnteredFormsTest {
  protected:
   int form = 0;
   static p::Values penaltyForm() { return {}; }
 
-  // Tax after credits $10,000 (also the total tax), $4,000 withheld, no
-  // estimated payments; the 1990 tax decides the required annual payment.
+  // Tax after credits $10,000 (also the total tax: $10,000 of additional
+  // taxes on a return without income), $4,000 withheld, no estimated
+  // payments; the 1990 tax decides the required annual payment.
   void start(calc::Amount tax1990) {
-    form1040().setAmount(f::line46, 1000000);
-    form1040().setAmount(f::line53, 1000000);
-    form1040().setAmount(f::line54, 400000);
-    form = addCopy(p::kFormNumber);
-    edit(form);
-    penaltyForm().setAmount(p::line10, tax1990);
+    type(f::line39, 1000000);
+    typeOver(f::line54, 400000);
+    form = supportOf(0, f::line64.index);
+    type(p::line10, tax1990);
   }
   void compute() {
     edit(form);
-    calc::Form2210(1);
+    recalculateShown();
   }
-  static void setDate(forms::TextField<p::kFormNumber> line, const char* date) { penaltyForm().setText(line, date); }
+  static void setDate(forms::TextField<p::kFormNumber> line, const char* date) { type(line, date); }
   static std::string date(forms::TextField<p::kFormNumber> line) { return std::string(penaltyForm().text(line)); }
 };
 
@@ -89,11 +88,11 @@ TEST_F(Form2210Test, EstimatedPaymentsCarryAnOverpaymentAndDatePaidUnderpayments
     SetUp();
     rounding(option);
     start(800000);
-    form1040().setAmount(f::line54, 0);
-    form1040().setAmount(f::estPay1, 300000);
-    form1040().setAmount(f::estPay2, 100000);
-    form1040().setAmount(f::estPay3, 100000);
-    form1040().setAmount(f::estPay4, 300000);
+    typeOver(f::line54, 0);
+    type(f::estPay1, 300000);
+    type(f::estPay2, 100000);
+    type(f::estPay3, 100000);
+    type(f::estPay4, 300000);
     setDate(p::payDate1, "04-15-91");
     setDate(p::payDate2, "06-17-91");
     setDate(p::payDate3, "09-16-91");
@@ -116,11 +115,10 @@ TEST_F(Form2210Test, EstimatedPaymentsCarryAnOverpaymentAndDatePaidUnderpayments
 }
 
 TEST_F(Form2210Test, NeverPaidRunsToTheEndOfThePenaltyPeriod) {
-  // Nothing withheld or paid, total tax $0 on line 53 so nothing is owed
-  // with the return: every installment stays unpaid until 04-15-92.
+  // Nothing withheld or paid before the return: every installment stays
+  // unpaid until 04-15-92.
   start(800000);
-  form1040().setAmount(f::line54, 0);
-  form1040().setAmount(f::line53, 0);
+  typeOver(f::line54, 0);
   compute();
   EXPECT_EQ(date(p::datePaida), "04-15-92");
   EXPECT_EQ(penaltyForm().count(p::days91a), 260);
@@ -135,9 +133,8 @@ TEST_F(Form2210Test, ALargeUnderpaymentDoesNotWrap) {
   // 1991 is 2,340,000,000 cent-days, past the 32-bit range;
   // 90,000 x 260 / 365 x 10 % = $6,410.95.
   start(100000000);
-  form1040().setAmount(f::line46, 40000000);
-  form1040().setAmount(f::line53, 0);
-  form1040().setAmount(f::line54, 0);
+  type(f::line39, 40000000);
+  typeOver(f::line54, 0);
   compute();
   EXPECT_EQ(penaltyForm().amount(p::underpaymenta), 9000000);
   EXPECT_EQ(penaltyForm().amount(p::penalty91a), 641095);
@@ -159,8 +156,8 @@ TEST_F(Form2210Test, ShortMethodByTheDateTheUnderpaymentWasPaid) {
     TearDown();
     SetUp();
     start(812345);
-    form1040().setAmount(f::estPay2, 100000);
-    penaltyForm().setMark(p::shortMethod, 'Y');
+    type(f::estPay2, 100000);
+    type(p::shortMethod, 'Y');
     setDate(p::payDate5, c.paid);
     compute();
     EXPECT_EQ(penaltyForm().amount(p::line14), 500000);
@@ -188,10 +185,10 @@ TEST_F(Form2210Test, NoPenaltyBelowFiveHundredDollarsOrWithAWaiver) {
     TearDown();
     SetUp();
     start(800000);
-    form1040().setAmount(f::line54, c.withheld);
-    form1040().setAmount(f::line65, 12345);
-    penaltyForm().setMark(p::boxA, c.boxA);
-    penaltyForm().setMark(p::boxD, 'X');
+    typeOver(f::line54, c.withheld);
+    type(f::line65, 12345);
+    type(p::boxA, c.boxA);
+    type(p::boxD, 'X');
     compute();
     EXPECT_EQ(form1040().amount(f::line65), 0);
     EXPECT_EQ(form1040().text(f::line65Code), c.code);
@@ -219,11 +216,11 @@ TEST_F(Form2210Test, ThePenaltyIsAddedToTheAmountOwedOnForm1040) {
   showMain();
   const calc::Amount owedWithout = form1040().amount(f::line64);
   ASSERT_GT(owedWithout, 50000);
-  form = addCopy(p::kFormNumber);
+  form = supportOf(0, f::line64.index);
+  type(p::line10, 100000000);
+  type(p::boxD, 'X');
   edit(form);
-  penaltyForm().setAmount(p::line10, 100000000);
-  penaltyForm().setMark(p::boxD, 'X');
-  calc::RecalculateChain(form);
+  recalculateShown();
   const calc::Amount penalty = form1040().amount(f::line65);
   EXPECT_GT(penalty, 0);
   EXPECT_EQ(form1040().amount(f::line64), owedWithout + penalty);

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "calc/form_routines.h"
-#include "model_forms_fixture.h"
+#include "entered_forms_fixture.h"
 
 namespace calctest {
 namespace {
@@ -11,7 +11,7 @@ namespace iw = forms::itemWs;
 namespace f = forms::f1040;
 namespace s = summary;
 
-class ScheduleATest : public ModelFormsTest {
+class ScheduleATest : public EnteredFormsTest {
  protected:
   int schedule = 0;
   static a::Values sched() { return {}; }
@@ -19,26 +19,26 @@ class ScheduleATest : public ModelFormsTest {
   // A return with a W-2 (its wages the adjusted gross income, its state
   // tax withheld) and Schedule A attached to the itemized deductions line.
   void start(char status, calc::Amount wages, calc::Amount stateTax = 0) {
-    form1040().setMark(f::filingStatus, status);
+    type(f::filingStatus, status);
     enterW2({.wages = wages, .stateTax = stateTax});
     schedule = anotherCopy(a::kFormNumber, 0, f::itemized.index);
   }
   void recalculate() {
-    calc::RecalculateChain(schedule);
     edit(schedule);
+    recalculateShown();
   }
   static bool worksheetAttached() { return forms::catalogEntry(iw::kFormNumber).copiesInUse > 0; }
 };
 
 TEST_F(ScheduleATest, FloorsOfAdjustedGrossIncomeAndTheTotalOnLine34) {
   start('1', 4000000, 150000);  // AGI $40,000, $1,500 of state tax withheld
-  sched().setAmount(a::line1, 500000);
-  sched().setAmount(a::line6, 200000);
-  sched().setAmount(a::line9a, 600000);
-  sched().setAmount(a::line13, 50000);
-  sched().setAmount(a::line19b, 100000);
-  sched().setAmount(a::line20a, 30000);
-  sched().setAmount(a::line25, 10000);
+  type(a::line1, 500000);
+  type(a::line6, 200000);
+  type(a::line9a, 600000);
+  type(a::line13, 50000);
+  type(a::line19b, 100000);
+  type(a::line20a, 30000);
+  type(a::line25, 10000);
   recalculate();
 
   // Medical $5,000 less 7.5 % of $40,000 = $2,000.
@@ -62,7 +62,7 @@ TEST_F(ScheduleATest, FloorsOfAdjustedGrossIncomeAndTheTotalOnLine34) {
 
 TEST_F(ScheduleATest, MedicalBelowTheFloorAndAnOverriddenTaxLineKept) {
   start('1', 4000000, 150000);
-  sched().setAmount(a::line1, 200000);  // below 7.5 % of $40,000
+  type(a::line1, 200000);  // below 7.5 % of $40,000
   overrideLine(a::line5, 90000);
   recalculate();
   EXPECT_EQ(sched().amount(a::line4), 0);
@@ -86,8 +86,8 @@ TEST_F(ScheduleATest, LimitationAboveOneHundredThousandDollars) {
     SCOPED_TRACE(testing::Message() << c.status << " " << c.agi);
     fresh();
     start(c.status, c.agi);
-    sched().setAmount(a::line6, c.realEstate);
-    sched().setAmount(a::line1, c.medical);
+    type(a::line6, c.realEstate);
+    type(a::line1, c.medical);
     recalculate();
     const calc::Amount medical = sched().amount(a::line4);
     if (c.reduction < 0) {
@@ -104,12 +104,11 @@ TEST_F(ScheduleATest, LimitationAboveOneHundredThousandDollars) {
 TEST_F(ScheduleATest, InvestmentInterestLimitedByForm4952) {
   namespace ii = forms::f4952;
   start('1', 4000000);
-  const int form = addCopy(ii::kFormNumber);
-  edit(form);
+  const int form = supportOf(schedule, a::line11.index);
   ii::Values investment;
-  investment.setAmount(ii::line1, 500000);
-  investment.setAmount(ii::line2, 100000);
-  investment.setAmount(ii::line4, 400000);
+  type(ii::line1, 500000);
+  type(ii::line2, 100000);
+  type(ii::line4, 400000);
   recalculate();
   EXPECT_EQ(sched().amount(a::line11), 400000);
   EXPECT_EQ(sched().amount(a::line12), 400000);
@@ -137,19 +136,18 @@ TEST_F(ScheduleATest, MovingExpensesByDistanceAndFilingStatus) {
     SCOPED_TRACE(testing::Message() << c.status << " " << c.oldWorkplace << " " << c.armedForces);
     fresh();
     start(c.status, 4000000);
-    const int form = addCopy(mv::kFormNumber);
-    edit(form);
+    const int form = supportOf(schedule, a::line18.index);
     mv::Values m;
-    m.setCount(mv::line1, 50);
-    m.setCount(mv::line2, c.oldWorkplace);
-    m.setMark(mv::armedForces, c.armedForces);
-    m.setAmount(mv::line4, 300000);
-    m.setAmount(mv::line5, 50000);
-    m.setAmount(mv::line6, 10000);
-    m.setAmount(mv::line9, 100000);
-    m.setAmount(mv::line10, 80000);
-    m.setAmount(mv::line11, 20000);
-    m.setAmount(mv::line14, 200000);
+    type(mv::line1, 50);
+    type(mv::line2, c.oldWorkplace);
+    type(mv::armedForces, c.armedForces);
+    type(mv::line4, 300000);
+    type(mv::line5, 50000);
+    type(mv::line6, 10000);
+    type(mv::line9, 100000);
+    type(mv::line10, 80000);
+    type(mv::line11, 20000);
+    type(mv::line14, 200000);
     recalculate();
     EXPECT_EQ(sched().amount(a::line18), c.deduction);
     edit(form);
@@ -160,16 +158,15 @@ TEST_F(ScheduleATest, MovingExpensesByDistanceAndFilingStatus) {
 TEST_F(ScheduleATest, NoncashGiftsFromForm8283) {
   namespace g = forms::f8283;
   start('1', 4000000);
-  const int form = addCopy(g::kFormNumber);
+  const int form = supportOf(schedule, a::line14.index);
+  type(g::value(0), 100000);
+  type(g::value(1), 50000);
+  type(g::sbAppraised(0), 600000);  // nothing claimed: the appraised value
+  type(g::sbAppraised(1), 450000);
+  type(g::sbDeduction(1), 400000);
+  type(a::line13, 20000);
   edit(form);
-  g::Values d;
-  d.setAmount(g::value(0), 100000);
-  d.setAmount(g::value(1), 50000);
-  d.setAmount(g::sbAppraised(0), 600000);  // nothing claimed: the appraised value
-  d.setAmount(g::sbAppraised(1), 450000);
-  d.setAmount(g::sbDeduction(1), 400000);
-  sched().setAmount(a::line13, 20000);
-  calc::RecalculateChain(form);
+  recalculateShown();
   edit(schedule);
   EXPECT_EQ(calc::copyAmount(s::f8283Result, 1), 150000 + 600000 + 400000);
   EXPECT_EQ(sched().amount(a::line14), 1150000);

@@ -2,7 +2,7 @@
 
 #include "calc/form_routines.h"
 #include "forms/add_copies.h"
-#include "model_forms_fixture.h"
+#include "entered_forms_fixture.h"
 
 namespace calctest {
 namespace {
@@ -13,41 +13,39 @@ namespace st = forms::schDShort;
 namespace f = forms::f1040;
 using calc::Amount;
 
-class ScheduleDTest : public ModelFormsTest {
+class ScheduleDTest : public EnteredFormsTest {
  protected:
   int schedule = 0;
   static d::Values sched() { return {}; }
 
   void start(char status) {
-    form1040().setMark(f::filingStatus, status);
+    type(f::filingStatus, status);
     enterW2({.wages = 3000000});
-    schedule = addCopy(d::kFormNumber);
-    edit(schedule);
+    schedule = supportOf(0, f::line13.index);
   }
-  // A continuation sheet with one sale per row.
+  // A continuation sheet with one sale per row, attached to the schedule's
+  // line for the sheets' totals.
   template <int Form>
-  void addSheet(forms::AmountField<Form> (*salesPrice)(int), forms::AmountField<Form> (*cost)(int),
-                std::initializer_list<std::pair<Amount, Amount>> sales) {
-    const int copy = addCopy(Form);
-    edit(copy);
-    forms::FormValues<Form> sheet;
+  void addSheet(forms::AmountField<d::kFormNumber> line, forms::AmountField<Form> (*salesPrice)(int),
+                forms::AmountField<Form> (*cost)(int), std::initializer_list<std::pair<Amount, Amount>> sales) {
+    const int copy = supportOf(schedule, line.index);
     int row = 0;
     for (auto [price, basis] : sales) {
-      sheet.setAmount(salesPrice(row), price);
-      sheet.setAmount(cost(row), basis);
+      type(salesPrice(row), price);
+      type(cost(row), basis);
       ++row;
     }
-    edit(schedule);
+    leave(copy);
   }
   void addShortSheet(std::initializer_list<std::pair<Amount, Amount>> sales) {
-    addSheet(st::salesPrice, st::cost, sales);
+    addSheet(d::contShortCost, st::salesPrice, st::cost, sales);
   }
   void addLongSheet(std::initializer_list<std::pair<Amount, Amount>> sales) {
-    addSheet(lt::salesPrice, lt::cost, sales);
+    addSheet(d::contLongCost, lt::salesPrice, lt::cost, sales);
   }
   void recalculate() {
-    calc::RecalculateChain(schedule);
     edit(schedule);
+    recalculateShown();
   }
 };
 
@@ -55,16 +53,16 @@ TEST_F(ScheduleDTest, SalesOnTheScheduleAndItsSheetsReachLine13) {
   start('1');
   // Short-term: a $1,000 row gain ($5,000 sold, $4,000 cost); a sheet with a
   // $700 loss ($300 for $1,000) and a $200 gain ($1,200 for $1,000).
-  sched().setAmount(d::line2aSales1, 500000);
-  sched().setAmount(d::line2aCost1, 400000);
+  type(d::line2aSales1, 500000);
+  type(d::line2aCost1, 400000);
   addShortSheet({{30000, 100000}, {120000, 100000}});
   // Long-term: a $2,500 row gain, two sheets with a $4,000 gain and a $1,500
   // loss.
-  sched().setAmount(d::line9aSales1, 1000000);
-  sched().setAmount(d::line9aCost1, 750000);
+  type(d::line9aSales1, 1000000);
+  type(d::line9aCost1, 750000);
   addLongSheet({{900000, 500000}});
   addLongSheet({{100000, 250000}});
-  sched().setAmount(d::line1, 2700000);  // Forms 1099-B: $27,000 reported
+  type(d::line1, 2700000);  // Forms 1099-B: $27,000 reported
   recalculate();
 
   EXPECT_EQ(sched().amount(d::line2aGain1), 100000);
@@ -109,10 +107,10 @@ TEST_F(ScheduleDTest, NetLossIsLimitedAndTheRestCarriesOver) {
     SCOPED_TRACE(c.status);
     fresh();
     start(c.status);
-    sched().setAmount(d::line2aSales1, 100000);
-    sched().setAmount(d::line2aCost1, 100000 + c.shortLoss);
-    sched().setAmount(d::line9aSales1, 1000000);
-    sched().setAmount(d::line9aCost1, 1000000 - c.longResult);
+    type(d::line2aSales1, 100000);
+    type(d::line2aCost1, 100000 + c.shortLoss);
+    type(d::line9aSales1, 1000000);
+    type(d::line9aCost1, 1000000 - c.longResult);
     recalculate();
     EXPECT_EQ(form1040().amount(f::line13), c.line13);
     EXPECT_EQ(sched().amount(d::line32), c.shortCarryover);
@@ -140,8 +138,8 @@ TEST_F(ScheduleDTest, HomeSaleAndInstallmentGainsByHoldingPeriod) {
 
 TEST_F(ScheduleDTest, LongTermGainTaxedAtTheMaximumRate) {
   start('1');
-  sched().setAmount(d::line9aSales1, 2500000);
-  sched().setAmount(d::line9aCost1, 1500000);  // a $10,000 long-term gain
+  type(d::line9aSales1, 2500000);
+  type(d::line9aCost1, 1500000);  // a $10,000 long-term gain
   overrideLine(f::line37, 6000000);
   recalculate();
   EXPECT_EQ(sched().amount(d::line17), 1000000);
@@ -155,10 +153,9 @@ TEST_F(ScheduleDTest, LongTermGainTaxedAtTheMaximumRate) {
 
 TEST_F(ScheduleDTest, CapitalGainDistributionsMoveFromLine14) {
   start('1');
-  const int scheduleB = addCopy(forms::schB::kFormNumber);
-  edit(scheduleB);
-  forms::schB::Values{}.setAmount(forms::schB::line7, 30000);  // $300
-  edit(schedule);
+  const int scheduleB = supportOf(0, f::line8a.index);
+  type(forms::schB::line7, 30000);  // $300
+  leave(scheduleB);
   recalculate();
   EXPECT_EQ(sched().amount(d::line13), 30000);
   EXPECT_EQ(form1040().amount(f::line13), 30000);
@@ -167,8 +164,8 @@ TEST_F(ScheduleDTest, CapitalGainDistributionsMoveFromLine14) {
 
 TEST_F(ScheduleDTest, AnOverriddenLineIsKept) {
   start('1');
-  sched().setAmount(d::line9aSales1, 1000000);
-  sched().setAmount(d::line9aCost1, 400000);
+  type(d::line9aSales1, 1000000);
+  type(d::line9aCost1, 400000);
   overrideLine(d::line9aGain1, 500000);
   recalculate();
   EXPECT_EQ(sched().amount(d::line9aGain1), 500000);
@@ -179,23 +176,21 @@ TEST_F(ScheduleDTest, AnOverriddenLineIsKept) {
 // Schedule D attached to line 13 as the editor attaches it: line 13's link
 // names the schedule's copy, and the schedule still fills the line.
 TEST_F(ScheduleDTest, LinkedLine13TakesTheScheduleResult) {
-  form1040().setMark(f::filingStatus, '1');
+  type(f::filingStatus, '1');
   enterW2({.wages = 3000000});
-  edit(0);
-  schedule = forms::addSupportingCopy(d::kFormNumber, 0, f::line13.index);
+  schedule = supportOf(0, f::line13.index);
   ASSERT_GT(schedule, 0);
   ASSERT_EQ(forms::catalogEntry(f::kFormNumber).lineLinks[f::line13.index], schedule);
-  edit(schedule);
-  sched().setAmount(d::line9aSales1, 1000000);
-  sched().setAmount(d::line9aCost1, 750000);  // a $2,500 long-term gain
+  type(d::line9aSales1, 1000000);
+  type(d::line9aCost1, 750000);  // a $2,500 long-term gain
   recalculate();
   EXPECT_EQ(sched().amount(d::line18), 250000);
   EXPECT_EQ(form1040().amount(f::line13), 250000);
   EXPECT_EQ(form1040().amount(f::line23), 3000000 + 250000);
 
   // A full recalculation gives the same, and a loss reaches the line too.
-  sched().setAmount(d::line9aCost1, 1100000);
-  calc::RecalculateReturn();
+  type(d::line9aCost1, 1100000);
+  recalculateReturn();
   edit(schedule);
   EXPECT_EQ(form1040().amount(f::line13), -100000);
   EXPECT_EQ(form1040().amount(f::line23), 3000000 - 100000);

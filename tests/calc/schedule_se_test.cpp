@@ -3,7 +3,7 @@
 #include <string>
 
 #include "calc/form_routines.h"
-#include "model_forms_fixture.h"
+#include "entered_forms_fixture.h"
 
 namespace calctest {
 namespace {
@@ -12,9 +12,18 @@ namespace se = forms::schSE;
 namespace f = forms::f1040;
 namespace s = summary;
 
-class ScheduleSETest : public ModelFormsTest {
+class ScheduleSETest : public EnteredFormsTest {
  protected:
   static se::Values schedule() { return {}; }
+  // The return's Schedule SE: the one the calculation attached for the
+  // profit once the main form is recalculated, else a new one from line 47.
+  static int seOfReturn() {
+    showMain();
+    if (forms::catalogEntry(se::kFormNumber).copiesInUse == 0) return supportOf(0, f::line47.index);
+    const int copy = forms::nthCopy(se::kFormNumber, 1);
+    edit(copy);
+    return copy;
+  }
   static std::string description(int copy) {
     return std::string(forms::model().copies[copy].description, 20);
   }
@@ -22,9 +31,10 @@ class ScheduleSETest : public ModelFormsTest {
 
 TEST_F(ScheduleSETest, BusinessProfitAttachesTheShortScheduleAndFeedsLines47And25) {
   rounding('Y');
-  form1040().setMark(f::filingStatus, '1');
-  form1040().setAmount(f::line12, 2000000);  // $20,000 of profit, no Schedule C: the taxpayer's
-  calc::RecalculateChain(0);
+  type(f::filingStatus, '1');
+  type(f::line12, 2000000);  // $20,000 of profit, no Schedule C: the taxpayer's
+  edit(0);
+  recalculateShown();
 
   ASSERT_EQ(forms::catalogEntry(se::kFormNumber).copiesInUse, 1);
   const int copy = forms::nthCopy(se::kFormNumber, 1);
@@ -41,25 +51,24 @@ TEST_F(ScheduleSETest, BusinessProfitAttachesTheShortScheduleAndFeedsLines47And2
 }
 
 TEST_F(ScheduleSETest, ShortScheduleTaxByNetEarnings) {
-  // Line 4 typed over: the tax follows the 1991 bands.
+  // Line 4 from the profit typed on line 12 (line 4 itself is the
+  // calculation's alone): the tax follows the 1991 bands. $53,399.99 comes
+  // from no profit, $53,399.98 is the last line 4 below the wage base.
   const struct {
-    calc::Amount line4, tax;
+    calc::Amount profit, line4, tax;
   } cases[] = {
-      {39999, 0},                        // below $400
-      {40000, 6120},                     // 15.3 % of $400
-      {5339999, 817020},                 // 15.3 % of $53,399.99 = $8,170.1985
-      {5340000, 817020},                 // $8,170.20 at the wage base
-      {10000000, 817020 + 135140},       // + 2.9 % of $46,600
-      {12500000, 1024660},               // the maximum from $125,000
-      {20000000, 1024660},
+      {43312, 39999, 0},                        // below $400
+      {43313, 40000, 6120},                     // 15.3 % of $400
+      {5782347, 5339998, 817020},               // 15.3 % of $53,399.98 = $8,170.1969
+      {5782349, 5340000, 817020},               // $8,170.20 at the wage base
+      {10828369, 10000000, 817020 + 135140},    // + 2.9 % of $46,600
+      {13535462, 12500000, 1024660},            // the maximum from $125,000
+      {21656741, 20000000, 1024660},
   };
-  form1040().setAmount(f::line12, 1000000);
-  const int copy = addCopy(se::kFormNumber);
   for (const auto& c : cases) {
-    edit(copy);
-    overrideLine(se::shortLine4, c.line4);
-    calc::RecalculateChain(copy);
-    edit(copy);
+    type(f::line12, c.profit);
+    showMain();
+    edit(forms::nthCopy(se::kFormNumber, 1));
     EXPECT_EQ(schedule().amount(se::shortLine4), c.line4);
     EXPECT_EQ(schedule().amount(se::shortLine5), c.tax) << c.line4;
     EXPECT_EQ(form1040().amount(f::line47), c.tax) << c.line4;
@@ -67,8 +76,8 @@ TEST_F(ScheduleSETest, ShortScheduleTaxByNetEarnings) {
 }
 
 TEST_F(ScheduleSETest, WagesAboveTheSocialSecurityBaseLeaveOnlyTheMedicarePart) {
-  form1040().setMark(f::filingStatus, '1');
-  form1040().setAmount(f::line12, 2000000);
+  type(f::filingStatus, '1');
+  type(f::line12, 2000000);
   enterW2({.wages = 6000000, .ssWages = 6000000, .medicareWages = 6000000});
   showMain();
   edit(forms::nthCopy(se::kFormNumber, 1));
@@ -89,8 +98,8 @@ TEST_F(ScheduleSETest, WagesAboveTheSocialSecurityBaseLeaveOnlyTheMedicarePart) 
 }
 
 TEST_F(ScheduleSETest, LongScheduleSplitsTheBaseBetweenWagesAndEarnings) {
-  form1040().setMark(f::filingStatus, '1');
-  form1040().setAmount(f::line12, 4000000);  // net earnings $36,940
+  type(f::filingStatus, '1');
+  type(f::line12, 4000000);  // net earnings $36,940
   enterW2({.wages = 3000000, .ssWages = 3000000, .medicareWages = 3000000});
   showMain();
   edit(forms::nthCopy(se::kFormNumber, 1));
@@ -104,16 +113,15 @@ TEST_F(ScheduleSETest, LongScheduleSplitsTheBaseBetweenWagesAndEarnings) {
 }
 
 TEST_F(ScheduleSETest, OptionalMethodsTogetherAtMostSixteenHundredDollars) {
-  form1040().setMark(f::filingStatus, '1');
-  form1040().setAmount(f::line12, 100000);
-  const int copy = addCopy(se::kFormNumber);
+  type(f::filingStatus, '1');
+  type(f::line12, 100000);
+  const int copy = seOfReturn();
+  type(se::longSchedule, 'Y');
+  type(se::optionalMethod, 'Y');
+  type(se::farmOptional, 120000);
+  type(se::nonfarmOptional, 90000);
   edit(copy);
-  schedule().setMark(se::longSchedule, 'Y');
-  schedule().setMark(se::optionalMethod, 'Y');
-  schedule().setAmount(se::farmOptional, 120000);
-  schedule().setAmount(se::nonfarmOptional, 90000);
-  calc::RecalculateChain(copy);
-  edit(copy);
+  recalculateShown();
 
   EXPECT_EQ(schedule().amount(se::farmOptionalAllowed), 120000);
   EXPECT_EQ(schedule().amount(se::nonfarmOptionalAllowed), 40000);  // the room left
@@ -122,15 +130,14 @@ TEST_F(ScheduleSETest, OptionalMethodsTogetherAtMostSixteenHundredDollars) {
 }
 
 TEST_F(ScheduleSETest, ExemptByForm4361ClearsTheCopyAndItStays) {
-  form1040().setMark(f::filingStatus, '1');
-  form1040().setMark(f::f4361You, 'Y');
-  form1040().setAmount(f::line12, 2000000);
-  const int copy = addCopy(se::kFormNumber);
+  type(f::filingStatus, '1');
+  type(f::f4361You, 'Y');
+  type(f::line12, 2000000);
+  const int copy = seOfReturn();
+  type(se::owner, '1');
+  type(se::shortLine1, 50000);
   edit(copy);
-  schedule().setMark(se::owner, '1');
-  schedule().setAmount(se::shortLine1, 50000);
-  calc::RecalculateChain(copy);
-  edit(copy);
+  recalculateShown();
 
   EXPECT_EQ(forms::catalogEntry(se::kFormNumber).copiesInUse, 1);
   EXPECT_EQ(schedule().amount(se::shortLine1), 0);
@@ -141,7 +148,7 @@ TEST_F(ScheduleSETest, ExemptByForm4361ClearsTheCopyAndItStays) {
 
 TEST_F(ScheduleSETest, TwoCopiesBelongToTheTwoPersons) {
   rounding('Y');
-  form1040().setMark(f::filingStatus, '2');
+  type(f::filingStatus, '2');
   enterBusiness('1', 2000000);
   enterBusiness('2', 1000000);
   showMain();
