@@ -4,7 +4,7 @@
 #include "calc/main_form_totals.h"
 #include "calc/preparer_block.h"
 #include "calc_fixture.h"
-#include "model_forms_fixture.h"
+#include "entered_forms_fixture.h"
 #include "fields/f2106.h"
 #include "fields/f4137.h"
 #include "fields/f4972.h"
@@ -19,7 +19,7 @@ namespace {
 namespace f = forms::f1040;
 using calc::Amount;
 
-class Form1040Test : public ModelFormsTest {
+class Form1040Test : public EnteredFormsTest {
  protected:
   f::Values lines;
   // The main form shown again after the entries.
@@ -27,10 +27,10 @@ class Form1040Test : public ModelFormsTest {
 };
 
 TEST_F(Form1040Test, SingleWageEarnerWithInterestAndIraGetsRefund) {
-  lines.setMark(f::filingStatus, '1');
+  type(f::filingStatus, '1');
   enterW2({.owner = '1', .wages = 3000000, .withheld = 450000, .ssTax = 186000, .medicareTax = 43500});
-  lines.setAmount(f::line8a, 50000);
-  lines.setAmount(f::line24a, 250000);  // above the $2,000 limit
+  type(f::line8a, 50000);
+  type(f::line24a, 250000);  // above the $2,000 limit
   run();
 
   // Wages $30,000 + interest $500 = $30,500; IRA limited to $2,000.
@@ -66,16 +66,16 @@ TEST_F(Form1040Test, SingleWageEarnerWithInterestAndIraGetsRefund) {
 }
 
 TEST_F(Form1040Test, JointReturnWithExcessSocialSecurityOwesTax) {
-  lines.setMark(f::filingStatus, '2');
+  type(f::filingStatus, '2');
   // The taxpayer's two W-2s withheld $3,000 of social security tax each.
   enterW2({.owner = '1', .wages = 2000000, .withheld = 200000, .ssTax = 300000});
   enterW2({.owner = '1', .wages = 2000000, .withheld = 200000, .ssTax = 300000});
   enterW2({.owner = '2', .wages = 2500000, .withheld = 150000, .ssTax = 155000});
-  lines.setAmount(f::keoghYou, 100000);
-  lines.setAmount(f::line29, 300000);
-  lines.setMark(f::line33aYou65, 'X');
-  lines.setMark(f::dep1Code, '1');
-  lines.setText(f::dep1Months, "9 ");
+  type(f::keoghYou, 100000);
+  type(f::line29, 300000);
+  type(f::line33aYou65, 'X');
+  type(f::dep1Code, '1');
+  type(f::dep1Months, "9 ");
   run();
 
   EXPECT_EQ(lines.amount(f::w2WagesYou), 4000000);
@@ -110,7 +110,7 @@ TEST_F(Form1040Test, JointReturnWithExcessSocialSecurityOwesTax) {
 }
 
 TEST_F(Form1040Test, OverriddenLinesKeepTheirValueAndFeedLaterSteps) {
-  lines.setMark(f::filingStatus, '1');
+  type(f::filingStatus, '1');
   enterW2({.wages = 4000000, .withheld = 500000});
   edit(0);
   overrideLine(f::standardDed, 500000);
@@ -163,11 +163,12 @@ TEST_F(Form1040Test, StandardDeduction) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     fresh();
-    lines.setMark(f::filingStatus, c.status);
-    lines.setMark(f::canBeClaimed, c.dependent ? 'Y' : 'N');
+    // A blank status is the one a new return starts with.
+    if (c.status != ' ') type(f::filingStatus, c.status);
+    type(f::canBeClaimed, c.dependent ? 'Y' : 'N');
     if (c.wages) enterW2({.wages = c.wages});
-    for (int i = 0; i < 4; ++i) lines.setMark(boxFields[i], i < c.boxes ? 'X' : ' ');
-    lines.setMark(f::line33c, c.spouseItemizes ? 'X' : ' ');
+    for (int i = 0; i < 4; ++i) type(boxFields[i], i < c.boxes ? 'X' : ' ');
+    type(f::line33c, c.spouseItemizes ? 'X' : ' ');
     run();
     EXPECT_EQ(lines.amount(f::standardDed), c.expected);
     EXPECT_EQ(lines.mark(f::filingStatus), c.status == ' ' ? '1' : c.status);
@@ -177,8 +178,8 @@ TEST_F(Form1040Test, StandardDeduction) {
 }
 
 TEST_F(Form1040Test, ItemizedDeductionsEqualToStandardAreUsed) {
-  lines.setMark(f::filingStatus, '1');
-  lines.setAmount(f::itemized, 340000);
+  type(f::filingStatus, '1');
+  type(f::itemized, 340000);
   run();
   EXPECT_EQ(lines.amount(f::line34), 340000);
   EXPECT_EQ(lines.mark(f::itemizedMark), 'X');
@@ -196,8 +197,8 @@ TEST_F(Form1040Test, PenaltyComesOutOfTheRefundOrIsOwed) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.penalty);
-    lines.setAmount(f::estPay1, c.payments);
-    lines.setAmount(f::line65, c.penalty);
+    type(f::estPay1, c.payments);
+    type(f::line65, c.penalty);
     run();
     EXPECT_EQ(lines.amount(f::line61), c.payments);
     EXPECT_EQ(lines.amount(f::line62), c.refund);
@@ -206,8 +207,8 @@ TEST_F(Form1040Test, PenaltyComesOutOfTheRefundOrIsOwed) {
 }
 
 TEST_F(Form1040Test, AmountAppliedToNextYearComesOutOfTheOverpayment) {
-  lines.setAmount(f::estPay1, 10000);
-  lines.setAmount(f::line63, 25000);  // more than the overpayment
+  type(f::estPay1, 10000);
+  type(f::line63, 25000);  // more than the overpayment
   run();
   EXPECT_EQ(lines.amount(f::line63), 10000);
   EXPECT_EQ(lines.amount(f::line62), 0);
@@ -221,14 +222,14 @@ namespace {
 
 namespace f = forms::f1040;
 
-class Form1040ResultsTest : public ModelFormsTest {
+class Form1040ResultsTest : public EnteredFormsTest {
  protected:
   f::Values lines;
 };
 
 TEST_F(Form1040ResultsTest, BusinessProfitAndWagesOfEachPersonMakeEarnedIncome) {
-  lines.setMark(f::filingStatus, '2');
-  lines.setAmount(f::line19, 10000);  // farm profit without Schedule F: the taxpayer's
+  type(f::filingStatus, '2');
+  type(f::line19, 10000);  // farm profit without Schedule F: the taxpayer's
   // Codes 1 and 2 by their owners; 3 and 4, typed as the SE code, are not
   // subject to self-employment tax.
   enterBusiness('1', 1000000);
@@ -238,14 +239,14 @@ TEST_F(Form1040ResultsTest, BusinessProfitAndWagesOfEachPersonMakeEarnedIncome) 
   // The spouse's Form 2106: $400 reimbursed without expenses is wages.
   namespace e = forms::f2106;
   const int expenses = anotherCopy(e::kFormNumber, 0, f::otherWages.index);
-  e::Values().setMark(e::owner, '2');
-  e::Values().setAmount(e::line7A, 40000);
+  type(e::owner, '2');
+  type(e::line7A, 40000);
   leave(expenses);
   // The taxpayer's $700 of tips, none reported to an employer.
   namespace t = forms::f4137;
   const int tips = anotherCopy(t::kFormNumber, 0, f::line50.index);
-  t::Values().setMark(t::owner, '1');
-  t::Values().setAmount(t::line1a, 70000);
+  type(t::owner, '1');
+  type(t::line1a, 70000);
   leave(tips);
   enterW2({.owner = '2', .wages = 2000000});
   showMain();
@@ -272,9 +273,9 @@ TEST_F(Form1040ResultsTest, BusinessProfitAndWagesOfEachPersonMakeEarnedIncome) 
 TEST_F(Form1040ResultsTest, StatementsAndOtherTaxesAddUp) {
   namespace p = forms::w2p;
   const int pension = anotherCopy(p::kFormNumber, 0, f::line17a.index);
-  p::Values().setAmount(p::box1Gross, 800000);
-  p::Values().setAmount(p::box2Taxable, 900000);  // more than the gross: limited by line 17a
-  p::Values().setAmount(p::box4FederalTax, 60000);
+  type(p::box1Gross, 800000);
+  type(p::box2Taxable, 900000);  // more than the gross: limited by line 17a
+  type(p::box4FederalTax, 60000);
   leave(pension);
   // Two W-2Gs on line 22; a third whose copy record names another parent
   // (not the main form) is withholding only.
@@ -285,33 +286,33 @@ TEST_F(Form1040ResultsTest, StatementsAndOtherTaxesAddUp) {
   int last = 0;
   for (const auto& w : statements) {
     last = anotherCopy(g::kFormNumber, 0, f::line22W2g.index);
-    g::Values().setAmount(g::box1Gross, w.winnings);
-    g::Values().setAmount(g::box2FederalTax, w.withheld);
+    type(g::box1Gross, w.winnings);
+    type(g::box2FederalTax, w.withheld);
     leave(last);
   }
   forms::model().copies[last].parentForm = uint8_t(forms::schA::kFormNumber);
   // A child's $1,200 of interest: $200 on line 22, 15 % of $500 as tax.
   namespace k = forms::f8814;
   const int child = anotherCopy(k::kFormNumber, 0, f::line22F8814.index);
-  k::Values().setAmount(k::line1a, 120000);
+  type(k::line1a, 120000);
   leave(child);
   // A $615 lump sum, all capital gain taxed at 20 %.
   namespace l = forms::f4972;
   const int lumpSum = anotherCopy(l::kFormNumber, 0, f::line39.index);
-  l::Values().setMark(l::q1, 'Y');
-  l::Values().setMark(l::q2, 'N');
-  l::Values().setMark(l::electCapGain, 'X');
-  l::Values().setAmount(l::distribution, 61500);
-  l::Values().setAmount(l::line8, 61500);
+  type(l::q1, 'Y');
+  type(l::q2, 'N');
+  type(l::electCapGain, 'X');
+  type(l::distribution, 61500);
+  type(l::line8, 61500);
   leave(lumpSum);
   // $450 of early distributions: 10 %.
   namespace r = forms::f5329;
   const int early = anotherCopy(r::kFormNumber, 0, f::line51.index);
-  r::Values().setMark(r::owner, '1');
-  r::Values().setAmount(r::line9, 45000);
+  type(r::owner, '1');
+  type(r::line9, 45000);
   leave(early);
   edit(0);
-  lines.setAmount(f::line22Entered, 1000);
+  type(f::line22Entered, 1000);
   showMain();
 
   EXPECT_EQ(lines.amount(f::line17a), 800000);

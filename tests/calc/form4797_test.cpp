@@ -2,6 +2,7 @@
 
 #include "calc/form_routines.h"
 #include "calc/property_sheet_columns.h"
+#include "entered_forms_fixture.h"
 #include "model_forms_fixture.h"
 
 namespace calctest {
@@ -13,16 +14,16 @@ namespace f = forms::f1040;
 namespace s = summary;
 using calc::Amount;
 
-class Form4797Test : public ModelFormsTest {
+class Form4797Test : public EnteredFormsTest {
  protected:
   int form4797 = 0, schedule = 0;
   static p::Values form() { return {}; }
 
   void start() {
-    form1040().setMark(f::filingStatus, '1');
-    schedule = addCopy(d::kFormNumber);
-    form4797 = addCopy(p::kFormNumber);
-    edit(form4797);
+    type(f::filingStatus, '1');
+    schedule = supportOf(0, f::line13.index);
+    leave(schedule);
+    form4797 = anotherCopy(p::kFormNumber, 0, f::supp4797.index);
   }
   // Installment sales of business property, each on its own Form 6252.
   void installments(std::initializer_list<std::pair<Amount, char>> sales) {
@@ -30,8 +31,8 @@ class Form4797Test : public ModelFormsTest {
     edit(form4797);
   }
   void recalculate() {
-    calc::RecalculateChain(form4797);
     edit(form4797);
+    recalculateShown();
   }
 };
 
@@ -39,11 +40,11 @@ TEST_F(Form4797Test, Section1231GainToScheduleDOrdinaryGainToLine15) {
   start();
   // Part I: an $8,000 gain and a $2,000 loss, $1,000 of earlier years'
   // losses to recapture. Part II: a $500 gain typed on its first row.
-  form().setAmount(p::gainI(0), 800000);
-  form().setAmount(p::lossI(1), 200000);
-  form().setAmount(p::line8, 100000);
-  form().setText(p::descII(0), "Truck");
-  form().setAmount(p::gainII(0), 50000);
+  type(p::gainI(0), 800000);
+  type(p::lossI(1), 200000);
+  type(p::line8, 100000);
+  type(p::descII(0), "Truck");
+  type(p::gainII(0), 50000);
   // Installment sales: $300 long-term into Part I, $700 short-term onto the
   // first free Part II row.
   installments({{30000, 'L'}, {70000, 'S'}});
@@ -69,7 +70,7 @@ TEST_F(Form4797Test, Section1231GainToScheduleDOrdinaryGainToLine15) {
 
 TEST_F(Form4797Test, Section1231LossIsOrdinary) {
   start();
-  form().setAmount(p::lossI(0), 400000);
+  type(p::lossI(0), 400000);
   recalculate();
   EXPECT_EQ(form().amount(p::line7), -400000);
   EXPECT_EQ(form().amount(p::line9), 0);
@@ -77,13 +78,22 @@ TEST_F(Form4797Test, Section1231LossIsOrdinary) {
   EXPECT_EQ(form1040().amount(f::line15), -400000);
 }
 
-TEST_F(Form4797Test, AnOverriddenOrdinaryTotalIsKept) {
-  start();
-  form().setAmount(p::gainII(0), 50000);
+// Line 18 is protected on the form: no key types over it, so its override
+// (as a return file may carry it) is set on the model.
+class Form4797ModelTest : public ModelFormsTest {};
+
+TEST_F(Form4797ModelTest, AnOverriddenOrdinaryTotalIsKept) {
+  form1040().setMark(f::filingStatus, '1');
+  addCopy(d::kFormNumber);
+  const int form4797 = addCopy(p::kFormNumber);
+  edit(form4797);
+  p::Values form;
+  form.setAmount(p::gainII(0), 50000);
   overrideLine(p::line18, 90000);
-  recalculate();
-  EXPECT_EQ(form().amount(p::line17h), 50000);
-  EXPECT_EQ(form().amount(p::line18), 90000);
+  calc::RecalculateChain(form4797);
+  edit(form4797);
+  EXPECT_EQ(form.amount(p::line17h), 50000);
+  EXPECT_EQ(form.amount(p::line18), 90000);
   EXPECT_EQ(form1040().amount(f::line15), 90000);
 }
 
@@ -100,10 +110,7 @@ class Form4797PropertySheetTest : public Form4797Test {
   int sheet = 0;
   static q::Values props() { return {}; }
   void addSheet() {
-    sheet = addCopy(q::kFormNumber);
-    forms::model().copies[sheet].parentForm = uint8_t(p::kFormNumber);
-    forms::model().copies[sheet].parentSequence = 1;
-    edit(sheet);
+    sheet = anotherCopy(q::kFormNumber, form4797, p::sheets.index);
   }
   struct Sale {
     const char *acquired, *sold;
@@ -112,13 +119,13 @@ class Form4797PropertySheetTest : public Form4797Test {
   };
   static void sale(int column, const Sale& s) {
     const calc::property_sheet::Column& c = calc::property_sheet::kColumns[column];
-    props().setText(c.description, "Property");
-    props().setText(c.acquired, s.acquired);
-    props().setText(c.sold, s.sold);
-    props().setMark(c.section, s.kind);
-    props().setAmount(c.line20, s.price);
-    props().setAmount(c.line21, s.cost);
-    props().setAmount(c.line22, s.depreciation);
+    type(c.description, "Property");
+    type(c.acquired, s.acquired);
+    type(c.sold, s.sold);
+    type(c.section, s.kind);
+    type(c.line20, s.price);
+    type(c.line21, s.cost);
+    type(c.line22, s.depreciation);
   }
 };
 
@@ -131,10 +138,10 @@ TEST_F(Form4797PropertySheetTest, RecaptureIsOrdinaryTheRestSection1231) {
   // B: a building (section 1250) sold for $100,000, cost $80,000, $30,000
   // depreciation: gain $50,000; $10,000 additional depreciation at 100 %.
   sale(1, {"03-01-80", "06-01-91", '0', 10000000, 8000000, 3000000});
-  props().setAmount(q::line26aB, 1000000);
-  props().setCount(q::pct26bB, 100);
-  calc::RecalculateChain(sheet);
+  type(q::line26aB, 1000000);
+  type(q::pct26bB, 100);
   edit(sheet);
+  recalculateShown();
 
   EXPECT_EQ(props().mark(q::letterA), 'A');
   EXPECT_EQ(props().mark(q::letterB), 'B');
@@ -171,8 +178,8 @@ TEST_F(Form4797PropertySheetTest, LettersContinueAcrossSheets) {
   start();
   addSheet();
   addSheet();
-  calc::RecalculateChain(sheet);
   edit(sheet);
+  recalculateShown();
   EXPECT_EQ(props().mark(q::letterA), 'E');
   EXPECT_EQ(props().mark(q::letterD), 'H');
 }

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "calc/form_routines.h"
-#include "model_forms_fixture.h"
+#include "entered_forms_fixture.h"
 
 namespace calctest {
 namespace {
@@ -12,7 +12,7 @@ namespace h = forms::f8829;
 namespace c = forms::schC;
 namespace s = summary;
 
-class Form8829Test : public ModelFormsTest {
+class Form8829Test : public EnteredFormsTest {
  protected:
   int business = 0, home = 0;
   static h::Values homeForm() { return {}; }
@@ -26,7 +26,7 @@ class Form8829Test : public ModelFormsTest {
   // leaving the home form computes it, Schedule C and the main form.
   void compute(calc::Amount tentativeProfit) {
     edit(business);
-    c::Values().setAmount(c::line1, tentativeProfit);
+    type(c::line1, tentativeProfit);
     edit(home);
     leave(home);
     edit(home);
@@ -37,18 +37,18 @@ class Form8829Test : public ModelFormsTest {
   // of land.
   static void enterHome(const char* placedInService) {
     h::Values form;
-    form.setAmount(h::line1, 300);
-    form.setAmount(h::line2, 1500);
-    form.setMark(h::dayCare, 'N');
-    form.setAmount(h::line10b, 600000);
-    form.setAmount(h::line11b, 150000);
-    form.setAmount(h::line17b, 50000);
-    form.setAmount(h::line18a, 30000);
-    form.setAmount(h::line19b, 200000);
-    form.setAmount(h::line24, 100000);
-    form.setAmount(h::line36, 10000000);
-    form.setAmount(h::line37, 2000000);
-    form.setText(h::placedInService, placedInService);
+    type(h::line1, 300);
+    type(h::line2, 1500);
+    type(h::dayCare, 'N');
+    type(h::line10b, 600000);
+    type(h::line11b, 150000);
+    type(h::line17b, 50000);
+    type(h::line18a, 30000);
+    type(h::line19b, 200000);
+    type(h::line24, 100000);
+    type(h::line36, 10000000);
+    type(h::line37, 2000000);
+    type(h::placedInService, placedInService);
   }
   static std::string percentage() { return std::string(homeForm().text(h::line40)); }
 };
@@ -113,7 +113,7 @@ TEST_F(Form8829Test, DepreciationPercentageByTheMonthPlacedInService) {
     SetUp();
     start();
     enterHome(k.placed);
-    homeForm().setText(h::line40, k.entered);
+    type(h::line40, k.entered);
     compute(10000000);
     EXPECT_EQ(percentage(), k.shown);
     EXPECT_EQ(homeForm().amount(h::line41), k.depreciation);
@@ -124,11 +124,11 @@ TEST_F(Form8829Test, DepreciationPercentageByTheMonthPlacedInService) {
 TEST_F(Form8829Test, AreaCappedAtTheWholeHomeAndDayCareHours) {
   start();
   h::Values form;
-  form.setAmount(h::line1, 2000);
-  form.setAmount(h::line2, 1500);
-  form.setMark(h::dayCare, 'Y');
-  form.setAmount(h::line4, 219000);  // 2,190 hours of 8,760
-  form.setAmount(h::line10b, 400000);
+  type(h::line1, 2000);
+  type(h::line2, 1500);
+  type(h::dayCare, 'Y');
+  type(h::line4, 219000);  // 2,190 hours of 8,760
+  type(h::line10b, 400000);
   compute(1000000);
   EXPECT_EQ(homeForm().amount(h::line3), 10000);
   EXPECT_EQ(homeForm().amount(h::line5), 876000);
@@ -140,7 +140,7 @@ TEST_F(Form8829Test, AreaCappedAtTheWholeHomeAndDayCareHours) {
 TEST_F(Form8829Test, OverriddenCasualtyPortionIsKept) {
   start();
   enterHome("06-15-91");
-  homeForm().setAmount(h::line9a, 40000);
+  type(h::line9a, 40000);
   overrideLine(h::line34, 10000);
   compute(10000000);
   // $1,900 of interest, taxes and the casualty loss, $1,000 of operating
@@ -171,9 +171,9 @@ TEST_F(Form8829Test, ScheduleCTakesTheAllowableExpensesAsItsHomeOfficeLine) {
   start();
   enterHome("06-15-91");
   edit(business);
-  c::Values().setAmount(c::line1, 300000);
-  calc::RecalculateChain(business);
+  type(c::line1, 300000);
   edit(business);
+  recalculateShown();
   EXPECT_EQ(c::Values().amount(c::line29), 300000);
   EXPECT_EQ(c::Values().amount(c::line30), 300000);
   EXPECT_EQ(c::Values().amount(c::line31), 0);
