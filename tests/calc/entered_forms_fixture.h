@@ -56,7 +56,7 @@ class EnteredFormsTest : public testing::Test {
 
   // F6 on line `line` of copy `parent`: the copy it opens, shown for entry.
   static int supportOf(int parent, int line) {
-    if (!step(entry().attachTo(parent, line))) return -1;
+    if (!step([&] { return entry().attachTo(parent, line); })) return -1;
     return entry().shownCopy();
   }
   template <int Form, forms::Storage S>
@@ -67,29 +67,31 @@ class EnteredFormsTest : public testing::Test {
   // list).
   static int anotherCopy(int form, int parent, int line) {
     const int before = forms::catalogEntry(form).copiesInUse;
-    if (!step(entry().attachTo(parent, line))) return -1;
+    if (!step([&] { return entry().attachTo(parent, line); })) return -1;
     if (forms::catalogEntry(form).copiesInUse != before + 1 || entry().shownForm() != form) {
-      step(testing::AssertionFailure() << "F6 on line " << line << " gave no new copy of form " << form << "\n"
-                                       << entry().journal());
+      step([&] {
+        return testing::AssertionFailure() << "F6 on line " << line << " gave no new copy of form " << form << "\n"
+                                           << entry().journal();
+      });
       return -1;
     }
     return entry().shownCopy();
   }
   // The copy shown again, to type into it or read it.
-  static void edit(int copy) { step(entry().open(copy)); }
+  static void edit(int copy) { step([&] { return entry().open(copy); }); }
   // Esc on the copy: the editor recalculates it and its parents.
   static void leave(int copy) {
-    if (step(entry().open(copy))) step(entry().leave());
+    if (step([&] { return entry().open(copy); })) step([&] { return entry().leave(); });
   }
   // The main form on screen again, recalculated (F4).
   static void showMain() {
-    if (step(entry().open(0))) step(entry().recalculate());
+    if (step([&] { return entry().open(0); })) step([&] { return entry().recalculate(); });
   }
   // The full recalculation of the return (after deleting forms or loading a
   // converted return).
-  static void recalculateReturn() { step(entry().recalculateReturn()); }
+  static void recalculateReturn() { step([&] { return entry().recalculateReturn(); }); }
   // F4 on the copy shown: it and its parents recalculated.
-  static void recalculateShown() { step(entry().recalculate()); }
+  static void recalculateShown() { step([&] { return entry().recalculate(); }); }
 
   // The user types a value into a line of the copy of `Form` shown (the
   // main form or the current copy is shown first when it is not). A value
@@ -97,33 +99,33 @@ class EnteredFormsTest : public testing::Test {
   template <int Form>
   static void type(forms::AmountField<Form> line, Amount value) {
     if (!show(Form) || forms::FormValues<Form>{}.amount(line) == value) return;
-    step(entry().type(line, amountText(line.kind, value)));
+    step([&] { return entry().type(line, amountText(line.kind, value)); });
   }
   template <int Form>
   static void type(forms::MarkField<Form> line, char value) {
     if (!show(Form) || blankOr(forms::FormValues<Form>{}.mark(line)) == blankOr(value)) return;
-    step(entry().type(line, std::string(1, value)));
+    step([&] { return entry().type(line, std::string(1, value)); });
   }
   template <int Form>
   static void type(forms::YesNoField<Form> line, char value) {
     if (!show(Form) || blankOr(forms::FormValues<Form>{}.mark(line)) == blankOr(value)) return;
-    step(entry().type(line, std::string(1, value)));
+    step([&] { return entry().type(line, std::string(1, value)); });
   }
   template <int Form>
   static void type(forms::CountField<Form> line, int value) {
     if (!show(Form) || forms::FormValues<Form>{}.count(line) == value) return;
-    step(entry().type(line, std::to_string(value)));
+    step([&] { return entry().type(line, std::to_string(value)); });
   }
   template <int Form>
   static void type(forms::TextField<Form> line, std::string_view value) {
     if (!show(Form) || trimmed(std::string(forms::FormValues<Form>{}.text(line))) == trimmed(std::string(value))) return;
-    step(entry().type(line, value));
+    step([&] { return entry().type(line, value); });
   }
 
   // The user types over a computed line (F9, then the figure).
   template <int Form>
   static void typeOver(forms::AmountField<Form> line, Amount value) {
-    if (show(Form)) step(entry().typeOver(line, amountText(line.kind, value)));
+    if (show(Form)) step([&] { return entry().typeOver(line, amountText(line.kind, value)); });
   }
   template <int Form>
   static void overrideLine(forms::AmountField<Form> line, Amount value) {
@@ -215,13 +217,13 @@ class EnteredFormsTest : public testing::Test {
   }
 
   // Depreciation of `total` on the depreciation line `line` of copy
-  // `parent`: a further Form 4562 there with one asset sheet, a 5-year
-  // asset placed in service in 1991 costing five times the total (the
-  // half-year first year is 20 %).
+  // `parent`: a further asset sheet on the line's Form 4562 (a line has one,
+  // attached by the first), a 5-year asset placed in service in 1991
+  // costing five times the total (the half-year first year is 20 %).
   static int enterDepreciation(int parent, int line, calc::Amount total) {
-    const int form4562 = anotherCopy(forms::f4562::kFormNumber, parent, line);
+    const int form4562 = supportOf(parent, line);
     if (form4562 < 0) return form4562;
-    const int sheet = supportOf(form4562, forms::f4562::assetSheets.index);
+    const int sheet = anotherCopy(forms::asset::kFormNumber, form4562, forms::f4562::assetSheets.index);
     if (sheet < 0) return sheet;
     type(forms::asset::description, "Equipment");
     type(forms::asset::placedInService, "06-15-91");
@@ -246,11 +248,13 @@ class EnteredFormsTest : public testing::Test {
     slot().reset();
     slot() = std::make_unique<test_support::ReturnEntry>();
     failed() = false;
-    step(mainForm == forms::kForm1040A ? entry().newForm1040A() : entry().newForm1040());
+    step([&] { return mainForm == forms::kForm1040A ? entry().newForm1040A() : entry().newForm1040(); });
   }
   // One step of the entry; once one failed the rest are not taken.
-  static bool step(const testing::AssertionResult& r) {
+  template <typename Step>
+  static bool step(const Step& take) {
     if (failed()) return false;
+    const testing::AssertionResult r = take();
     if (!r) {
       failed() = true;
       ADD_FAILURE() << r.message();
@@ -269,8 +273,10 @@ class EnteredFormsTest : public testing::Test {
     if (form == entry().shownForm()) return true;
     const int copy = copyOf(form);
     if (copy < 0 || (copy == 0 && form != forms::model().copies[0].form))
-      return step(testing::AssertionFailure() << "no copy of form " << form << " to type into\n" << entry().journal());
-    return step(entry().open(copy));
+      return step([&] {
+        return testing::AssertionFailure() << "no copy of form " << form << " to type into\n" << entry().journal();
+      });
+    return step([&] { return entry().open(copy); });
   }
   // A mark never typed holds 0 or the '_' an empty mark shows; the user
   // sees it blank.

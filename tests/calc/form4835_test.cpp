@@ -4,7 +4,9 @@
 #include <string>
 
 #include "calc/form_routines.h"
-#include "model_forms_fixture.h"
+#include "entered_forms_fixture.h"
+#include "fields/schE.h"
+#include "fields/lineWs.h"
 
 namespace calctest {
 namespace {
@@ -12,20 +14,21 @@ namespace {
 namespace r = forms::f4835;
 namespace s = summary;
 
-class Form4835Test : public ModelFormsTest {
+class Form4835Test : public EnteredFormsTest {
  protected:
   int form = 0;
   r::Values rental;
 
   void start() {
-    form = addCopy(r::kFormNumber);
-    edit(form);
+    // On line 39 of Schedule E, which is on line 18 (its page 2 line).
+    const int scheduleE = supportOf(0, forms::f1040::line18SchE.index);
+    form = supportOf(scheduleE, forms::schE::line39.index);
   }
   void attachDepreciation(calc::Amount total) { enterDepreciation(form, r::line12.index, total); }
   void recalculate() {
     edit(form);
-    calc::RecalculateChain(form);
     edit(form);
+    recalculateShown();
   }
   void fresh() {
     TearDown();
@@ -36,22 +39,22 @@ class Form4835Test : public ModelFormsTest {
 
 TEST_F(Form4835Test, RentalIncomeLessExpensesForScheduleE) {
   start();
-  rental.setAmount(r::line1, 2000000);   // production income $20,000
-  rental.setAmount(r::line2a, 100000);
-  rental.setAmount(r::line2b, 150000);   // above 2a: $1,000 kept
-  rental.setAmount(r::line3a, 300000);
-  rental.setAmount(r::line3b, 300000);
-  rental.setAmount(r::line4a, 40000);
-  rental.setAmount(r::line4b, 60000);
-  rental.setAmount(r::line4c, 70000);    // above 4b: $600 kept
-  rental.setAmount(r::line5a, 50000);
-  rental.setAmount(r::line5b, 50000);
-  rental.setAmount(r::line5d, 10000);
-  rental.setAmount(r::line6, 20000);
-  rental.setAmount(r::line14, 400000);   // feed $4,000
-  rental.setAmount(r::line27, 150000);   // taxes $1,500
-  rental.setAmount(r::otherAmt1, 25000);
-  rental.setAmount(r::otherAmt2, 5000);
+  type(r::line1, 2000000);   // production income $20,000
+  type(r::line2a, 100000);
+  type(r::line2b, 150000);   // above 2a: $1,000 kept
+  type(r::line3a, 300000);
+  type(r::line3b, 300000);
+  type(r::line4a, 40000);
+  type(r::line4b, 60000);
+  type(r::line4c, 70000);    // above 4b: $600 kept
+  type(r::line5a, 50000);
+  type(r::line5b, 50000);
+  type(r::line5d, 10000);
+  type(r::line6, 20000);
+  type(r::line14, 400000);   // feed $4,000
+  type(r::line27, 150000);   // taxes $1,500
+  type(r::otherAmt1, 25000);
+  type(r::otherAmt2, 5000);
   attachDepreciation(200000);              // $2,000
   recalculate();
 
@@ -82,8 +85,8 @@ TEST_F(Form4835Test, LossAndOverriddenLinesForScheduleE) {
     SCOPED_TRACE(testing::Message() << "line " << (c.overridden ? c.overridden->index : -1) << " typed " << c.typed);
     fresh();
     start();
-    rental.setAmount(r::line1, 300000);   // $3,000
-    rental.setAmount(r::line23, 500000);  // repairs $5,000
+    type(r::line1, 300000);   // $3,000
+    type(r::line23, 500000);  // repairs $5,000
     if (c.overridden) overrideLine(*c.overridden, c.typed);
     recalculate();
     EXPECT_EQ(rental.amount(r::line33), c.net);
@@ -94,12 +97,14 @@ TEST_F(Form4835Test, LossAndOverriddenLinesForScheduleE) {
 
 TEST_F(Form4835Test, OtherExpensesWithAStatementShowSeeStatement) {
   start();
-  rental.setAmount(r::line1, 1000000);
-  rental.setText(r::otherDesc1, "Fencing");
-  rental.setText(r::otherDesc3, "Tools");
-  rental.setAmount(r::otherAmt1, 60000);  // the statement's total
-  rental.setAmount(r::otherAmt3, 4000);
-  forms::catalogEntry(r::kFormNumber).lineLinks[r::otherAmt1.index] = 0x04;
+  type(r::line1, 1000000);
+  type(r::otherDesc1, "Fencing");
+  type(r::otherDesc3, "Tools");
+  type(r::otherAmt3, 4000);
+  // The statement behind the first other expense: its total.
+  const int statement = supportOf(form, r::otherAmt1.index);
+  type(forms::lineWs::amount1(0), 60000);
+  leave(statement);
   recalculate();
   // The whole marker, not cut to the slot.
   EXPECT_EQ(rental.text(r::otherDesc1), "See Statement");

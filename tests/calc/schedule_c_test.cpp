@@ -4,7 +4,9 @@
 
 #include "calc/form_routines.h"
 #include "calc/main_form_totals.h"
+#include "entered_forms_fixture.h"
 #include "model_forms_fixture.h"
+#include "fields/lineWs.h"
 
 namespace calctest {
 namespace {
@@ -13,7 +15,7 @@ namespace c = forms::schC;
 namespace f = forms::f1040;
 namespace s = summary;
 
-class ScheduleCTest : public ModelFormsTest {
+class ScheduleCTest : public EnteredFormsTest {
  protected:
   static c::Values sched() { return {}; }
 
@@ -24,8 +26,8 @@ class ScheduleCTest : public ModelFormsTest {
   // The editor recalculates the copy it shows.
   static void recalculate(int copy) {
     edit(copy);
-    calc::RecalculateChain(copy);
     edit(copy);
+    recalculateShown();
   }
   void fresh() {
     TearDown();
@@ -34,28 +36,28 @@ class ScheduleCTest : public ModelFormsTest {
 };
 
 TEST_F(ScheduleCTest, ProfitFromReceiptsCostOfGoodsExpensesDepreciationAndHomeOffice) {
+  // A single return: the owner line is closed, the business the taxpayer's.
   const int copy = addBusinessCopy();
   const int k = sequenceOf(copy);
-  sched().setMark(c::owner, '1');
-  sched().setAmount(c::line1, 5000000);   // receipts $50,000
-  sched().setAmount(c::line2, 100000);    // returns $1,000
-  sched().setAmount(c::line33, 500000);   // inventory $5,000
-  sched().setAmount(c::line34, 1000000);  // purchases $10,000
-  sched().setAmount(c::line36, 100000);   // materials $1,000
-  sched().setAmount(c::line39, 400000);   // closing inventory $4,000
-  sched().setAmount(c::line6, 50000);     // other income $500
-  sched().setAmount(c::line8, 100000);    // advertising $1,000
-  sched().setAmount(c::line24b, 200000);  // meals $2,000
-  sched().setAmount(c::line25, 90000);    // utilities $900
-  sched().setAmount(c::other1, 30000);
-  sched().setAmount(c::other2, 20000);
+  type(c::line1, 5000000);   // receipts $50,000
+  type(c::line2, 100000);    // returns $1,000
+  type(c::line33, 500000);   // inventory $5,000
+  type(c::line34, 1000000);  // purchases $10,000
+  type(c::line36, 100000);   // materials $1,000
+  type(c::line39, 400000);   // closing inventory $4,000
+  type(c::line6, 50000);     // other income $500
+  type(c::line8, 100000);    // advertising $1,000
+  type(c::line24b, 200000);  // meals $2,000
+  type(c::line25, 90000);    // utilities $900
+  type(c::other1, 30000);
+  type(c::other2, 20000);
   enterDepreciation(copy, c::line13.index, 250000);  // $2,500
   // Form 8829 on line 30 with $1,200 of direct mortgage interest allows $1,200.
   anotherCopy(forms::f8829::kFormNumber, copy, c::line30.index);
-  forms::f8829::Values().setAmount(forms::f8829::line10a, 120000);
+  type(forms::f8829::line10a, 120000);
   // Another business's depreciation, against its own receipts.
   const int other = addBusinessCopy();
-  sched().setAmount(c::line1, 990000);
+  type(c::line1, 990000);
   enterDepreciation(other, c::line13.index, 990000);
   recalculate(copy);
 
@@ -87,29 +89,37 @@ TEST_F(ScheduleCTest, ProfitFromReceiptsCostOfGoodsExpensesDepreciationAndHomeOf
   EXPECT_EQ(calc::mainFormTotals().selfEmployment[calc::kSpouse], 0);
 }
 
-TEST_F(ScheduleCTest, OverriddenLinesAreKeptAndUsed) {
-  const int copy = addBusinessCopy();
-  sched().setAmount(c::line1, 1000000);   // $10,000
-  sched().setAmount(c::line24b, 100000);  // meals $1,000
+// Line 24c is protected on the form: no key types over it, so its override
+// (as a return file may carry it) is set on the model.
+class ScheduleCModelTest : public ModelFormsTest {};
+
+TEST_F(ScheduleCModelTest, OverriddenLinesAreKeptAndUsed) {
+  const int copy = anotherCopy(c::kFormNumber, 0, f::line12.index);
+  c::Values sched;
+  sched.setAmount(c::line1, 1000000);   // $10,000
+  sched.setAmount(c::line24b, 100000);  // meals $1,000
   overrideLine(c::line24c, 0);
   overrideLine(c::line13, 30000);  // no Form 4562: typed $300
-  recalculate(copy);
-  EXPECT_EQ(sched().amount(c::line24c), 0);
-  EXPECT_EQ(sched().amount(c::line24d), 100000);
-  EXPECT_EQ(sched().amount(c::line13), 30000);
+  calc::RecalculateChain(copy);
+  edit(copy);
+  EXPECT_EQ(sched.amount(c::line24c), 0);
+  EXPECT_EQ(sched.amount(c::line24d), 100000);
+  EXPECT_EQ(sched.amount(c::line13), 30000);
   // $10,000 - $1,000 - $300.
-  EXPECT_EQ(sched().amount(c::line31), 870000);
+  EXPECT_EQ(sched.amount(c::line31), 870000);
   EXPECT_EQ(form1040().amount(f::line12), 870000);
 }
 
 TEST_F(ScheduleCTest, AttachedDepreciationReplacesTheLine) {
   const int copy = addBusinessCopy();
-  sched().setAmount(c::line1, 1000000);
+  type(c::line1, 1000000);
   enterDepreciation(copy, c::line13.index, 40000);
   enterDepreciation(copy, c::line13.index, 10000);
-  // A figure typed over the line gives way to the attached forms' total.
+  // A figure typed on the line is refused: the attached forms' total stays.
   edit(copy);
-  sched().setAmount(c::line13, 999900);
+  const testing::AssertionResult typed = entry().type(c::line13, "9999.00");
+  EXPECT_FALSE(typed);
+  EXPECT_NE(std::string(typed.message()).find("Entry not permitted. Supporting form present."), std::string::npos);
   recalculate(copy);
   EXPECT_EQ(sched().amount(c::line13), 50000);
   EXPECT_EQ(sched().amount(c::line31), 950000);
@@ -117,12 +127,14 @@ TEST_F(ScheduleCTest, AttachedDepreciationReplacesTheLine) {
 
 TEST_F(ScheduleCTest, OtherExpensesWithAStatementShowSeeStatement) {
   const int copy = addBusinessCopy();
-  sched().setAmount(c::line1, 1000000);
-  sched().setText(c::otherDesc1, "Dues");
-  sched().setText(c::otherDesc2, "Postage");
-  sched().setAmount(c::other1, 45000);  // the statement's total
-  sched().setAmount(c::other2, 12000);
-  forms::catalogEntry(c::kFormNumber).lineLinks[c::other1.index] = 0x03;
+  type(c::line1, 1000000);
+  type(c::otherDesc1, "Dues");
+  type(c::otherDesc2, "Postage");
+  type(c::other2, 12000);
+  // The statement behind line 1 of the other expenses: its total.
+  const int statement = supportOf(copy, c::other1.index);
+  type(forms::lineWs::amount1(0), 45000);
+  leave(statement);
   recalculate(copy);
   EXPECT_EQ(std::string(sched().text(c::otherDesc1)), "See Statement       ");
   EXPECT_EQ(std::string(sched().text(c::otherDesc2)), std::string(20, ' '));
@@ -140,24 +152,25 @@ TEST_F(ScheduleCTest, OwnerCodeFromTheSeCodeOrTheOwner) {
   for (const auto& t : cases) {
     SCOPED_TRACE(testing::Message() << "owner " << t.owner << " code " << t.seCode);
     fresh();
+    type(f::filingStatus, '2');  // a joint return: the owner line is open
     const int copy = addBusinessCopy();
-    sched().setMark(c::owner, t.owner);
-    sched().setMark(c::seCode, t.seCode);
-    sched().setAmount(c::line1, 100000);
+    type(c::owner, t.owner);
+    type(c::seCode, t.seCode);
+    type(c::line1, 100000);
     recalculate(copy);
     EXPECT_EQ(calc::copyMark(s::schCOwner, sequenceOf(copy)), t.code);
   }
 }
 
 TEST_F(ScheduleCTest, TwoBusinessesByOwnerOnLine12AndSelfEmploymentEarnings) {
+  type(f::filingStatus, '2');
   const int yours = addBusinessCopy();
-  sched().setMark(c::owner, '1');
-  sched().setAmount(c::line1, 2000000);  // $20,000
+  type(c::owner, '1');
+  type(c::line1, 2000000);  // $20,000
   const int spouses = addBusinessCopy();
-  sched().setMark(c::owner, '2');
-  sched().setAmount(c::line1, 800000);   // $8,000
-  sched().setAmount(c::line26, 300000);  // wages $3,000
-  form1040().setMark(f::filingStatus, '2');
+  type(c::owner, '2');
+  type(c::line1, 800000);   // $8,000
+  type(c::line26, 300000);  // wages $3,000
   recalculate(yours);
   recalculate(spouses);
 

@@ -4,7 +4,8 @@
 
 #include "calc/form_routines.h"
 #include "calc/main_form_totals.h"
-#include "model_forms_fixture.h"
+#include "entered_forms_fixture.h"
+#include "fields/lineWs.h"
 
 namespace calctest {
 namespace {
@@ -13,20 +14,19 @@ namespace sf = forms::schF;
 namespace f = forms::f1040;
 namespace s = summary;
 
-class ScheduleFTest : public ModelFormsTest {
+class ScheduleFTest : public EnteredFormsTest {
  protected:
   int schedule = 0;
   static sf::Values sched() { return {}; }
 
   void start() {
-    schedule = addCopy(sf::kFormNumber);
-    edit(schedule);
+    schedule = anotherCopy(sf::kFormNumber, 0, f::line19.index);
   }
   void attachDepreciation(calc::Amount total) { enterDepreciation(schedule, sf::line13.index, total); }
   void recalculate() {
     edit(schedule);
-    calc::RecalculateChain(schedule);
     edit(schedule);
+    recalculateShown();
   }
   void fresh() {
     TearDown();
@@ -36,26 +36,26 @@ class ScheduleFTest : public ModelFormsTest {
 
 TEST_F(ScheduleFTest, CashMethodProfitWithLimitedTaxableAmountsGoesToLine19AndTheOwner) {
   start();
-  form1040().setMark(f::filingStatus, '2');
-  sched().setMark(sf::owner, '2');
-  sched().setAmount(sf::line1, 1000000);  // resale livestock $10,000
-  sched().setAmount(sf::line2, 600000);   // its basis $6,000
-  sched().setAmount(sf::line4, 3000000);  // produce raised $30,000
-  sched().setAmount(sf::line5a, 200000);
-  sched().setAmount(sf::line5b, 250000);  // above 5a: $2,000 kept
-  sched().setAmount(sf::line6a, 100000);
-  sched().setAmount(sf::line6b, 100000);
-  sched().setAmount(sf::line7a, 50000);
-  sched().setAmount(sf::line7b, 80000);
-  sched().setAmount(sf::line7c, 90000);   // above 7b: $800 kept
-  sched().setAmount(sf::line8a, 150000);
-  sched().setAmount(sf::line8b, 150000);
-  sched().setAmount(sf::line8d, 20000);
-  sched().setAmount(sf::line9, 30000);
-  sched().setAmount(sf::line10, 10000);
-  sched().setAmount(sf::line12, 100000);  // car and truck $1,000
-  sched().setAmount(sf::line18, 500000);  // feed $5,000
-  sched().setAmount(sf::line35a, 40000);  // other $400
+  type(f::filingStatus, '2');
+  type(sf::owner, '2');
+  type(sf::line1, 1000000);  // resale livestock $10,000
+  type(sf::line2, 600000);   // its basis $6,000
+  type(sf::line4, 3000000);  // produce raised $30,000
+  type(sf::line5a, 200000);
+  type(sf::line5b, 250000);  // above 5a: $2,000 kept
+  type(sf::line6a, 100000);
+  type(sf::line6b, 100000);
+  type(sf::line7a, 50000);
+  type(sf::line7b, 80000);
+  type(sf::line7c, 90000);   // above 7b: $800 kept
+  type(sf::line8a, 150000);
+  type(sf::line8b, 150000);
+  type(sf::line8d, 20000);
+  type(sf::line9, 30000);
+  type(sf::line10, 10000);
+  type(sf::line12, 100000);  // car and truck $1,000
+  type(sf::line18, 500000);  // feed $5,000
+  type(sf::line35a, 40000);  // other $400
   attachDepreciation(300000);             // $3,000
   recalculate();
 
@@ -79,17 +79,17 @@ TEST_F(ScheduleFTest, CashMethodProfitWithLimitedTaxableAmountsGoesToLine19AndTh
 
 TEST_F(ScheduleFTest, AccrualMethodGrossIncomeFromPartThree) {
   start();
-  sched().setMark(sf::owner, '1');
-  sched().setMark(sf::lineC, '2');
-  sched().setAmount(sf::line4, 9900000);   // cash lines are not used
-  sched().setAmount(sf::line39, 5000000);  // sales $50,000
-  sched().setAmount(sf::line40a, 100000);
-  sched().setAmount(sf::line40b, 300000);  // above 40a: $1,000 kept
-  sched().setAmount(sf::line44, 200000);   // machine work $2,000
-  sched().setAmount(sf::line47, 1000000);  // opening inventory $10,000
-  sched().setAmount(sf::line48, 500000);   // purchases $5,000
-  sched().setAmount(sf::line50, 1200000);  // closing inventory $12,000
-  sched().setAmount(sf::line24, 1000000);  // labor $10,000
+  type(sf::owner, '1');
+  type(sf::lineC, '2');
+  type(sf::line4, 9900000);   // cash lines are not used
+  type(sf::line39, 5000000);  // sales $50,000
+  type(sf::line40a, 100000);
+  type(sf::line40b, 300000);  // above 40a: $1,000 kept
+  type(sf::line44, 200000);   // machine work $2,000
+  type(sf::line47, 1000000);  // opening inventory $10,000
+  type(sf::line48, 500000);   // purchases $5,000
+  type(sf::line50, 1200000);  // closing inventory $12,000
+  type(sf::line24, 1000000);  // labor $10,000
   recalculate();
 
   // $53,000 less cost sold $3,000.
@@ -118,9 +118,9 @@ TEST_F(ScheduleFTest, LossLineAndItsOverrideDecideLine19) {
     SCOPED_TRACE(testing::Message() << c.income << " " << c.expenses << " " << c.typedLoss);
     fresh();
     start();
-    sched().setMark(sf::owner, '1');
-    sched().setAmount(sf::line4, c.income);
-    sched().setAmount(sf::line27, c.expenses);
+    type(sf::owner, '1');
+    type(sf::line4, c.income);
+    type(sf::line27, c.expenses);
     if (c.overrideLoss) overrideLine(sf::lossLine, c.typedLoss);
     recalculate();
     EXPECT_EQ(sched().amount(sf::line37), c.net);
@@ -131,8 +131,8 @@ TEST_F(ScheduleFTest, LossLineAndItsOverrideDecideLine19) {
 
 TEST_F(ScheduleFTest, OverriddenNetProfitIsKept) {
   start();
-  sched().setMark(sf::owner, '1');
-  sched().setAmount(sf::line4, 1000000);
+  type(sf::owner, '1');
+  type(sf::line4, 1000000);
   overrideLine(sf::line37, 250000);
   recalculate();
   EXPECT_EQ(sched().amount(sf::line36), 0);
@@ -142,12 +142,14 @@ TEST_F(ScheduleFTest, OverriddenNetProfitIsKept) {
 
 TEST_F(ScheduleFTest, OtherExpensesWithAStatementShowSeeStatement) {
   start();
-  sched().setAmount(sf::line4, 1000000);
-  sched().setText(sf::line35aDesc, "Fencing");
-  sched().setText(sf::line35bDesc, "Tools");
-  sched().setAmount(sf::line35a, 70000);  // the statement's total
-  sched().setAmount(sf::line35b, 5000);
-  forms::catalogEntry(sf::kFormNumber).lineLinks[sf::line35a.index] = 0x03;
+  type(sf::line4, 1000000);
+  type(sf::line35aDesc, "Fencing");
+  type(sf::line35bDesc, "Tools");
+  type(sf::line35b, 5000);
+  // The statement behind line 35a: its total.
+  const int statement = supportOf(schedule, sf::line35a.index);
+  type(forms::lineWs::amount1(0), 70000);
+  leave(statement);
   recalculate();
   EXPECT_EQ(std::string(sched().text(sf::line35aDesc)), "See Statement  ");
   EXPECT_EQ(std::string(sched().text(sf::line35bDesc)), std::string(15, ' '));
@@ -158,8 +160,8 @@ TEST_F(ScheduleFTest, OtherExpensesWithAStatementShowSeeStatement) {
 
 TEST_F(ScheduleFTest, ABlankOwnerIsTheTaxpayersFarm) {
   start();
-  form1040().setMark(f::filingStatus, '2');
-  sched().setAmount(sf::line4, 1000000);  // produce $10,000; the owner left blank
+  type(f::filingStatus, '2');
+  type(sf::line4, 1000000);  // produce $10,000; the owner left blank
   recalculate();
   EXPECT_EQ(form1040().amount(f::line19), 1000000);
   EXPECT_EQ(calc::mainFormTotals().selfEmployment[calc::kTaxpayer], 1000000);
