@@ -26,6 +26,7 @@
 #include "form_fields.h"
 #include "forms/catalogue.h"
 #include "forms/copies.h"
+#include "forms/support_lines.h"
 #include "forms/form_values.h"
 #include "forms/model.h"
 #include "summary_area.h"

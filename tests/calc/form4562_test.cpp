@@ -7,7 +7,7 @@
 #include <string>
 
 #include "calc/form4562_rows.h"
-#include "model_forms_fixture.h"
+#include "entered_forms_fixture.h"
 #include "fields/asset.h"
 #include "fields/f4562.h"
 #include "fields/f4835.h"
@@ -41,18 +41,18 @@ struct Asset {
   const char* altLife = "";
 };
 
-class Form4562Test : public ModelFormsTest {
+class Form4562Test : public EnteredFormsTest {
  protected:
   int business = 0, depreciation = 0;
 
   void SetUp() override {
-    ModelFormsTest::SetUp();
-    form1040().setMark(f::filingStatus, '1');
+    EnteredFormsTest::SetUp();
+    type(f::filingStatus, '1');
   }
   // A Schedule C with $50,000 of receipts and a Form 4562 on its line 13.
   void businessWithForm4562() {
     business = supportOf(0, f::line12.index);
-    c::Values().setAmount(c::line1, 5000000);
+    type(c::line1, 5000000);
     leave(business);
     depreciation = supportOf(business, c::line13.index);
     leave(depreciation);
@@ -63,17 +63,17 @@ class Form4562Test : public ModelFormsTest {
                          ? supportOf(parent, r::assetSheets.index)
                          : anotherCopy(d::kFormNumber, parent, r::assetSheets.index);
     d::Values sheet;
-    sheet.setText(d::description, a.description);
-    sheet.setText(d::placedInService, a.placed);
-    sheet.setCount(d::classCode, a.classCode);
-    sheet.setCount(d::methodCode, a.method);
-    sheet.setAmount(d::cost, a.cost);
-    sheet.setAmount(d::sec179, a.sec179);
-    sheet.setMark(d::listed, a.listed);
-    sheet.setMark(d::automobile, a.automobile);
-    sheet.setAmount(d::businessUse, a.businessUse);
-    sheet.setText(d::life, a.life);
-    sheet.setText(d::altLife, a.altLife);
+    type(d::description, a.description);
+    type(d::placedInService, a.placed);
+    type(d::classCode, a.classCode);
+    type(d::methodCode, a.method);
+    type(d::cost, a.cost);
+    type(d::sec179, a.sec179);
+    type(d::listed, a.listed);
+    type(d::automobile, a.automobile);
+    type(d::businessUse, a.businessUse);
+    type(d::life, a.life);
+    type(d::altLife, a.altLife);
     leave(copy);
     return copy;
   }
@@ -191,8 +191,8 @@ TEST_F(Form4562Test, AFullGroupBecomesAStatementRow) {
   // With one section 179 asset fewer its rows hold the assets again.
   const int sander = forms::nthCopy(d::kFormNumber, 3);
   edit(sander);
-  d::Values().setAmount(d::cost, 0);
-  d::Values().setAmount(d::sec179, 0);
+  type(d::cost, 0);
+  type(d::sec179, 0);
   leave(sander);
   const r::Values after = form4562();
   EXPECT_EQ(after.text(rowLines(0).description), "Drill       ");
@@ -212,7 +212,7 @@ TEST_F(Form4562Test, ScheduleAScheduleFAndForm4835ReadTheirForms4562) {
   EXPECT_EQ(forms::schA::Values().text(forms::schA::line20Note), "See Form 4562 ");
 
   const int farm = supportOf(0, f::line19.index);
-  forms::schF::Values().setAmount(forms::schF::line1, 2000000);
+  type(forms::schF::line1, 2000000);
   leave(farm);
   const int forF = supportOf(farm, forms::schF::line13.index);
   enterAsset({.placed = "06-15-90"}, forF);
@@ -236,7 +236,7 @@ TEST_F(Form4562Test, ScheduleAScheduleFAndForm4835ReadTheirForms4562) {
 
   // A Form 4562 whose assets give nothing leaves Schedule A nothing.
   edit(forms::nthCopy(d::kFormNumber, 1));
-  d::Values().setAmount(d::cost, 0);
+  type(d::cost, 0);
   leave(forms::nthCopy(d::kFormNumber, 1));
   edit(itemized);
   EXPECT_EQ(forms::schA::Values().amount(forms::schA::line20c), 0);

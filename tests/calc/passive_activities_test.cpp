@@ -5,7 +5,7 @@
 #include <string>
 
 #include "calc/main_form_totals.h"
-#include "model_forms_fixture.h"
+#include "entered_forms_fixture.h"
 #include "fields/f4835.h"
 #include "fields/f8582.h"
 #include "fields/iraWs.h"
@@ -43,12 +43,12 @@ constexpr Column kColumns[] = {
     {r::passiveC, r::activeC, r::line3C, r::line11C, r::priorUnallowedC, r::line22C, r::line23C, r::netC},
 };
 
-class PassiveActivitiesTest : public ModelFormsTest {
+class PassiveActivitiesTest : public EnteredFormsTest {
  protected:
   // The taxpayer's wages, typed on Form 1040, and the filing status.
   static void wagesAndStatus(Amount wages, char status = '1') {
-    form1040().setMark(f::filingStatus, status);
-    form1040().setAmount(f::w2WagesYou, wages);
+    type(f::filingStatus, status);
+    type(f::w2WagesYou, wages);
     showMain();
   }
   // A rental page of up to three properties, by F6 on line 18's rental line.
@@ -59,28 +59,28 @@ class PassiveActivitiesTest : public ModelFormsTest {
     int column = 0;
     for (const Property& property : properties) {
       const Column& c = kColumns[column++];
-      page.setMark(c.passive, property.passive);
-      page.setMark(c.active, property.active);
-      page.setAmount(c.rents, property.rents);
-      page.setAmount(c.interest, property.mortgageInterest);
-      page.setAmount(c.prior, property.priorUnallowed);
+      type(c.passive, property.passive);
+      type(c.active, property.active);
+      type(c.rents, property.rents);
+      type(c.interest, property.mortgageInterest);
+      type(c.prior, property.priorUnallowed);
     }
     leave(copy);
     return copy;
   }
   static r::Values page(int copy) {
-    calc::makeCopyCurrent(copy);
+    edit(copy);
     return {};
   }
   static l::Values form8582() {
-    calc::makeCopyCurrent(forms::nthCopy(l::kFormNumber, 1));
+    edit(forms::nthCopy(l::kFormNumber, 1));
     return {};
   }
   // The Schedule E summary page, by F6 on line 18's partnership line.
   static int summaryPage() {
     const int line = f::line18SchE.index;
     return calc::present(e::kFormNumber)
-               ? (calc::makeCopyCurrent(forms::nthCopy(e::kFormNumber, 1)), forms::nthCopy(e::kFormNumber, 1))
+               ? (edit(forms::nthCopy(e::kFormNumber, 1)), forms::nthCopy(e::kFormNumber, 1))
                : supportOf(0, line);
   }
 };
@@ -118,7 +118,7 @@ TEST_F(PassiveActivitiesTest, SpecialAllowanceByModifiedAgiAndFilingStatus) {
     EXPECT_EQ(page(rental).amount(r::line23A), -c.line9);
     EXPECT_EQ(form1040().amount(f::line18), -c.line9);
     // A full recalculation comes to the same.
-    calc::RecalculateReturn();
+    recalculateReturn();
     EXPECT_EQ(form1040().amount(f::line18), -c.line9);
   }
 }
@@ -158,14 +158,14 @@ TEST_F(PassiveActivitiesTest, SpecialAllowanceSharedByTheRentalLossesWithTheRema
   showMain();
   ASSERT_EQ(form8582().amount(l::line9), 450000);
 
-  calc::makeCopyCurrent(forms::nthCopy(w2::kFormNumber, 1));
+  edit(forms::nthCopy(w2::kFormNumber, 1));
   const w2::Values allowance;
   EXPECT_EQ(allowance.amount(w2::ratio1(0)), 6667);
   EXPECT_EQ(allowance.amount(w2::ratio1(1)), 3333);
   EXPECT_EQ(allowance.amount(w2::allowance1(0)), -300015);  // ApplyRate($4,500, 6667)
   EXPECT_EQ(allowance.amount(w2::allowance1(1)), -149985);  // what is left
   EXPECT_EQ(allowance.amount(w2::allowanceTotal), -450000);
-  calc::makeCopyCurrent(forms::nthCopy(w3::kFormNumber, 1));
+  edit(forms::nthCopy(w3::kFormNumber, 1));
   const w3::Values unallowed;
   EXPECT_EQ(unallowed.amount(w3::remaining1(0)), -299985);
   EXPECT_EQ(unallowed.amount(w3::unallowed1(0)), 299985);  // ApplyRate($4,500, 6666), within $5 of the loss
@@ -225,25 +225,25 @@ TEST_F(PassiveActivitiesTest, PartnershipSheetsFeedTheSummaryPageAndSelfEmployme
   const int sheet = supportOf(summary, e::line31.index);
   p::Values entries;
   // A passive partnership loss with nothing passive to offset it.
-  entries.setText(p::name(0), "OAK PARTNERS");
-  entries.setMark(p::passive(0), 'Y');
-  entries.setMark(p::rental(0), 'N');
-  entries.setAmount(p::passiveLoss(0), 800000);
-  entries.setAmount(p::nonpassiveIncome(0), 300000);
-  entries.setAmount(p::seEarnings(0), 2000000);  // owner never typed: the taxpayer's
+  type(p::name(0), "OAK PARTNERS");
+  type(p::passive(0), 'Y');
+  type(p::rental(0), 'N');
+  type(p::passiveLoss(0), 800000);
+  type(p::nonpassiveIncome(0), 300000);
+  type(p::seEarnings(0), 2000000);  // owner never typed: the taxpayer's
   // A nonpassive one with the spouse's earnings.
-  entries.setText(p::name(1), "ELM LLC");
-  entries.setMark(p::passive(1), 'N');
-  entries.setAmount(p::nonpassiveIncome(1), 100000);
-  entries.setAmount(p::seEarnings(1), 1000000);
-  entries.setMark(p::seOwner(1), '2');
+  type(p::name(1), "ELM LLC");
+  type(p::passive(1), 'N');
+  type(p::nonpassiveIncome(1), 100000);
+  type(p::seEarnings(1), 1000000);
+  type(p::seOwner(1), '2');
   leave(sheet);
   showMain();
 
   ASSERT_TRUE(calc::present(l::kFormNumber));
   EXPECT_EQ(form8582().amount(l::line2b), 800000);
   EXPECT_EQ(form8582().amount(l::line11), 0);
-  calc::makeCopyCurrent(summary);
+  edit(summary);
   const e::Values schedule;
   EXPECT_EQ(schedule.count(e::entries), 2);
   EXPECT_EQ(schedule.amount(e::line28aK), 400000);
@@ -264,23 +264,23 @@ TEST_F(PassiveActivitiesTest, SummaryPageCombinesEstatesRemicsAndFarmRental) {
   wagesAndStatus(5000000);
   const int summary = summaryPage();
   e::Values schedule;
-  schedule.setText(e::estateNameA, "SMITH TR");
-  schedule.setMark(e::estatePassiveA, 'Y');
-  schedule.setAmount(e::estateK1A, -500000);  // a passive loss, nothing to offset it
-  schedule.setMark(e::estatePassiveB, 'N');
-  schedule.setAmount(e::estateK1B, 200000);
-  schedule.setAmount(e::remicTaxable, 30000);
-  schedule.setAmount(e::remicIncome, 20000);
-  schedule.setAmount(e::remicExcess, 99900);  // not combined
+  type(e::estateNameA, "SMITH TR");
+  type(e::estatePassiveA, 'Y');
+  type(e::estateK1A, -500000);  // a passive loss, nothing to offset it
+  type(e::estatePassiveB, 'N');
+  type(e::estateK1B, 200000);
+  type(e::remicTaxable, 30000);
+  type(e::remicIncome, 20000);
+  type(e::remicExcess, 99900);  // not combined
   leave(summary);
   const int farm = supportOf(summary, e::line39.index);
   forms::f4835::Values rental;
-  rental.setAmount(forms::f4835::line1, 1000000);
-  rental.setAmount(forms::f4835::line23, 200000);
+  type(forms::f4835::line1, 1000000);
+  type(forms::f4835::line23, 200000);
   leave(farm);
   showMain();
 
-  calc::makeCopyCurrent(summary);
+  edit(summary);
   EXPECT_EQ(schedule.amount(e::line33aD), 0);
   EXPECT_EQ(schedule.amount(e::line33bC), 0);  // the $5,000 loss is not allowed
   EXPECT_EQ(schedule.amount(e::line33aF), 200000);
