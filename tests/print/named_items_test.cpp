@@ -2,10 +2,12 @@
 #include <string>
 
 #include "fields/f8582.h"
+#include "fields/f8814.h"
 #include "fields/lineWs.h"
 #include "fields/schA.h"
 #include "fields/schE.h"
 #include "fields/schEPart.h"
+#include "fields/w2g.h"
 #include "print/heading_names.h"
 #include "print/named_items.h"
 #include "print/print_output.h"
@@ -41,13 +43,12 @@ class NamedItemsTest : public ReturnPrintTest {
         if (sheet > 0) leave(sheet);
         sheet = n == 0 ? supportOf(schE, e::line31.index) : anotherCopy(p::kFormNumber, schE, e::line31.index);
       }
-      p::Values v;
-      v.setMark(p::passive(j), 'Y');
-      v.setText(p::name(j), "RENTALS " + std::to_string(n + 1));
-      v.setMark(p::rental(j), 'Y');
-      v.setMark(p::active(j), 'Y');
-      v.setMark(p::type(j), 'P');
-      v.setAmount(p::passiveLoss(j), -100000 * (n + 1));
+      type(p::passive(j), 'Y');
+      type(p::name(j), "RENTALS " + std::to_string(n + 1));
+      type(p::rental(j), 'Y');
+      type(p::active(j), 'Y');
+      type(p::type(j), 'P');
+      type(p::passiveLoss(j), -100000 * (n + 1));
     }
     leave(sheet);
     leave(schE);
@@ -74,11 +75,26 @@ TEST_F(NamedItemsTest, OtherIncomeDescriptionNamesWhereTheAmountComesFrom) {
       {10000, 50000, 0, "See Statement"},
   };
   for (const Case& c : cases) {
-    auto main = form1040();
-    main.setText(m::line22Desc, "HOBBY");
-    main.setAmount(m::line22Entered, c.entered);
-    main.setAmount(m::line22W2g, c.w2g);
-    main.setAmount(m::line22F8814, c.f8814);
+    SCOPED_TRACE(c.shown);
+    TearDown();
+    SetUp();
+    type(m::line22Desc, "HOBBY");
+    type(m::line22Entered, c.entered);
+    if (c.w2g) {
+      // Gambling winnings on their W-2G.
+      const int w2g = supportOf(0, m::line22W2g.index);
+      type(forms::w2g::box1Gross, c.w2g);
+      leave(w2g);
+    }
+    if (c.f8814) {
+      // A child's $1,200 of interest: $200 of it on line 22.
+      const int child = supportOf(0, m::line22F8814.index);
+      type(forms::f8814::line1a, 120000);
+      leave(child);
+    }
+    showMain();
+    ASSERT_EQ(form1040().amount(m::line22W2g), c.w2g);
+    ASSERT_EQ(form1040().amount(m::line22F8814), c.f8814);
     EXPECT_EQ(item("Z1"), c.shown);
   }
 }
@@ -86,16 +102,15 @@ TEST_F(NamedItemsTest, OtherIncomeDescriptionNamesWhereTheAmountComesFrom) {
 TEST_F(NamedItemsTest, ScheduleAOtherExpensesGoToAStatementWhenAllThreeAreFilled) {
   namespace a = forms::schA;
   const int schA = supportOf(0, m::itemized.index);
-  a::Values sa;
-  sa.setText(a::line20Desc1, "SAFE DEPOSIT BOX");
-  sa.setAmount(a::line20a, 4500);
-  sa.setText(a::line20Desc2, "TAX PREPARATION");
-  sa.setAmount(a::line20b, 0);
+  type(a::line20Desc1, "SAFE DEPOSIT BOX");
+  type(a::line20a, 4500);
+  type(a::line20Desc2, "TAX PREPARATION");
+  type(a::line20b, 0);
   EXPECT_EQ(item("A1", schA).substr(0, 16), "SAFE DEPOSIT BOX");
   EXPECT_EQ(item("A2", schA), "      45.00");
   EXPECT_EQ(item("A3", schA), "") << "its amount is not positive";
-  sa.setAmount(a::line20b, 12500);
-  sa.setAmount(a::line20c, 30000);
+  type(a::line20b, 12500);
+  type(a::line20c, 30000);
   EXPECT_EQ(item("A1", schA), "See Statement");
   for (const char* name : {"A2", "A3", "A4"}) EXPECT_EQ(item(name, schA), "") << name;
 }

@@ -9,7 +9,7 @@
 #include <sstream>
 #include <string>
 
-#include "calc/model_forms_fixture.h"
+#include "calc/entered_forms_fixture.h"
 #include "fields/depends.h"
 #include "fields/schA.h"
 #include "fields/schB.h"
@@ -40,13 +40,12 @@ class QueuedKeys : public platform::KeySource {
   }
 };
 
-class ReturnPrintTest : public calctest::ModelFormsTest {
+class ReturnPrintTest : public calctest::EnteredFormsTest {
  protected:
   void SetUp() override {
-    ModelFormsTest::SetUp();
-    auto keys = std::make_unique<QueuedKeys>();
-    keys_ = keys.get();
-    platform::setKeySource(std::move(keys));
+    EnteredFormsTest::SetUp();
+    keys_ = std::make_unique<QueuedKeys>();
+    entry().lendKeys(keys_.get());
     settings_ = print::defaultPrintSettings();
     settings_.printToFile = 'Y';
     settings_.clientLetter = 'N';
@@ -61,8 +60,8 @@ class ReturnPrintTest : public calctest::ModelFormsTest {
   void TearDown() override {
     print::printEnvironment() = {};
     returns::directorySettings() = {};
-    platform::setKeySource(nullptr);
-    ModelFormsTest::TearDown();
+    entry().lendKeys(nullptr);
+    EnteredFormsTest::TearDown();
   }
 
   // The output file of the return GOLDEN.
@@ -78,6 +77,7 @@ class ReturnPrintTest : public calctest::ModelFormsTest {
     print::printerSetupString() = print::BuildPrinterSetupString(settings_.setupText);
     EXPECT_EQ(print::PrintReturn(), print::kPrintDone);
     print::closeOutputFile();
+    EXPECT_TRUE(entry().makeShownCurrent());
     return output();
   }
 
@@ -93,27 +93,26 @@ class ReturnPrintTest : public calctest::ModelFormsTest {
   void buildGoldenReturn() {
     namespace m = forms::f1040;
     {
-      auto main = form1040();
-      main.setText(m::firstName, "JOHN Q");
-      main.setText(m::lastName, "TAXPAYER");
-      main.setText(m::ssn, "123-45-6789");
-      main.setText(m::occupation, "ENGINEER");
-      main.setText(m::spouseFirstName, "MARY");
-      main.setText(m::spouseLastName, "TAXPAYER");
-      main.setText(m::spouseSsn, "987-65-4321");
-      main.setText(m::spouseOccupation, "DESIGNER");
-      main.setText(m::street, "1200 MAIN STREET");
-      main.setText(m::city, "SPRINGFIELD");
-      main.setText(m::state, "IL");
-      main.setText(m::zip, "62701");
-      main.setMark(m::campaignYou, 'Y');
-      main.setMark(m::campaignSpouse, 'N');
-      main.setMark(m::filingStatus, '2');
-      main.setMark(m::dep1Code, '1');
-      main.setText(m::dep1Name, "ANN TAXPAYER");
-      main.setText(m::dep1Ssn, "111-22-3333");
-      main.setText(m::dep1Relation, "DAUGHTER");
-      main.setText(m::dep1Months, "12");
+      type(m::filingStatus, '2');
+      type(m::firstName, "JOHN Q");
+      type(m::lastName, "TAXPAYER");
+      type(m::ssn, "123-45-6789");
+      type(m::occupation, "ENGINEER");
+      type(m::spouseFirstName, "MARY");
+      type(m::spouseLastName, "TAXPAYER");
+      type(m::spouseSsn, "987-65-4321");
+      type(m::spouseOccupation, "DESIGNER");
+      type(m::street, "1200 MAIN STREET");
+      type(m::city, "SPRINGFIELD");
+      type(m::state, "IL");
+      type(m::zip, "62701");
+      type(m::campaignYou, 'Y');
+      type(m::campaignSpouse, 'N');
+      type(m::dep1Code, '1');
+      type(m::dep1Name, "ANN TAXPAYER");
+      type(m::dep1Ssn, "111-22-3333");
+      type(m::dep1Relation, "DAUGHTER");
+      type(m::dep1Months, "12");
     }
     W2 w2;
     w2.wages = 5234567;
@@ -127,54 +126,50 @@ class ReturnPrintTest : public calctest::ModelFormsTest {
     namespace b = forms::schB;
     const int schB = supportOf(0, m::line8a.index);
     {
-      b::Values sb;
-      sb.setText(b::payer1, "FIRST NATIONAL BANK");
-      sb.setAmount(b::interest1, 123456);
-      sb.setText(b::payer2, "SPRINGFIELD SAVINGS");
-      sb.setAmount(b::interest2, 45678);
-      sb.setText(b::divPayer1, "ACME MOTORS CORP");
-      sb.setAmount(b::dividend1, 98765);
-      sb.setMark(b::line11a, 'N');
-      sb.setMark(b::line12, 'N');
+      type(b::payer1, "FIRST NATIONAL BANK");
+      type(b::interest1, 123456);
+      type(b::payer2, "SPRINGFIELD SAVINGS");
+      type(b::interest2, 45678);
+      type(b::divPayer1, "ACME MOTORS CORP");
+      type(b::dividend1, 98765);
+      type(b::line11a, 'N');
+      type(b::line12, 'N');
     }
     leave(schB);
 
     namespace a = forms::schA;
     const int schA = supportOf(0, m::itemized.index);
     {
-      a::Values sa;
-      sa.setAmount(a::line1, 98700);
-      sa.setAmount(a::line6, 245000);
-      sa.setAmount(a::line9a, 876543);
-      sa.setAmount(a::line13, 150000);
+      type(a::line1, 98700);
+      type(a::line6, 245000);
+      type(a::line9a, 876543);
+      type(a::line13, 150000);
     }
     leave(schA);
 
     namespace c = forms::schC;
     const int schC = supportOf(0, m::line12.index);
     {
-      c::Values sc;
-      sc.setMark(c::owner, '2');
-      sc.setText(c::lineA, "GRAPHIC DESIGN");
-      sc.setText(c::lineB, "7338");
-      sc.setText(c::lineC, "MARY TAXPAYER DESIGN");
-      sc.setMark(c::lineF, '1');
-      sc.setMark(c::lineJ, 'Y');
-      sc.setAmount(c::line1, 2345600);
-      sc.setAmount(c::line8, 45000);
-      sc.setAmount(c::line18, 123400);
+      type(c::owner, '2');
+      type(c::lineA, "GRAPHIC DESIGN");
+      type(c::lineB, "7338");
+      type(c::lineC, "MARY TAXPAYER DESIGN");
+      type(c::lineF, '1');
+      type(c::lineJ, 'Y');
+      type(c::line1, 2345600);
+      type(c::line8, 45000);
+      type(c::line18, 123400);
     }
     leave(schC);
 
     namespace d = forms::schD;
     const int schD = supportOf(0, m::line13.index);
     {
-      d::Values sd;
-      sd.setText(d::line9aDesc1, "100 SH XYZ CORP");
-      sd.setText(d::line9aAcquired1, "03-15-85");
-      sd.setText(d::line9aSold1, "06-20-91");
-      sd.setAmount(d::line9aSales1, 1250000);
-      sd.setAmount(d::line9aCost1, 800000);
+      type(d::line9aDesc1, "100 SH XYZ CORP");
+      type(d::line9aAcquired1, "03-15-85");
+      type(d::line9aSold1, "06-20-91");
+      type(d::line9aSales1, 1250000);
+      type(d::line9aCost1, 800000);
     }
     leave(schD);
 
@@ -185,21 +180,19 @@ class ReturnPrintTest : public calctest::ModelFormsTest {
     const int schSE = forms::nthCopy(se::kFormNumber, 1);
     edit(schSE);
     {
-      se::Values sse;
-      sse.setMark(se::owner, '2');
-      sse.setMark(se::longSchedule, 'N');
+      type(se::owner, '2');
+      type(se::longSchedule, 'N');
     }
     leave(schSE);
 
     namespace dep = forms::depends;
     const int deps = supportOf(0, m::moreDependents.index);
     {
-      dep::Values dv;
-      dv.setMark(dep::code(0), '1');
-      dv.setText(dep::name(0), "PETER TAXPAYER");
-      dv.setText(dep::ssn(0), "222-33-4444");
-      dv.setText(dep::relationship(0), "SON");
-      dv.setText(dep::months(0), "12");
+      type(dep::code(0), '1');
+      type(dep::name(0), "PETER TAXPAYER");
+      type(dep::ssn(0), "222-33-4444");
+      type(dep::relationship(0), "SON");
+      type(dep::months(0), "12");
     }
     leave(deps);
     showMain();
@@ -207,7 +200,7 @@ class ReturnPrintTest : public calctest::ModelFormsTest {
 
   print::PrintSettings settings_;
   std::string name_;
-  QueuedKeys* keys_ = nullptr;
+  std::unique_ptr<QueuedKeys> keys_;
 };
 
 }  // namespace print_test

@@ -58,21 +58,20 @@ std::string lineAt(const std::vector<std::string>& page, int column, const std::
 class StatementsTest : public ReturnPrintTest {
  protected:
   void nameTheReturn() {
-    auto main = form1040();
-    main.setText(m::firstName, "JOHN");
-    main.setText(m::lastName, "SAMPLE");
-    main.setText(m::ssn, "123-45-6789");
-    main.setText(m::spouseFirstName, "JANE");
-    main.setText(m::spouseSsn, "987-65-4321");
-    main.setMark(m::filingStatus, '2');
+    type(m::filingStatus, '2');
+    type(m::firstName, "JOHN");
+    type(m::lastName, "SAMPLE");
+    type(m::ssn, "123-45-6789");
+    type(m::spouseFirstName, "JANE");
+    type(m::spouseSsn, "987-65-4321");
   }
   // A line worksheet on `line` of copy `parent` with the given items.
   int listOn(int parent, int line, const std::vector<std::pair<std::string, calc::Amount>>& items) {
     const int list = supportOf(parent, line);
     ws::Values sheet;
     for (size_t i = 0; i < items.size(); ++i) {
-      sheet.setText(ws::desc1(int(i)), items[i].first);
-      sheet.setAmount(ws::amount1(int(i)), items[i].second);
+      type(ws::desc1(int(i)), items[i].first);
+      type(ws::amount1(int(i)), items[i].second);
     }
     leave(list);
     return list;
@@ -167,23 +166,21 @@ TEST_F(StatementsTest, PensionAndGamblingSummariesTotalTheirColumns) {
   namespace g = forms::w2g;
   const int pension = supportOf(0, m::line17a.index);
   {
-    p::Values v;
-    v.setMark(p::owner, '1');
-    v.setText(p::payer, "STATE TEACHERS FUND");
-    v.setAmount(p::box1Gross, 1800000);
-    v.setAmount(p::box2Taxable, 1500000);
-    v.setAmount(p::box4FederalTax, 200000);
-    v.setText(p::box12State, "OH");
-    v.setAmount(p::box10StateTax, 45000);
+    type(p::owner, '1');
+    type(p::payer, "STATE TEACHERS FUND");
+    type(p::box1Gross, 1800000);
+    type(p::box2Taxable, 1500000);
+    type(p::box4FederalTax, 200000);
+    type(p::box12State, "OH");
+    type(p::box10StateTax, 45000);
   }
   leave(pension);
   const int winnings = supportOf(0, m::line22W2g.index);
   {
-    g::Values v;
-    v.setMark(g::owner, '2');
-    v.setText(g::payer, "RIVER CASINO");
-    v.setAmount(g::box1Gross, 250000);
-    v.setAmount(g::box2FederalTax, 50000);
+    type(g::owner, '2');
+    type(g::payer, "RIVER CASINO");
+    type(g::box1Gross, 250000);
+    type(g::box2FederalTax, 50000);
   }
   leave(winnings);
   showMain();
@@ -219,11 +216,11 @@ TEST_F(StatementsTest, TwentyOneAssetsTakeTwoPagesTheSecondWithAsset21Only) {
     const int sheet = n == 1 ? supportOf(form4562, forms::f4562::assetSheets.index)
                              : anotherCopy(forms::asset::kFormNumber, form4562, forms::f4562::assetSheets.index);
     forms::asset::Values asset;
-    asset.setText(forms::asset::description, "TOOL " + std::to_string(n));
-    asset.setText(forms::asset::placedInService, "06-15-91");
-    asset.setCount(forms::asset::classCode, kFiveYearClass);
-    asset.setCount(forms::asset::methodCode, kDecliningBalance);
-    asset.setAmount(forms::asset::cost, 100000);
+    type(forms::asset::description, "TOOL " + std::to_string(n));
+    type(forms::asset::placedInService, "06-15-91");
+    type(forms::asset::classCode, kFiveYearClass);
+    type(forms::asset::methodCode, kDecliningBalance);
+    type(forms::asset::cost, 100000);
     leave(sheet);
   }
   leave(form4562);

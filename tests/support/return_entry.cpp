@@ -78,6 +78,8 @@ struct ReturnEntry::State {
   std::vector<std::string> messages;  // row 24 at the key waits where a message stood
   int beeps = 0;
   std::thread editor;
+  std::thread::id editorThread;
+  platform::KeySource* lent = nullptr;
 };
 
 namespace {
@@ -90,7 +92,8 @@ struct EditorClosed {};
 class HandedKeys : public platform::KeySource {
  public:
   explicit HandedKeys(std::shared_ptr<ReturnEntry::State> s) : s_(std::move(s)) {}
-  bool keyReady(int) override {
+  bool keyReady(int waitMs) override {
+    if (platform::KeySource* other = lentHere()) return other->keyReady(waitMs);
     std::unique_lock<std::mutex> l(s_->lock);
     if (ui::messageShown()) s_->messages.push_back(trimmed(screenText(kStatusRow, 1, kMessageEnd)));
     while (s_->keys.empty() && !s_->closing) {
@@ -103,6 +106,7 @@ class HandedKeys : public platform::KeySource {
     return true;
   }
   platform::KeyCode readKey() override {
+    if (platform::KeySource* other = lentHere()) return other->readKey();
     std::lock_guard<std::mutex> l(s_->lock);
     if (s_->keys.empty()) throw EditorClosed{};
     const platform::KeyCode k = s_->keys.front();
@@ -111,6 +115,11 @@ class HandedKeys : public platform::KeySource {
   }
 
  private:
+  // Off the editor's thread, while the editor waits: the lent keys.
+  platform::KeySource* lentHere() const {
+    std::lock_guard<std::mutex> l(s_->lock);
+    return std::this_thread::get_id() != s_->editorThread ? s_->lent : nullptr;
+  }
   std::shared_ptr<ReturnEntry::State> s_;
 };
 
@@ -199,6 +208,11 @@ void ReturnEntry::press(const std::vector<platform::KeyCode>& keys) {
   s.changed.wait(l, [&] { return (s.waiting && s.keys.empty()) || !s.running; });
 }
 
+void ReturnEntry::lendKeys(platform::KeySource* keys) {
+  std::lock_guard<std::mutex> l(state_->lock);
+  state_->lent = keys;
+}
+
 testing::AssertionResult ReturnEntry::newForm1040() { return newReturn(forms::kForm1040); }
 testing::AssertionResult ReturnEntry::newForm1040A() { return newReturn(forms::kForm1040A); }
 
@@ -211,6 +225,10 @@ testing::AssertionResult ReturnEntry::newReturn(int mainForm) {
     std::unique_lock<std::mutex> l(s.lock);
     s.running = true;
     s.editor = std::thread([state = state_, mainForm] {
+      {
+        std::lock_guard<std::mutex> started(state->lock);
+        state->editorThread = std::this_thread::get_id();
+      }
       try {
         frame::startNewReturn(mainForm);
       } catch (const EditorClosed&) {

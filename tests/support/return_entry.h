@@ -93,6 +93,12 @@ class ReturnEntry {
   // Keys as the user presses them, the editor running until it waits for
   // the next one.
   void press(const std::vector<platform::KeyCode>& keys);
+  // Keys asked for on this side while the editor waits (a print run polls
+  // for Esc) come from `keys`; nullptr: none.
+  void lendKeys(platform::KeySource* keys);
+  // The copy shown made current again after work on this side (a print
+  // run) brought other copies in.
+  testing::AssertionResult makeShownCurrent();
 
   // A line of the main form (always resident) or of the copy shown.
   template <int Form>
@@ -125,7 +131,6 @@ class ReturnEntry {
   testing::AssertionResult overrideSwitch(int form, int line, char wanted);
   // `copy` -1: a new copy when the line lists several.
   testing::AssertionResult attachLine(int form, int line, int copy = -1);
-  testing::AssertionResult makeShownCurrent();
   testing::AssertionResult goToLine(int form, int line);
   testing::AssertionResult atRest(const char* step) const;
   testing::AssertionResult failure(const std::string& what) const;
