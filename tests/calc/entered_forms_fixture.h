@@ -119,7 +119,7 @@ class EnteredFormsTest : public testing::Test {
   }
   template <int Form>
   static void type(forms::TextField<Form> line, std::string_view value) {
-    if (!show(Form) || trimmed(std::string(forms::FormValues<Form>{}.text(line))) == trimmed(std::string(value))) return;
+    if (!show(Form) || withoutTrailingBlanks(std::string(forms::FormValues<Form>{}.text(line))) == withoutTrailingBlanks(std::string(value))) return;
     step([&] { return entry().type(line, value); });
   }
 
@@ -282,7 +282,7 @@ class EnteredFormsTest : public testing::Test {
   // A mark never typed holds 0 or the '_' an empty mark shows; the user
   // sees it blank.
   static char blankOr(char mark) { return mark == 0 || mark == '_' ? ' ' : mark; }
-  static std::string trimmed(std::string s) {
+  static std::string withoutTrailingBlanks(std::string s) {
     s.erase(s.find_last_not_of(' ') + 1);
     return s;
   }

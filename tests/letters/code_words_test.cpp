@@ -31,16 +31,15 @@ std::string expanded(const std::string& line, const letters::LetterData& data) {
 class CodeWords : public LettersTest {
  protected:
   void enterReturn(calc::Amount wages, calc::Amount withheld) {
+    type(f::filingStatus, '2');
     typeNames("JOHN", "SMITH", "MARY", "SMITH");
-    f::Values main;
-    main.setText(f::ssn, "123-45-6789");
-    main.setText(f::spouseSsn, "987-65-4321");
-    main.setText(f::street, "12 ELM STREET");
-    main.setText(f::city, "SPRINGFIELD");
-    main.setText(f::state, "IL");
-    main.setText(f::zip, "62701");
-    main.setText(f::occupation, "TEACHER");
-    main.setMark(f::filingStatus, '2');
+    type(f::ssn, "123-45-6789");
+    type(f::spouseSsn, "987-65-4321");
+    type(f::street, "12 ELM STREET");
+    type(f::city, "SPRINGFIELD");
+    type(f::state, "IL");
+    type(f::zip, "62701");
+    type(f::occupation, "TEACHER");
     W2 w;
     w.wages = wages;
     w.withheld = withheld;

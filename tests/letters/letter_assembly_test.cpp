@@ -91,8 +91,8 @@ TEST_F(Assembly, StateAmountDueAndQuartersAddTheirSections) {
 
 TEST_F(Assembly, ElectronicFilingOpensTheLetterAndEndsTheFormList) {
   enterWages(2000000, 500000);
-  forms::addRequiredCopy(4);  // the declaration for electronic filing
-  calc::makeCopyCurrent(0);
+  // The declaration for electronic filing, from its line.
+  leave(supportOf(0, forms::f1040::supp8453.index));
   letters::assembleLetter(text, data);
   EXPECT_EQ(trimmed(text.line(3)), "FILED ELECTRONICALLY");
 
@@ -127,6 +127,7 @@ TEST_F(Assembly, ThreeFormsTakeTwoColumnsThenTheNextLine) {
 }
 
 TEST_F(Assembly, InvoiceTotalCountsEachCopy) {
+  type(forms::f1040::filingStatus, '2');  // joint: the second business is the spouse's
   enterWages(2000000, 500000);
   enterBusiness('1', 100000);
   enterBusiness('2', 200000);

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "calc/model_forms_fixture.h"
+#include "calc/entered_forms_fixture.h"
 #include "letters/code_words.h"
 #include "letters/letter_setup.h"
 
@@ -19,19 +19,19 @@ namespace letterstest {
 
 namespace fs = std::filesystem;
 
-class LettersTest : public calctest::ModelFormsTest {
+class LettersTest : public calctest::EnteredFormsTest {
  protected:
   void SetUp() override {
     programDir_ = fs::temp_directory_path() / ("kev91-letters-" + std::to_string(std::random_device{}()));
     fs::create_directories(programDir_);
     for (const auto& e : fs::directory_iterator(KEV91_DIST_DIR))
       if (e.is_regular_file()) fs::copy_file(e.path(), programDir_ / e.path().filename());
-    ModelFormsTest::SetUp();
+    EnteredFormsTest::SetUp();
     setenv("KEV91_DRIVE_P", programDir_.c_str(), 1);
     data.setup = &setup;
   }
   void TearDown() override {
-    ModelFormsTest::TearDown();
+    EnteredFormsTest::TearDown();
     fs::remove_all(programDir_);
   }
 
@@ -54,12 +54,10 @@ class LettersTest : public calctest::ModelFormsTest {
   static void typeNames(const char* first, const char* last, const char* spouseFirst = "",
                         const char* spouseLast = "") {
     namespace f = forms::f1040;
-    calc::makeCopyCurrent(0);
-    f::Values main;
-    main.setText(f::firstName, first);
-    main.setText(f::lastName, last);
-    main.setText(f::spouseFirstName, spouseFirst);
-    main.setText(f::spouseLastName, spouseLast);
+    type(f::firstName, first);
+    type(f::lastName, last);
+    type(f::spouseFirstName, spouseFirst);
+    type(f::spouseLastName, spouseLast);
   }
 
   letters::LetterSetup setup;
