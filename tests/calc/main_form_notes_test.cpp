@@ -5,19 +5,15 @@
 // Statement".
 #include <gtest/gtest.h>
 
-#include <ostream>
 #include <string>
 
-#include "calc/recalculation.h"
 #include "entered_forms_fixture.h"
 #include "fields/f1040.h"
 #include "fields/f1040A.h"
 #include "fields/lineWs.h"
 #include "fields/ssWs.h"
-#include "forms/form_storage.h"
 #include "forms/form_values.h"
 #include "forms/model.h"
-#include "routine_fixture.h"
 
 namespace calctest {
 namespace {
@@ -25,40 +21,32 @@ namespace {
 namespace f = forms::f1040;
 namespace a = forms::f1040A;
 
-struct NoteCase {
-  const char* what;
-  int mainForm;
-  calc::Amount benefits;  // line 21a (13a): above 0 the worksheet is attached and run
-};
-void PrintTo(const NoteCase& c, std::ostream* os) { *os << c.what; }
+class LineNoteTest : public EnteredFormsTest {};
 
-class LineNoteTest : public RoutineTest, public ::testing::WithParamInterface<NoteCase> {};
+TEST_F(LineNoteTest, RecalculationKeepsLine22Description) {
+  for (const bool on1040A : {false, true}) {
+    for (const calc::Amount benefits : {0, 720000}) {  // above 0 the worksheet is attached and run
+      SCOPED_TRACE(testing::Message() << (on1040A ? "Form 1040A " : "Form 1040 ") << benefits);
+      if (on1040A) {
+        onForm1040A();
+        // Form 1040A has no line 22: its place in the shared main block
+        // holds what a Form 1040 left there, which no key reaches.
+        f::Values().setText(f::line22Desc, "Jury duty");
+        type(a::line13a, benefits);
+      } else {
+        fresh();
+        type(f::line22Desc, "Jury duty");
+        type(f::line21a, benefits);
+      }
+      showMain();
+      showMain();
 
-TEST_P(LineNoteTest, RecalculationKeepsLine22Description) {
-  const NoteCase& c = GetParam();
-  forms::model().copies[0].form = uint8_t(c.mainForm);
-  ASSERT_EQ(forms::makeFormCurrent(c.mainForm), 1);
-  f::Values form1040;
-  form1040.setText(f::line22Desc, "Jury duty");
-  if (c.mainForm == a::kFormNumber)
-    a::Values().setAmount(a::line13a, c.benefits);
-  else
-    form1040.setAmount(f::line21a, c.benefits);
-
-  calc::RecalculateChain(0);
-  calc::RecalculateChain(0);
-
-  EXPECT_EQ(forms::catalogEntry(forms::ssWs::kFormNumber).copiesInUse > 0, c.benefits > 0);
-  EXPECT_EQ(form1040.text(f::line22Desc), "Jury duty      ");
-  EXPECT_EQ(form1040.mark(f::line21Note), ' ');
+      EXPECT_EQ(forms::catalogEntry(forms::ssWs::kFormNumber).copiesInUse > 0, benefits > 0);
+      EXPECT_EQ(form1040().text(f::line22Desc), "Jury duty      ");
+      EXPECT_EQ(form1040().mark(f::line21Note), ' ');
+    }
+  }
 }
-
-INSTANTIATE_TEST_SUITE_P(MainForms, LineNoteTest,
-                         ::testing::Values(NoteCase{"Form1040", f::kFormNumber, 0},
-                                           NoteCase{"Form1040Benefits", f::kFormNumber, 720000},
-                                           NoteCase{"Form1040A", a::kFormNumber, 0},
-                                           NoteCase{"Form1040ABenefits", a::kFormNumber, 720000}),
-                         [](const ::testing::TestParamInfo<NoteCase>& info) { return std::string(info.param.what); });
 
 class Line22StatementTest : public EnteredFormsTest {};
 
