@@ -6,8 +6,13 @@
 #include <string>
 
 #include "fields/f1040.h"
+#include "fields/asset.h"
+#include "fields/f4562.h"
 #include "fields/schB.h"
+#include "fields/schC.h"
+#include "fields/ssWs.h"
 #include "fields/w2.h"
+#include "forms/copies.h"
 #include "forms/model.h"
 #include "support/return_entry.h"
 
@@ -76,6 +81,53 @@ TEST(ReturnEntry, AfterTheFullRecalculationTypingGoesOnInTheCopyShown) {
   ASSERT_TRUE(entry.leave());
   ASSERT_TRUE(entry.recalculate());
   EXPECT_EQ(entry.amount(f::line8a), 75000);
+}
+
+TEST(ReturnEntry, TypingOverTakesF9OnAComputedLineOnly) {
+  namespace ws = forms::ssWs;
+  ReturnEntry entry;
+  ASSERT_TRUE(entry.newForm1040());
+  ASSERT_TRUE(entry.attach(f::line21a));
+  ASSERT_TRUE(entry.type(ws::line1, "10000"));
+  const testing::AssertionResult notComputed = entry.typeOver(ws::line1, "5");
+  EXPECT_FALSE(notComputed);
+  EXPECT_TRUE(says(notComputed, "not computed")) << notComputed.message();
+  ASSERT_TRUE(entry.typeOver(ws::line12, "1234"));
+  EXPECT_EQ(entry.amount(ws::line12), 123400);
+  EXPECT_TRUE(forms::catalogEntry(ws::kFormNumber).lineLinks[ws::line12.index] & 0x80) << "the line is overridden";
+  ASSERT_TRUE(entry.leave());
+  ASSERT_TRUE(entry.recalculate());
+  EXPECT_EQ(entry.amount(f::line21b), 123400);
+}
+
+TEST(ReturnEntry, OpenReachesACopyThroughTheLinesAboveIt) {
+  namespace c = forms::schC;
+  ReturnEntry entry;
+  ASSERT_TRUE(entry.newForm1040());
+  ASSERT_TRUE(entry.attach(f::line12));
+  ASSERT_TRUE(entry.type(c::line1, "1000"));
+  ASSERT_TRUE(entry.attach(c::line13));
+  ASSERT_TRUE(entry.attach(forms::f4562::assetSheets));
+  const int sheet = entry.shownCopy();
+  ASSERT_TRUE(entry.type(forms::asset::cost, "500"));
+  ASSERT_TRUE(entry.leave());
+  ASSERT_TRUE(entry.leave());
+  ASSERT_TRUE(entry.leave());
+  // A second business: its copy is the list's second row.
+  ASSERT_TRUE(entry.attach(f::line12));
+  const int second = entry.shownCopy();
+  ASSERT_TRUE(entry.type(c::line1, "2000"));
+
+  ASSERT_TRUE(entry.open(sheet));
+  EXPECT_EQ(entry.shownForm(), forms::asset::kFormNumber);
+  EXPECT_EQ(entry.depth(), 4);
+  EXPECT_EQ(entry.amount(forms::asset::cost), 50000);
+  ASSERT_TRUE(entry.open(second));
+  EXPECT_EQ(entry.depth(), 2);
+  EXPECT_EQ(entry.amount(c::line1), 200000);
+  ASSERT_TRUE(entry.open(0));
+  EXPECT_EQ(entry.depth(), 1);
+  EXPECT_EQ(entry.shownCopy(), 0);
 }
 
 }  // namespace

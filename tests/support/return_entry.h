@@ -49,25 +49,12 @@ class ReturnEntry {
     return attachLine(Form, line.index);
   }
 
-  // F6 on the line once more: the copy it already has (the line's row of
-  // the copy list when it has several), not a new one.
-  template <int Form, forms::Storage S>
-  testing::AssertionResult reopen(forms::Field<Form, S> line, int copy) {
-    return attachLine(Form, line.index, copy);
-  }
-
   // F9 on a computed line of the copy shown, its mark turned to 'O', then
   // the text typed over the figure the calculation gave.
   template <int Form>
   testing::AssertionResult typeOver(forms::AmountField<Form> line, std::string_view text) {
     return typeOverLine(Form, line.index, text);
   }
-  // F9 on a line the user typed over: the calculation's figure again.
-  template <int Form>
-  testing::AssertionResult giveBack(forms::AmountField<Form> line) {
-    return overrideSwitch(Form, line.index, 'C');
-  }
-
   // The editor brought to copy `copy` of the model: Esc out of the copies
   // shown that do not lead to it, then F6 on each line down to it, its row
   // chosen where a copy list comes.
