@@ -42,6 +42,7 @@ class EnteredFormsTest : public testing::Test {
   void TearDown() override {
     if (HasFailure() && slot()) std::cout << "steps of the entry:\n" << entry().journal();
     slot().reset();
+    lent() = nullptr;
   }
 
   // A new return in place of the one entered so far.
@@ -51,6 +52,12 @@ class EnteredFormsTest : public testing::Test {
   static bool form1040A() { return forms::model().copies[0].form == forms::kForm1040A; }
 
   static test_support::ReturnEntry& entry() { return *slot(); }
+  // Keys for a print run on this side while the editor waits, kept for the
+  // new returns of fresh() and onForm1040A() too.
+  static void lendKeys(platform::KeySource* keys) {
+    lent() = keys;
+    entry().lendKeys(keys);
+  }
 
   // The way the calculation rounds (the set-up's option).
   static void rounding(char option) { calc::roundingOption() = option; }
@@ -241,6 +248,10 @@ class EnteredFormsTest : public testing::Test {
     static std::unique_ptr<test_support::ReturnEntry> entry;
     return entry;
   }
+  static platform::KeySource*& lent() {
+    static platform::KeySource* keys = nullptr;
+    return keys;
+  }
   static bool& failed() {
     static bool f = false;
     return f;
@@ -248,6 +259,7 @@ class EnteredFormsTest : public testing::Test {
   static void start(int mainForm) {
     slot().reset();
     slot() = std::make_unique<test_support::ReturnEntry>();
+    slot()->lendKeys(lent());
     failed() = false;
     step([&] { return mainForm == forms::kForm1040A ? entry().newForm1040A() : entry().newForm1040(); });
   }

@@ -62,7 +62,6 @@ class Form4562Test : public EnteredFormsTest {
     const int copy = forms::copiesOfLine(d::kFormNumber, parent, r::assetSheets.index).empty()
                          ? supportOf(parent, r::assetSheets.index)
                          : anotherCopy(d::kFormNumber, parent, r::assetSheets.index);
-    d::Values sheet;
     type(d::description, a.description);
     type(d::placedInService, a.placed);
     type(d::classCode, a.classCode);

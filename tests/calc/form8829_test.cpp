@@ -36,7 +36,6 @@ class Form8829Test : public EnteredFormsTest {
   // $1,000 of operating expenses carried from 1990; a $100,000 home on $20,000
   // of land.
   static void enterHome(const char* placedInService) {
-    h::Values form;
     type(h::line1, 300);
     type(h::line2, 1500);
     type(h::dayCare, 'N');
@@ -123,7 +122,6 @@ TEST_F(Form8829Test, DepreciationPercentageByTheMonthPlacedInService) {
 
 TEST_F(Form8829Test, AreaCappedAtTheWholeHomeAndDayCareHours) {
   start();
-  h::Values form;
   type(h::line1, 2000);
   type(h::line2, 1500);
   type(h::dayCare, 'Y');

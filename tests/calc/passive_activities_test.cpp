@@ -55,7 +55,6 @@ class PassiveActivitiesTest : public EnteredFormsTest {
   static int rentalPage(std::initializer_list<Property> properties) {
     const int line = f::line18Rental.index;
     const int copy = calc::copiesOf(r::kFormNumber) == 0 ? supportOf(0, line) : anotherCopy(r::kFormNumber, 0, line);
-    r::Values page;
     int column = 0;
     for (const Property& property : properties) {
       const Column& c = kColumns[column++];
@@ -223,7 +222,6 @@ TEST_F(PassiveActivitiesTest, PartnershipSheetsFeedTheSummaryPageAndSelfEmployme
   const int summary = summaryPage();
   leave(summary);
   const int sheet = supportOf(summary, e::line31.index);
-  p::Values entries;
   // A passive partnership loss with nothing passive to offset it.
   type(p::name(0), "OAK PARTNERS");
   type(p::passive(0), 'Y');
@@ -274,7 +272,6 @@ TEST_F(PassiveActivitiesTest, SummaryPageCombinesEstatesRemicsAndFarmRental) {
   type(e::remicExcess, 99900);  // not combined
   leave(summary);
   const int farm = supportOf(summary, e::line39.index);
-  forms::f4835::Values rental;
   type(forms::f4835::line1, 1000000);
   type(forms::f4835::line23, 200000);
   leave(farm);

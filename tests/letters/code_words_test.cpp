@@ -2,6 +2,7 @@
 // a user enters them.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -153,10 +154,10 @@ TEST_F(CodeWords, QuarterWordsComeFromTheEstimatedTaxWorksheetComputedFirst) {
   // worksheet not yet computed.
   const int sheet = anotherCopy(forms::estTax::kFormNumber, 0, f::suppEstTax.index);
   namespace es = forms::estTax;
-  es::Values{}.setAmount(es::wagesYou, 4000000);
-  calc::makeCopyCurrent(0);
+  type(es::wagesYou, 4000000);
+  ASSERT_EQ(es::Values{}.amount(es::line16), 0) << "not computed yet";
   const std::string q1 = CodeWordText("QTR1", data);
-  calc::makeCopyCurrent(sheet);
+  edit(sheet);
   const es::Values ws;
   ASSERT_GT(ws.amount(es::line16), 0) << "a 1992 installment is due";
   EXPECT_EQ(q1, letters::amountWord(ws.amount(es::q1Pay), 8));
@@ -188,7 +189,10 @@ TEST_F(CodeWords, ExpansionPlacesEachWordAtItsOwnColumn) {
   EXPECT_EQ(expanded("%JNAME %YNAME", data), "JOHN & JOHN SMITH");
   EXPECT_EQ(expanded("Owed: %DUE.", data), "Owed: .");
   EXPECT_EQ(expanded("5%", data), "5");
-  // The preparer lines of this return were never filled: zero bytes.
+  // Preparer lines that were never filled hold zero bytes in the model (a
+  // return the editor starts holds blanks there, so they are set here).
+  f::Values main;
+  std::memset(main.bytes(f::prepFirm), 0, size_t(f::prepFirm.size()));
   ASSERT_NE(CodeWordText("PFIRM", data).find('\0'), std::string::npos);
   EXPECT_EQ(expanded("Firm %PFIRM end", data), "Firm" + std::string(32, ' ') + "end")
       << "a zero byte would end the line";

@@ -152,9 +152,9 @@ TEST_F(ShippedSections, TheLongestLetterKeepsItsClosingAndEveryCodeWordIsReplace
   W2 w;
   w.wages = 4000000;
   enterW2(w);
-  forms::addRequiredCopy(4);
+  leave(supportOf(0, f::supp8453.index));  // the electronic filing declaration
   const int sheet = anotherCopy(forms::estTax::kFormNumber, 0, f::suppEstTax.index);
-  forms::estTax::Values{}.setAmount(forms::estTax::wagesYou, 4000000);
+  type(forms::estTax::wagesYou, 4000000);
   leave(sheet);
   showMain();
   ASSERT_GT(f::Values{}.amount(f::line64), 0);

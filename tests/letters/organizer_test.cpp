@@ -12,6 +12,7 @@
 #include "fields/schB.h"
 #include "fields/w2.h"
 #include "letters/organizer.h"
+#include "platform/dos_files.h"
 #include "print/return_print_fixture.h"
 #include "ui/screen.h"
 
@@ -92,7 +93,7 @@ class OrganizerTest : public print_test::ReturnPrintTest {
     w.wages = wages;
     const int copy = enterW2(w);
     edit(copy);
-    forms::w2::Values().setText(forms::w2::employer, employer);
+    type(forms::w2::employer, employer);
     leave(copy);
     return copy;
   }
@@ -101,12 +102,9 @@ class OrganizerTest : public print_test::ReturnPrintTest {
   void enterMedicalList(int items) {
     const int schA = supportOf(0, m::itemized.index);
     const int sheet = supportOf(schA, a::line1.index);
-    {
-      ws::Values list;
-      for (int i = 0; i < items; ++i) {
-        list.setText(ws::desc1(i), "DOCTOR " + std::to_string(i + 1));
-        list.setAmount(ws::amount1(i), 1000 * (i + 1));
-      }
+    for (int i = 0; i < items; ++i) {
+      type(ws::desc1(i), "DOCTOR " + std::to_string(i + 1));
+      type(ws::amount1(i), 1000 * (i + 1));
     }
     leave(sheet);
     leave(schA);
@@ -155,14 +153,11 @@ TEST_F(OrganizerTest, MedicalListOfTwelveItemsEndsInTheOverflowRow) {
 
 TEST_F(OrganizerTest, InterestPayersComeFromTheDetailListOfScheduleBLine1) {
   const int schB = supportOf(0, m::line8a.index);
-  forms::schB::Values().setText(forms::schB::payer2, "NOT ON THE LIST");
+  type(forms::schB::payer2, "NOT ON THE LIST");
   const int sheet = supportOf(schB, forms::schB::interest1.index);
-  {
-    ws::Values list;
-    for (int i = 0; i < 13; ++i) {
-      list.setText(ws::desc1(i), "BANK " + std::to_string(i + 1));
-      list.setAmount(ws::amount1(i), 10000);
-    }
+  for (int i = 0; i < 13; ++i) {
+    type(ws::desc1(i), "BANK " + std::to_string(i + 1));
+    type(ws::amount1(i), 10000);
   }
   leave(sheet);
   leave(schB);
@@ -178,16 +173,14 @@ TEST_F(OrganizerTest, InterestPayersComeFromTheDetailListOfScheduleBLine1) {
 
 TEST_F(OrganizerTest, EmployeeExpensesAreTheFormsTotalsOnceMisc1HasSummedThem) {
   namespace e = forms::f2106;
+  type(m::filingStatus, '2');  // joint: the second form is the spouse's
   for (int k = 1; k <= 2; ++k) {
     const int form = k == 1 ? supportOf(0, m::otherWages.index) : anotherCopy(e::kFormNumber, 0, m::otherWages.index);
-    {
-      e::Values expenses;
-      expenses.setMark(e::owner, char('0' + k));
-      expenses.setAmount(e::line2, 10000);
-      expenses.setAmount(e::line3, 20000 * k);
-      expenses.setAmount(e::line4, 5000);
-      expenses.setAmount(e::line5, 40000);
-    }
+    type(e::owner, char('0' + k));
+    type(e::line2, 10000);
+    type(e::line3, 20000 * k);
+    type(e::line4, 5000);
+    type(e::line5, 40000);
     leave(form);
   }
   const int schA = supportOf(0, m::itemized.index);
@@ -278,16 +271,13 @@ TEST_F(OrganizerTest, BytesOfTheFile) {
 }
 
 TEST_F(OrganizerTest, AmountAndLetterWordsOfTheReturn) {
-  {
-    auto main = form1040();
-    main.setText(m::firstName, "ANN");
-    main.setText(m::lastName, "CLIENT");
-    main.setAmount(m::line10, 123456);
-    main.setAmount(m::line29, 500000);
-    main.setText(m::alimonySsn, "555-44-3333");
-  }
+  type(m::firstName, "ANN");
+  type(m::lastName, "CLIENT");
+  type(m::line10, 123456);
+  type(m::line29, 500000);
+  type(m::alimonySsn, "555-44-3333");
   const int schA = supportOf(0, m::itemized.index);
-  a::Values().setAmount(a::line6, 234500);
+  type(a::line6, 234500);
   leave(schA);
   showMain();
   struct Case {
@@ -308,11 +298,8 @@ TEST_F(OrganizerTest, AmountAndLetterWordsOfTheReturn) {
 TEST_F(OrganizerTest, OnTheShortFormTheLinesItSharesGiveAmounts) {
   onForm1040A();
   namespace s = forms::f1040A;
-  {
-    auto main = form1040AValues();
-    main.setAmount(s::line10a, 40000);
-    main.setAmount(s::line12, 250000);
-  }
+  type(s::line10a, 40000);
+  type(s::line12, 250000);
   struct Case {
     const char* word;
     std::string text;

@@ -45,7 +45,7 @@ class ReturnPrintTest : public calctest::EnteredFormsTest {
   void SetUp() override {
     EnteredFormsTest::SetUp();
     keys_ = std::make_unique<QueuedKeys>();
-    entry().lendKeys(keys_.get());
+    lendKeys(keys_.get());
     settings_ = print::defaultPrintSettings();
     settings_.printToFile = 'Y';
     settings_.clientLetter = 'N';
@@ -60,7 +60,7 @@ class ReturnPrintTest : public calctest::EnteredFormsTest {
   void TearDown() override {
     print::printEnvironment() = {};
     returns::directorySettings() = {};
-    entry().lendKeys(nullptr);
+    lendKeys(nullptr);
     EnteredFormsTest::TearDown();
   }
 
@@ -92,28 +92,26 @@ class ReturnPrintTest : public calctest::EnteredFormsTest {
   // a W-2, Schedules A, B, C, D and SE and the dependents statement.
   void buildGoldenReturn() {
     namespace m = forms::f1040;
-    {
-      type(m::filingStatus, '2');
-      type(m::firstName, "JOHN Q");
-      type(m::lastName, "TAXPAYER");
-      type(m::ssn, "123-45-6789");
-      type(m::occupation, "ENGINEER");
-      type(m::spouseFirstName, "MARY");
-      type(m::spouseLastName, "TAXPAYER");
-      type(m::spouseSsn, "987-65-4321");
-      type(m::spouseOccupation, "DESIGNER");
-      type(m::street, "1200 MAIN STREET");
-      type(m::city, "SPRINGFIELD");
-      type(m::state, "IL");
-      type(m::zip, "62701");
-      type(m::campaignYou, 'Y');
-      type(m::campaignSpouse, 'N');
-      type(m::dep1Code, '1');
-      type(m::dep1Name, "ANN TAXPAYER");
-      type(m::dep1Ssn, "111-22-3333");
-      type(m::dep1Relation, "DAUGHTER");
-      type(m::dep1Months, "12");
-    }
+    type(m::filingStatus, '2');
+    type(m::firstName, "JOHN Q");
+    type(m::lastName, "TAXPAYER");
+    type(m::ssn, "123-45-6789");
+    type(m::occupation, "ENGINEER");
+    type(m::spouseFirstName, "MARY");
+    type(m::spouseLastName, "TAXPAYER");
+    type(m::spouseSsn, "987-65-4321");
+    type(m::spouseOccupation, "DESIGNER");
+    type(m::street, "1200 MAIN STREET");
+    type(m::city, "SPRINGFIELD");
+    type(m::state, "IL");
+    type(m::zip, "62701");
+    type(m::campaignYou, 'Y');
+    type(m::campaignSpouse, 'N');
+    type(m::dep1Code, '1');
+    type(m::dep1Name, "ANN TAXPAYER");
+    type(m::dep1Ssn, "111-22-3333");
+    type(m::dep1Relation, "DAUGHTER");
+    type(m::dep1Months, "12");
     W2 w2;
     w2.wages = 5234567;
     w2.withheld = 612345;
@@ -125,52 +123,44 @@ class ReturnPrintTest : public calctest::EnteredFormsTest {
 
     namespace b = forms::schB;
     const int schB = supportOf(0, m::line8a.index);
-    {
-      type(b::payer1, "FIRST NATIONAL BANK");
-      type(b::interest1, 123456);
-      type(b::payer2, "SPRINGFIELD SAVINGS");
-      type(b::interest2, 45678);
-      type(b::divPayer1, "ACME MOTORS CORP");
-      type(b::dividend1, 98765);
-      type(b::line11a, 'N');
-      type(b::line12, 'N');
-    }
+    type(b::payer1, "FIRST NATIONAL BANK");
+    type(b::interest1, 123456);
+    type(b::payer2, "SPRINGFIELD SAVINGS");
+    type(b::interest2, 45678);
+    type(b::divPayer1, "ACME MOTORS CORP");
+    type(b::dividend1, 98765);
+    type(b::line11a, 'N');
+    type(b::line12, 'N');
     leave(schB);
 
     namespace a = forms::schA;
     const int schA = supportOf(0, m::itemized.index);
-    {
-      type(a::line1, 98700);
-      type(a::line6, 245000);
-      type(a::line9a, 876543);
-      type(a::line13, 150000);
-    }
+    type(a::line1, 98700);
+    type(a::line6, 245000);
+    type(a::line9a, 876543);
+    type(a::line13, 150000);
     leave(schA);
 
     namespace c = forms::schC;
     const int schC = supportOf(0, m::line12.index);
-    {
-      type(c::owner, '2');
-      type(c::lineA, "GRAPHIC DESIGN");
-      type(c::lineB, "7338");
-      type(c::lineC, "MARY TAXPAYER DESIGN");
-      type(c::lineF, '1');
-      type(c::lineJ, 'Y');
-      type(c::line1, 2345600);
-      type(c::line8, 45000);
-      type(c::line18, 123400);
-    }
+    type(c::owner, '2');
+    type(c::lineA, "GRAPHIC DESIGN");
+    type(c::lineB, "7338");
+    type(c::lineC, "MARY TAXPAYER DESIGN");
+    type(c::lineF, '1');
+    type(c::lineJ, 'Y');
+    type(c::line1, 2345600);
+    type(c::line8, 45000);
+    type(c::line18, 123400);
     leave(schC);
 
     namespace d = forms::schD;
     const int schD = supportOf(0, m::line13.index);
-    {
-      type(d::line9aDesc1, "100 SH XYZ CORP");
-      type(d::line9aAcquired1, "03-15-85");
-      type(d::line9aSold1, "06-20-91");
-      type(d::line9aSales1, 1250000);
-      type(d::line9aCost1, 800000);
-    }
+    type(d::line9aDesc1, "100 SH XYZ CORP");
+    type(d::line9aAcquired1, "03-15-85");
+    type(d::line9aSold1, "06-20-91");
+    type(d::line9aSales1, 1250000);
+    type(d::line9aCost1, 800000);
     leave(schD);
 
     namespace se = forms::schSE;
@@ -179,21 +169,17 @@ class ReturnPrintTest : public calctest::EnteredFormsTest {
     ASSERT_EQ(forms::catalogEntry(se::kFormNumber).copiesInUse, 1);
     const int schSE = forms::nthCopy(se::kFormNumber, 1);
     edit(schSE);
-    {
-      type(se::owner, '2');
-      type(se::longSchedule, 'N');
-    }
+    type(se::owner, '2');
+    type(se::longSchedule, 'N');
     leave(schSE);
 
     namespace dep = forms::depends;
     const int deps = supportOf(0, m::moreDependents.index);
-    {
-      type(dep::code(0), '1');
-      type(dep::name(0), "PETER TAXPAYER");
-      type(dep::ssn(0), "222-33-4444");
-      type(dep::relationship(0), "SON");
-      type(dep::months(0), "12");
-    }
+    type(dep::code(0), '1');
+    type(dep::name(0), "PETER TAXPAYER");
+    type(dep::ssn(0), "222-33-4444");
+    type(dep::relationship(0), "SON");
+    type(dep::months(0), "12");
     leave(deps);
     showMain();
   }

@@ -68,7 +68,6 @@ class StatementsTest : public ReturnPrintTest {
   // A line worksheet on `line` of copy `parent` with the given items.
   int listOn(int parent, int line, const std::vector<std::pair<std::string, calc::Amount>>& items) {
     const int list = supportOf(parent, line);
-    ws::Values sheet;
     for (size_t i = 0; i < items.size(); ++i) {
       type(ws::desc1(int(i)), items[i].first);
       type(ws::amount1(int(i)), items[i].second);
@@ -215,7 +214,6 @@ TEST_F(StatementsTest, TwentyOneAssetsTakeTwoPagesTheSecondWithAsset21Only) {
   for (int n = 1; n <= 21; ++n) {
     const int sheet = n == 1 ? supportOf(form4562, forms::f4562::assetSheets.index)
                              : anotherCopy(forms::asset::kFormNumber, form4562, forms::f4562::assetSheets.index);
-    forms::asset::Values asset;
     type(forms::asset::description, "TOOL " + std::to_string(n));
     type(forms::asset::placedInService, "06-15-91");
     type(forms::asset::classCode, kFiveYearClass);

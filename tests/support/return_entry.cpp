@@ -93,7 +93,7 @@ class HandedKeys : public platform::KeySource {
  public:
   explicit HandedKeys(std::shared_ptr<ReturnEntry::State> s) : s_(std::move(s)) {}
   bool keyReady(int waitMs) override {
-    if (platform::KeySource* other = lentHere()) return other->keyReady(waitMs);
+    if (offEditor()) return lentHere() ? lentHere()->keyReady(waitMs) : false;
     std::unique_lock<std::mutex> l(s_->lock);
     if (ui::messageShown()) s_->messages.push_back(trimmed(screenText(kStatusRow, 1, kMessageEnd)));
     while (s_->keys.empty() && !s_->closing) {
@@ -106,7 +106,9 @@ class HandedKeys : public platform::KeySource {
     return true;
   }
   platform::KeyCode readKey() override {
-    if (platform::KeySource* other = lentHere()) return other->readKey();
+    // Off the editor's thread with no keys lent: Esc, never a wait for a
+    // key only the editor's side hands over.
+    if (offEditor()) return lentHere() ? lentHere()->readKey() : platform::key::Esc;
     std::lock_guard<std::mutex> l(s_->lock);
     if (s_->keys.empty()) throw EditorClosed{};
     const platform::KeyCode k = s_->keys.front();
@@ -115,10 +117,14 @@ class HandedKeys : public platform::KeySource {
   }
 
  private:
-  // Off the editor's thread, while the editor waits: the lent keys.
+  bool offEditor() const {
+    std::lock_guard<std::mutex> l(s_->lock);
+    return std::this_thread::get_id() != s_->editorThread;
+  }
+  // The keys of this side, while the editor waits.
   platform::KeySource* lentHere() const {
     std::lock_guard<std::mutex> l(s_->lock);
-    return std::this_thread::get_id() != s_->editorThread ? s_->lent : nullptr;
+    return s_->lent;
   }
   std::shared_ptr<ReturnEntry::State> s_;
 };
