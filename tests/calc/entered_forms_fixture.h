@@ -126,7 +126,8 @@ class EnteredFormsTest : public testing::Test {
   }
   template <int Form>
   static void type(forms::TextField<Form> line, std::string_view value) {
-    if (!show(Form) || withoutTrailingBlanks(std::string(forms::FormValues<Form>{}.text(line))) == withoutTrailingBlanks(std::string(value))) return;
+    const auto typed = [](std::string_view t) { return withoutTrailingBlanks(std::string(t)); };
+    if (!show(Form) || typed(forms::FormValues<Form>{}.text(line)) == typed(value)) return;
     step([&] { return entry().type(line, value); });
   }
 

@@ -400,7 +400,8 @@ testing::AssertionResult ReturnEntry::attachLine(int form, int line, int copy) {
     return failure("F6 opened a copy of " + std::string(forms::catalogEntry(supportForm).title) +
                    " that supports another form");
   if (copy >= 0 && openedIndex != copy)
-    return failure("F6 opened copy " + std::to_string(openedIndex) + " where copy " + std::to_string(copy) + " was asked");
+    return failure("F6 opened copy " + std::to_string(openedIndex) + " where copy " + std::to_string(copy) +
+                   " was asked");
   shown_.push_back({supportForm, opened.sequence});
   note(std::string("  ") + forms::catalogEntry(supportForm).title + " copy " + std::to_string(opened.sequence));
   return atRest("after F6");
@@ -421,7 +422,8 @@ testing::AssertionResult ReturnEntry::open(int copy) {
     const common::FormCopy& k = m.copies[c];
     const bool onMain = k.parentForm == m.copies[0].form;
     c = onMain ? 0 : forms::nthCopy(k.parentForm, k.parentSequence);
-    if (c < 0 || path.size() > size_t(m.lastCopyIndex) + 1) return failure("copy " + std::to_string(copy) + " supports no line");
+    if (c < 0 || path.size() > size_t(m.lastCopyIndex) + 1)
+      return failure("copy " + std::to_string(copy) + " supports no line");
   }
   std::vector<int> shown;
   for (size_t i = 1; i < shown_.size(); ++i) shown.push_back(forms::nthCopy(shown_[i].form, shown_[i].sequence));
@@ -448,7 +450,8 @@ testing::AssertionResult ReturnEntry::overrideSwitch(int form, int line, char wa
   const forms::FieldDescriptor& d = ui::layoutTablesOf(form).fields[line];
   const auto markShown = [&] { return char(ui::readScreenChar(d.row, d.column - kMarkOffset)); };
   if (markShown() == wanted) return testing::AssertionSuccess();
-  if (markShown() != 'C' && markShown() != 'O') return failure(lineName(form, line) + " shows no C or O: it is not computed");
+  if (markShown() != 'C' && markShown() != 'O')
+    return failure(lineName(form, line) + " shows no C or O: it is not computed");
   press({F9});
   if (const auto messages = takeMessages(); !messages.empty()) return failure("F9: " + messages.front());
   if (markShown() != wanted) return failure(std::string("F9 left ") + markShown() + " at " + lineName(form, line));
