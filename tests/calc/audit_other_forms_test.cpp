@@ -24,7 +24,7 @@ class AuditOtherFormsTest : public EnteredFormsTest {
   // The first copy of `Form`, current for reading.
   template <int Form>
   static forms::FormValues<Form> firstCopy() {
-    calc::makeCopyCurrent(forms::nthCopy(Form, 1));
+    edit(forms::nthCopy(Form, 1));
     return {};
   }
 };
@@ -43,16 +43,15 @@ TEST_F(AuditOtherFormsTest, Form4255UnusedCreditReducesTheRecapture) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.unused);
     fresh();
-    form1040().setMark(f::filingStatus, '1');
+    type(f::filingStatus, '1');
     enterW2({.wages = 3000000});
     const int copy = supportOf(0, f::line49.index);
-    r::Values form;
-    form.setAmount(r::line1A, 1000);     // 10 % credit
-    form.setAmount(r::line3A, 1000000);  // on $10,000
-    form.setAmount(r::line5A, 10000);    // all of it qualified
-    form.setAmount(r::line10A, 6000);    // 60 % recaptured
-    form.setAmount(r::line13, c.unused);
-    form.setAmount(r::line15, 5000);
+    type(r::line1A, 1000);     // 10 % credit
+    type(r::line3A, 1000000);  // on $10,000
+    type(r::line5A, 10000);    // all of it qualified
+    type(r::line10A, 6000);    // 60 % recaptured
+    type(r::line13, c.unused);
+    type(r::line15, 5000);
     leave(copy);
     showMain();
     EXPECT_EQ(firstCopy<r::kFormNumber>().amount(r::line12), 60000);
@@ -82,10 +81,10 @@ TEST_F(AuditOtherFormsTest, ScheduleRDisabilityIncomeOnlyForTheDisabledBoxes) {
   };
   // Disabled without disability income: no credit.
   fresh();
-  form1040().setMark(f::filingStatus, '1');
+  type(f::filingStatus, '1');
   enterW2({.wages = 200000});
   const int disabled = supportOf(0, f::line42.index);
-  r::Values().setMark(r::box2, 'X');
+  type(r::box2, 'X');
   leave(disabled);
   showMain();
   EXPECT_EQ(firstCopy<r::kFormNumber>().amount(r::line11), 0);
@@ -94,19 +93,18 @@ TEST_F(AuditOtherFormsTest, ScheduleRDisabilityIncomeOnlyForTheDisabledBoxes) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     fresh();
-    form1040().setMark(f::filingStatus, c.status);
-    if (c.you65) form1040().setMark(f::line33aYou65, 'X');
-    if (c.spouse65) form1040().setMark(f::line33aSpouse65, 'X');
+    type(f::filingStatus, c.status);
+    if (c.you65) type(f::line33aYou65, 'X');
+    if (c.spouse65) type(f::line33aSpouse65, 'X');
     // A pension the payer reported as disability income, fully taxable.
     const int pension = supportOf(0, f::line17a.index);
-    forms::w2p::Values w2p;
-    w2p.setMark(forms::w2p::owner, '1');
-    w2p.setAmount(forms::w2p::box1Gross, 200000);
-    w2p.setAmount(forms::w2p::box2Taxable, 200000);
-    w2p.setMark(forms::w2p::disability, 'Y');
+    type(forms::w2p::owner, '1');
+    type(forms::w2p::box1Gross, 200000);
+    type(forms::w2p::box2Taxable, 200000);
+    type(forms::w2p::disability, 'Y');
     leave(pension);
     const int schedule = supportOf(0, f::line42.index);
-    r::Values().setMark(c.box, 'X');
+    type(c.box, 'X');
     leave(schedule);
     showMain();
     const r::Values sched = firstCopy<r::kFormNumber>();
@@ -134,14 +132,13 @@ TEST_F(AuditOtherFormsTest, SpousalIraLimitIsPhasedOutWhenCovered) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.wages);
     fresh();
-    form1040().setMark(f::filingStatus, '2');
+    type(f::filingStatus, '2');
     enterW2({.owner = '1', .wages = c.wages});
     const int copy = supportOf(0, f::line24a.index);
-    ira::Values sheet;
-    sheet.setMark(ira::coveredYou, 'Y');
-    sheet.setMark(ira::coveredSpouse, 'N');
-    sheet.setAmount(ira::contribYou, 200000);
-    sheet.setAmount(ira::contribSpouse, 200000);
+    type(ira::coveredYou, 'Y');
+    type(ira::coveredSpouse, 'N');
+    type(ira::contribYou, 200000);
+    type(ira::contribSpouse, 200000);
     leave(copy);
     showMain();
     const ira::Values worksheet = firstCopy<ira::kFormNumber>();
@@ -160,23 +157,20 @@ TEST_F(AuditOtherFormsTest, SpousalIraLimitIsPhasedOutWhenCovered) {
 TEST_F(AuditOtherFormsTest, CasualtyResultsReachForm4797InTheirPart) {
   namespace c = forms::f4684;
   namespace p = forms::f4797;
-  form1040().setMark(f::filingStatus, '1');
+  type(f::filingStatus, '1');
   enterW2({.wages = 3000000});
   // Land held for years sold at a $10,000 section 1231 gain.
   const int sales = supportOf(0, f::supp4797.index);
-  p::Values().setText(p::descI(0), "Land");
-  p::Values().setAmount(p::gainI(0), 1000000);
+  type(p::descI(0), "Land");
+  type(p::gainI(0), 1000000);
   leave(sales);
   // A business machine destroyed: basis $3,000, no value left, uninsured.
   const int casualty = supportOf(0, f::supp4684.index);
-  {
-    c::Values form;
-    form.setText(c::line19A, "Machine");
-    form.setMark(c::heldA, 'L');
-    form.setMark(c::useA, 'B');
-    form.setAmount(c::line20A, 300000);
-    form.setAmount(c::line23A, 300000);
-  }
+  type(c::line19A, "Machine");
+  type(c::heldA, 'L');
+  type(c::useA, 'B');
+  type(c::line20A, 300000);
+  type(c::line23A, 300000);
   leave(casualty);
   showMain();
   const p::Values form4797 = firstCopy<p::kFormNumber>();
@@ -188,16 +182,13 @@ TEST_F(AuditOtherFormsTest, CasualtyResultsReachForm4797InTheirPart) {
 
   // Only a personal casualty, and a business installment sale held long.
   fresh();
-  form1040().setMark(f::filingStatus, '1');
+  type(f::filingStatus, '1');
   enterW2({.wages = 3000000});
   const int personal = supportOf(0, f::supp4684.index);
-  {
-    c::Values form;
-    form.setText(c::line1A, "Car");
-    form.setAmount(c::line2A, 500000);
-    form.setAmount(c::line5A, 400000);
-    form.setAmount(c::line6A, 100000);
-  }
+  type(c::line1A, "Car");
+  type(c::line2A, 500000);
+  type(c::line5A, 400000);
+  type(c::line6A, 100000);
   leave(personal);
   enterInstallmentSale(500000, 'Y', 'L');
   // Form 4797 comes with this recalculation, Schedule D with the next,
@@ -213,13 +204,12 @@ TEST_F(AuditOtherFormsTest, CasualtyResultsReachForm4797InTheirPart) {
 // alone deducts the contribution.
 TEST_F(AuditOtherFormsTest, AlimonyIsCompensationForAnIra) {
   namespace ira = forms::iraWs;
-  form1040().setMark(f::filingStatus, '1');
-  form1040().setAmount(f::line11, 1200000);
+  type(f::filingStatus, '1');
+  type(f::line11, 1200000);
   const int copy = supportOf(0, f::line24a.index);
-  ira::Values sheet;
-  sheet.setMark(ira::coveredYou, 'N');
-  sheet.setMark(ira::coveredSpouse, 'N');
-  sheet.setAmount(ira::contribYou, 200000);
+  type(ira::coveredYou, 'N');
+  type(ira::coveredSpouse, 'N');
+  type(ira::contribYou, 200000);
   leave(copy);
   showMain();
   EXPECT_EQ(firstCopy<ira::kFormNumber>().amount(ira::compYou), 1200000);
@@ -248,13 +238,12 @@ TEST_F(AuditOtherFormsTest, HeldMoreThanAYearStartsTheDayAfterTheAnniversary) {
     {
       namespace g = forms::f6252;
       const int copy = anotherCopy(g::kFormNumber, 0, f::supp6252.index);
-      g::Values form;
-      form.setText(g::dateAcquired, c.acquired);
-      form.setText(g::dateSold, c.sold);
-      form.setMark(g::business, 'N');
-      form.setMark(g::yearOfSale, 'Y');
-      form.setAmount(g::line1, 400000);
-      form.setAmount(g::line17, 400000);
+      type(g::dateAcquired, c.acquired);
+      type(g::dateSold, c.sold);
+      type(g::business, 'N');
+      type(g::yearOfSale, 'Y');
+      type(g::line1, 400000);
+      type(g::line17, 400000);
       leave(copy);
       showMain();
       EXPECT_EQ(firstCopy<g::kFormNumber>().mark(g::holding), c.longTerm ? 'L' : 'S');
@@ -269,13 +258,12 @@ TEST_F(AuditOtherFormsTest, HeldMoreThanAYearStartsTheDayAfterTheAnniversary) {
       const int form4797 = supportOf(0, f::supp4797.index);
       leave(form4797);
       const int sheet = supportOf(form4797, forms::f4797::sheets.index);
-      q::Values props;
-      props.setText(q::descA, "Machine");
-      props.setText(q::acquiredA, c.acquired);
-      props.setText(q::soldA, c.sold);
-      props.setMark(q::kindA, '5');
-      props.setAmount(q::line20A, 500000);
-      props.setAmount(q::line21A, 400000);
+      type(q::descA, "Machine");
+      type(q::acquiredA, c.acquired);
+      type(q::soldA, c.sold);
+      type(q::kindA, '5');
+      type(q::line20A, 500000);
+      type(q::line21A, 400000);
       leave(sheet);
       showMain();
       EXPECT_EQ(firstCopy<q::kFormNumber>().mark(q::longTermA), c.longTerm ? 'Y' : 'N');

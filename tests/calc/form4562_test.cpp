@@ -268,9 +268,9 @@ TEST_F(Form4562Test, AcrsRealPropertyOfEachPlacementYearAndMonth) {
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.placed) + (c.classCode == k18Year ? " 18-year" : " 19-year"));
     fresh();
-    form1040().setMark(f::filingStatus, '1');
+    type(f::filingStatus, '1');
     const int rental = supportOf(0, f::line18Rental.index);
-    re::Values().setAmount(re::line3A, kRents);
+    type(re::line3A, kRents);
     leave(rental);
     depreciation = supportOf(rental, re::line20A.index);
     leave(depreciation);

@@ -89,12 +89,16 @@ TEST_F(IraTest, NewWagesReachTheDeductionInOneRecalculation) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     fresh();
-    if (c.shortForm) onForm1040A();
-    form1040().setMark(f::filingStatus, '1');
+    if (c.shortForm) {
+      onForm1040A();
+      type(a::filingStatus, '1');
+    } else {
+      type(f::filingStatus, '1');
+    }
     const int w2 = enterW2({.wages = 2800000, .dependentCare = c.dependentCare});
     const int copy = supportOf(0, c.shortForm ? a::line15a.index : f::line24a.index);
-    sheet().setMark(ira::coveredYou, 'Y');
-    sheet().setAmount(ira::contribYou, 200000);
+    type(ira::coveredYou, 'Y');
+    type(ira::contribYou, 200000);
     leave(copy);
     showMain();
     const auto deduction = [&] {
@@ -104,7 +108,7 @@ TEST_F(IraTest, NewWagesReachTheDeductionInOneRecalculation) {
     EXPECT_EQ(deduction(), c.limitBefore);
 
     edit(w2);
-    forms::w2::Values().setAmount(forms::w2::box10Wages, 3000000);
+    type(forms::w2::box10Wages, 3000000);
     leave(w2);
     EXPECT_EQ(deduction(), c.limitAfter);
     EXPECT_EQ(agi(), 3000000 + c.dependentCare - c.limitAfter);

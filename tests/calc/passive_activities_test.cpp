@@ -314,14 +314,14 @@ TEST_F(PassiveActivitiesTest, NewWagesReachForm8582AndTheIraWorksheetInOneRecalc
   for (const bool pressF4 : {false, true}) {
     SCOPED_TRACE(pressF4 ? "F4" : "leaving the W-2");
     fresh();
-    form1040().setMark(f::filingStatus, '1');
+    type(f::filingStatus, '1');
     const int w2 = enterW2({.wages = 11500000});
     // A $70,000 loss of a property that is not passive, a $20,000 loss of a
     // rental with active participation.
     rentalPage({{'N', 'Y', 0, 7000000}, {'Y', 'Y', 0, 2000000}});
     const int worksheet = supportOf(0, f::line24a.index);
-    ira::Values().setMark(ira::coveredYou, 'Y');
-    ira::Values().setAmount(ira::contribYou, 200000);
+    type(ira::coveredYou, 'Y');
+    type(ira::contribYou, 200000);
     leave(worksheet);
     showMain();
     // $115,000: an allowance of $17,500; income of $27,500 leaves $7,500
@@ -330,9 +330,9 @@ TEST_F(PassiveActivitiesTest, NewWagesReachForm8582AndTheIraWorksheetInOneRecalc
     EXPECT_EQ(form1040().amount(f::line24a), 150000);
 
     edit(w2);
-    forms::w2::Values().setAmount(forms::w2::box10Wages, 11800000);
+    type(forms::w2::box10Wages, 11800000);
     if (pressF4)
-      calc::RecalculateReturn();
+      recalculateReturn();
     else
       leave(w2);
     // $118,000: $16,000 allowed, income $32,000, $600 deductible.
@@ -343,7 +343,7 @@ TEST_F(PassiveActivitiesTest, NewWagesReachForm8582AndTheIraWorksheetInOneRecalc
     EXPECT_EQ(once.line23, 11800000 - 8600000);
     EXPECT_EQ(once.line24a, 60000);
     EXPECT_EQ(once.line31, 3200000 - 60000);
-    calc::RecalculateReturn();
+    recalculateReturn();
     EXPECT_TRUE(figures() == once) << "a second recalculation changed the return";
   }
 }

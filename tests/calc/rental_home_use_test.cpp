@@ -30,20 +30,21 @@ struct Expected {
 class RentalHomeUseTest : public EnteredFormsTest {
  protected:
   int enterProperty(const Entered& e) {
-    form1040().setMark(f::filingStatus, '1');
+    type(f::filingStatus, '1');
     const int page = supportOf(0, f::line18Rental.index);
-    r::Values form;
-    form.setText(r::kindA, "Cottage");
-    form.setMark(r::line2A, e.personalUse);
-    form.setMark(r::passiveA, e.passive);
-    form.setMark(r::activeA, 'Y');
-    form.setAmount(r::line3A, e.rents);
-    form.setAmount(r::line11A, e.mortgageInterest);
-    form.setAmount(r::line15A, e.taxes);
-    form.setAmount(r::line9A, e.insurance);
-    form.setAmount(r::line16A, e.utilities);
-    form.setCount(r::daysRentedA, e.daysRented);
-    form.setCount(r::personalDaysA, e.personalDays);
+    // The days first: a recalculation while the property is still answered
+    // passive without them would attach a Form 8582 that then stays.
+    type(r::daysRentedA, e.daysRented);
+    type(r::personalDaysA, e.personalDays);
+    type(r::kindA, "Cottage");
+    type(r::line2A, e.personalUse);
+    type(r::passiveA, e.passive);
+    type(r::activeA, 'Y');
+    type(r::line3A, e.rents);
+    type(r::line11A, e.mortgageInterest);
+    type(r::line15A, e.taxes);
+    type(r::line9A, e.insurance);
+    type(r::line16A, e.utilities);
     leave(page);
     if (e.depreciation) enterDepreciation(page, r::line20A.index, e.depreciation);
     showMain();
@@ -85,7 +86,7 @@ TEST_F(RentalHomeUseTest, RentalShareAndTheLimitsOfAHome) {
     SCOPED_TRACE(c.entered.what);
     fresh();
     const int page = enterProperty(c.entered);
-    calc::makeCopyCurrent(page);
+    edit(page);
     const r::Values form;
     EXPECT_EQ(form.amount(r::line19A), c.expected.line19);
     EXPECT_EQ(form.amount(r::line20A), c.expected.line20);
@@ -103,18 +104,17 @@ TEST_F(RentalHomeUseTest, RentalShareAndTheLimitsOfAHome) {
 // passive rental waits for the allowance.
 TEST_F(RentalHomeUseTest, AHomeLeavesForm8582ToTheOtherRentals) {
   const int page = enterProperty({"home", 90, 30, 'N', 'Y', 200000, 400000, 120000, 0, 0, 0});
-  calc::makeCopyCurrent(page);
-  r::Values form;
-  form.setText(r::kindB, "Duplex");
-  form.setMark(r::passiveB, 'Y');
-  form.setMark(r::activeB, 'N');
-  form.setAmount(r::line3B, 100000);
-  form.setAmount(r::line9B, 400000);
+  edit(page);
+  type(r::kindB, "Duplex");
+  type(r::passiveB, 'Y');
+  type(r::activeB, 'N');
+  type(r::line3B, 100000);
+  type(r::line9B, 400000);
   leave(page);
   showMain();
 
   ASSERT_TRUE(calc::present(forms::f8582::kFormNumber));
-  calc::makeCopyCurrent(page);
+  edit(page);
   const r::Values after;
   // Interest and taxes: 75 % of $5,200 against $2,000 of rent.
   EXPECT_EQ(after.amount(r::line22A), 200000 - 390000);
@@ -123,7 +123,7 @@ TEST_F(RentalHomeUseTest, AHomeLeavesForm8582ToTheOtherRentals) {
   EXPECT_EQ(after.amount(r::line22B), -300000);
   EXPECT_EQ(after.amount(r::line23B), 0);
   EXPECT_EQ(after.text(r::line23Note), "See Form 8582");
-  calc::makeCopyCurrent(forms::nthCopy(forms::f8582::kFormNumber, 1));
+  edit(forms::nthCopy(forms::f8582::kFormNumber, 1));
   EXPECT_EQ(forms::f8582::Values().amount(forms::f8582::line2b), 300000);
   EXPECT_EQ(forms::f8582::Values().amount(forms::f8582::line1b), 0);
   EXPECT_EQ(form1040().amount(f::line18), 200000 - 390000);

@@ -69,21 +69,15 @@ class FarmResultItemsTest : public ReturnPrintTest {
   void enterFarms(calc::Amount farmIncome, calc::Amount farmExpense, calc::Amount rentalIncome,
                   calc::Amount rentalExpense) {
     const int farm = supportOf(0, m::line19.index);
-    {
-      sf::Values v;
-      v.setMark(sf::owner, '1');
-      v.setMark(sf::lineC, '1');
-      v.setAmount(sf::line4, farmIncome);
-      v.setAmount(sf::line12, farmExpense);
-    }
+    type(sf::owner, '1');
+    type(sf::lineC, '1');
+    type(sf::line4, farmIncome);
+    type(sf::line12, farmExpense);
     leave(farm);
     const int schE = supportOf(0, m::line18SchE.index);
     const int rental = supportOf(schE, forms::schE::line39.index);
-    {
-      r::Values v;
-      v.setAmount(r::line1, rentalIncome);
-      v.setAmount(r::line8, rentalExpense);
-    }
+    type(r::line1, rentalIncome);
+    type(r::line8, rentalExpense);
     leave(rental);
     leave(schE);
     showMain();
@@ -116,6 +110,8 @@ TEST_F(FarmResultItemsTest, EachFormPrintsTheAmountItCarriesToItsParent) {
     // item and leaves the other blank.
     EXPECT_EQ(printed(), page("", c.farmF1) + page(c.rentalC3, "")) << c.what;
     fresh();
+    // The new return's entry starts on the shipped program directory.
+    ::setenv("KEV91_DRIVE_P", drive_.c_str(), 1);
   }
 }
 

@@ -164,23 +164,19 @@ TEST_F(StatementsTest, PensionAndGamblingSummariesTotalTheirColumns) {
   namespace p = forms::w2p;
   namespace g = forms::w2g;
   const int pension = supportOf(0, m::line17a.index);
-  {
-    type(p::owner, '1');
-    type(p::payer, "STATE TEACHERS FUND");
-    type(p::box1Gross, 1800000);
-    type(p::box2Taxable, 1500000);
-    type(p::box4FederalTax, 200000);
-    type(p::box12State, "OH");
-    type(p::box10StateTax, 45000);
-  }
+  type(p::owner, '1');
+  type(p::payer, "STATE TEACHERS FUND");
+  type(p::box1Gross, 1800000);
+  type(p::box2Taxable, 1500000);
+  type(p::box4FederalTax, 200000);
+  type(p::box12State, "OH");
+  type(p::box10StateTax, 45000);
   leave(pension);
   const int winnings = supportOf(0, m::line22W2g.index);
-  {
-    type(g::owner, '2');
-    type(g::payer, "RIVER CASINO");
-    type(g::box1Gross, 250000);
-    type(g::box2FederalTax, 50000);
-  }
+  type(g::owner, '2');
+  type(g::payer, "RIVER CASINO");
+  type(g::box1Gross, 250000);
+  type(g::box2FederalTax, 50000);
   leave(winnings);
   showMain();
   const auto pages = pagesOf(printed());
