@@ -45,8 +45,12 @@ class EnteredFormsTest : public testing::Test {
     lent() = nullptr;
   }
 
-  // A new return in place of the one entered so far.
-  static void fresh() { start(forms::kForm1040); }
+  // A new return in place of the one entered so far, the fixture set up
+  // again.
+  void fresh() {
+    TearDown();
+    SetUp();
+  }
   // The return is on Form 1040A instead (a new return).
   static void onForm1040A() { start(forms::kForm1040A); }
   static bool form1040A() { return forms::model().copies[0].form == forms::kForm1040A; }

@@ -110,8 +110,6 @@ TEST_F(FarmResultItemsTest, EachFormPrintsTheAmountItCarriesToItsParent) {
     // item and leaves the other blank.
     EXPECT_EQ(printed(), page("", c.farmF1) + page(c.rentalC3, "")) << c.what;
     fresh();
-    // The new return's entry starts on the shipped program directory.
-    ::setenv("KEV91_DRIVE_P", drive_.c_str(), 1);
   }
 }
 
