@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "calc/form_routines.h"
-#include "routine_fixture.h"
+#include "entered_forms_fixture.h"
 
 namespace calctest {
 namespace {
@@ -12,13 +12,9 @@ namespace f = forms::f1040;
 namespace s = summary;
 using calc::Amount;
 
-class Form6252Test : public RoutineTest {
+class Form6252Test : public EnteredFormsTest {
  protected:
   static g::Values form() { return {}; }
-  void fresh() {
-    TearDown();
-    SetUp();
-  }
 };
 
 TEST_F(Form6252Test, InstallmentIncomeReachesScheduleDByHoldingPeriod) {
@@ -51,21 +47,21 @@ TEST_F(Form6252Test, InstallmentIncomeReachesScheduleDByHoldingPeriod) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     fresh();
-    form1040().setMark(f::filingStatus, '1');
-    const int schedule = addCopy(d::kFormNumber);
-    const int sale = addCopy(g::kFormNumber);
+    type(f::filingStatus, '1');
+    const int schedule = supportOf(0, f::line13.index);
+    leave(schedule);
+    const int sale = anotherCopy(g::kFormNumber, 0, f::supp6252.index);
+    type(g::dateAcquired, c.acquired);
+    type(g::dateSold, c.sold);
+    type(g::business, c.business);
+    type(g::yearOfSale, 'Y');
+    type(g::line1, 10000000);
+    type(g::line2, c.mortgage);
+    type(g::line4, 4000000);
+    type(g::line7, 500000);
+    type(g::line17, c.payments);
     edit(sale);
-    form().setText(g::dateAcquired, c.acquired);
-    form().setText(g::dateSold, c.sold);
-    form().setMark(g::business, c.business);
-    form().setMark(g::yearOfSale, 'Y');
-    form().setAmount(g::line1, 10000000);
-    form().setAmount(g::line2, c.mortgage);
-    form().setAmount(g::line4, 4000000);
-    form().setAmount(g::line7, 500000);
-    form().setAmount(g::line17, c.payments);
-    calc::RecalculateChain(sale);
-    edit(sale);
+    recalculateShown();
     EXPECT_EQ(form().amount(g::line12), 5500000);
     EXPECT_EQ(form().amount(g::line14), c.contractPrice);
     EXPECT_EQ(form().amount(g::line15), c.percentage);
@@ -83,17 +79,16 @@ TEST_F(Form6252Test, InstallmentIncomeReachesScheduleDByHoldingPeriod) {
 }
 
 TEST_F(Form6252Test, AnEarlierYearsSaleKeepsItsEnteredPercentage) {
-  form1040().setMark(f::filingStatus, '1');
-  const int sale = addCopy(g::kFormNumber);
-  edit(sale);
-  form().setText(g::dateAcquired, "03-15-80");
-  form().setText(g::dateSold, "06-01-89");
-  form().setAmount(g::line1, 10000000);
-  form().setAmount(g::line4, 4000000);
+  type(f::filingStatus, '1');
+  const int sale = anotherCopy(g::kFormNumber, 0, f::supp6252.index);
+  type(g::dateAcquired, "03-15-80");
+  type(g::dateSold, "06-01-89");
+  type(g::line1, 10000000);
+  type(g::line4, 4000000);
   overrideLine(g::line15, 5500);
-  form().setAmount(g::line17, 1000000);
-  calc::RecalculateChain(sale);
+  type(g::line17, 1000000);
   edit(sale);
+  recalculateShown();
   // Part I belongs to the year of sale: nothing is figured in 1991.
   EXPECT_EQ(form().amount(g::line3), 0);
   EXPECT_EQ(form().amount(g::line12), 0);
@@ -112,34 +107,27 @@ namespace {
 namespace q = forms::f4797Prop;
 
 TEST_F(Form6252Test, ThePropertyLetterBringsTheForm4797Property) {
-  form1040().setMark(f::filingStatus, '1');
-  addCopy(forms::f4797::kFormNumber);
-  const int first = addCopy(q::kFormNumber);
-  const int second = addCopy(q::kFormNumber);
-  for (int sheet : {first, second}) {
-    forms::model().copies[sheet].parentForm = uint8_t(forms::f4797::kFormNumber);
-    forms::model().copies[sheet].parentSequence = 1;
-  }
+  type(f::filingStatus, '1');
+  const int form4797 = anotherCopy(forms::f4797::kFormNumber, 0, f::supp4797.index);
+  leave(anotherCopy(q::kFormNumber, form4797, forms::f4797::sheets.index));
+  const int second = anotherCopy(q::kFormNumber, form4797, forms::f4797::sheets.index);
   // Property F: column B of the second sheet. Sold for $50,000 with a
   // $10,000 mortgage assumed; cost and expense of sale $45,000, $15,000
   // depreciation.
-  edit(second);
-  q::Values sheet;
-  sheet.setText(q::descB, "Van");
-  sheet.setText(q::acquiredB, "02-01-87");
-  sheet.setText(q::soldB, "07-01-91");
-  sheet.setAmount(q::line20B, 5000000);
-  sheet.setAmount(q::mortgagesB, 1000000);
-  sheet.setAmount(q::line21B, 4500000);
-  sheet.setAmount(q::line22B, 1500000);
-  edit(first);
-  const int sale = addCopy(g::kFormNumber);
+  type(q::descB, "Van");
+  type(q::acquiredB, "02-01-87");
+  type(q::soldB, "07-01-91");
+  type(q::line20B, 5000000);
+  type(q::mortgagesB, 1000000);
+  type(q::line21B, 4500000);
+  type(q::line22B, 1500000);
+  leave(second);
+  const int sale = anotherCopy(g::kFormNumber, 0, f::supp6252.index);
+  type(g::propertyLetter, "F");
+  type(g::yearOfSale, 'Y');
+  type(g::line7, 99999);  // the basis already holds the expenses
   edit(sale);
-  form().setText(g::propertyLetter, "F");
-  form().setMark(g::yearOfSale, 'Y');
-  form().setAmount(g::line7, 99999);  // the basis already holds the expenses
-  calc::RecalculateChain(sale);
-  edit(sale);
+  recalculateShown();
 
   EXPECT_EQ(form().text(g::description).substr(0, 3), "Van");
   EXPECT_EQ(form().text(g::dateSold), "07-01-91");
