@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "calc/recalculation.h"
 #include "fields/f1040.h"
 #include "fields/f4684.h"
 #include "fields/f4797.h"
@@ -10,9 +9,8 @@
 #include "fields/f8829.h"
 #include "fields/schA.h"
 #include "fields/schC.h"
-#include "forms/add_copies.h"
 #include "forms/form_values.h"
-#include "routine_fixture.h"
+#include "entered_forms_fixture.h"
 
 namespace calctest {
 namespace {
@@ -30,38 +28,29 @@ struct Property {
   char held = ' ', use = ' ';
 };
 
-class Form4684Test : public RoutineTest {
+class Form4684Test : public EnteredFormsTest {
  protected:
   int casualty = 0;
   const f::Values main{};
 
-  // A single filer with wages typed on the main form (shown once, as the
-  // editor recalculates at every repaint), Schedule A on line 34 and Form
-  // 4684 on its line as F6 attaches them.
+  // A single filer with a W-2 for the wages, Schedule A on line 34 and
+  // Form 4684 on its line as F6 attaches them.
   void start(Amount wages) {
-    edit(0);
-    f::Values form;
-    form.setMark(f::filingStatus, '1');
-    form.setAmount(f::w2WagesYou, wages);
-    calc::RecalculateChain(0);
-    edit(0);
-    ASSERT_GT(forms::addSupportingCopy(forms::schA::kFormNumber, 0, f::itemized.index), 0);
-    edit(0);
-    casualty = forms::addSupportingCopy(c::kFormNumber, 0, f::supp4684.index);
-    ASSERT_GT(casualty, 0);
-    edit(casualty);
+    type(f::filingStatus, '1');
+    enterW2({.wages = wages});
+    leave(supportOf(0, f::itemized.index));
+    casualty = supportOf(0, f::supp4684.index);
   }
   static void personal(int column, const Property& k) {
     static const forms::AmountField<c::kFormNumber> lines[4][4] = {{c::line2A, c::line3A, c::line5A, c::line6A},
                                                                    {c::line2B, c::line3B, c::line5B, c::line6B},
                                                                    {c::line2C, c::line3C, c::line5C, c::line6C},
                                                                    {c::line2D, c::line3D, c::line5D, c::line6D}};
-    c::Values form;
     const auto& l = lines[column];
-    form.setAmount(l[0], k.basis);
-    form.setAmount(l[1], k.insurance);
-    form.setAmount(l[2], k.before);
-    form.setAmount(l[3], k.after);
+    type(l[0], k.basis);
+    type(l[1], k.insurance);
+    type(l[2], k.before);
+    type(l[3], k.after);
   }
   static void business(int column, const Property& k) {
     static const forms::AmountField<c::kFormNumber> lines[4][4] = {{c::line20A, c::line21A, c::line23A, c::line24A},
@@ -70,18 +59,17 @@ class Form4684Test : public RoutineTest {
                                                                    {c::line20D, c::line21D, c::line23D, c::line24D}};
     static const forms::MarkField<c::kFormNumber> held[4] = {c::heldA, c::heldB, c::heldC, c::heldD};
     static const forms::MarkField<c::kFormNumber> use[4] = {c::useA, c::useB, c::useC, c::useD};
-    c::Values form;
     const auto& l = lines[column];
-    form.setAmount(l[0], k.basis);
-    form.setAmount(l[1], k.insurance);
-    form.setAmount(l[2], k.before);
-    form.setAmount(l[3], k.after);
-    form.setMark(held[column], k.held);
-    form.setMark(use[column], k.use);
+    type(l[0], k.basis);
+    type(l[1], k.insurance);
+    type(l[2], k.before);
+    type(l[3], k.after);
+    type(held[column], k.held);
+    type(use[column], k.use);
   }
   void recalculate() {
-    calc::RecalculateChain(casualty);
     edit(casualty);
+    recalculateShown();
   }
   static Amount line(forms::AmountField<c::kFormNumber> l) { return c::Values{}.amount(l); }
 };
@@ -177,39 +165,33 @@ TEST_F(Form4684Test, ShortTermAmountsWithoutForm4797GoToLine15AndScheduleA) {
   EXPECT_EQ(main.amount(f::itemized), 150000);
 
   // With a Form 4797 in the return, its line 14 takes the business net.
-  edit(0);
-  const int sales = forms::addSupportingCopy(p::kFormNumber, 0, f::supp4797.index);
+  const int sales = supportOf(0, f::supp4797.index);
   ASSERT_GT(sales, 0);
-  calc::RecalculateChain(sales);
-  edit(sales);
+  recalculateShown();
   EXPECT_EQ(p::Values{}.amount(p::line14), -120000);
   EXPECT_EQ(main.amount(f::line15), -120000);
   EXPECT_EQ(main.text(f::line15Note).substr(0, 5), "     ");
 }
 
 TEST_F(Form4684Test, PropertySheetCasualtyGainReachesScheduleDThroughForm4797) {
-  edit(0);
-  f::Values{}.setMark(f::filingStatus, '1');
-  const int sales = forms::addSupportingCopy(p::kFormNumber, 0, f::supp4797.index);
+  type(f::filingStatus, '1');
+  const int sales = supportOf(0, f::supp4797.index);
   ASSERT_GT(sales, 0);
-  edit(sales);
-  const int sheet = forms::addSupportingCopy(q::kFormNumber, sales, p::sheets.index);
+  const int sheet = supportOf(sales, p::sheets.index);
   ASSERT_GT(sheet, 0);
-  edit(sheet);
   // Equipment held four years, destroyed; $10,000 of insurance on a $6,000
   // cost less $1,000 of depreciation: a $5,000 gain, $1,000 of it recapture.
-  q::Values s;
-  s.setText(q::descA, "PRESS");
-  s.setText(q::acquiredA, "03-01-87");
-  s.setText(q::soldA, "05-10-91");
-  s.setMark(q::kindA, '5');
-  s.setMark(q::casualtyA, 'Y');
-  s.setAmount(q::line20A, 1000000);
-  s.setAmount(q::line21A, 600000);
-  s.setAmount(q::line22A, 100000);
+  type(q::descA, "PRESS");
+  type(q::acquiredA, "03-01-87");
+  type(q::soldA, "05-10-91");
+  type(q::kindA, '5');
+  type(q::casualtyA, 'Y');
+  type(q::line20A, 1000000);
+  type(q::line21A, 600000);
+  type(q::line22A, 100000);
   // Each repaint recalculates: Form 1040 attaches Form 4684 after Form 4797
   // has run, and Schedule D once Form 4797 reports its gain.
-  for (int repaint = 0; repaint < 3; ++repaint) calc::RecalculateChain(sheet);
+  for (int repaint = 0; repaint < 3; ++repaint) recalculateShown();
 
   ASSERT_EQ(forms::catalogEntry(c::kFormNumber).copiesInUse, 1);
   edit(forms::nthCopy(c::kFormNumber, 1));
@@ -226,12 +208,10 @@ TEST_F(Form4684Test, PropertySheetCasualtyGainReachesScheduleDThroughForm4797) {
 
 TEST_F(Form4684Test, BusinessCasualtyLossIsForm8829sExcessCasualtyLoss) {
   start(3000000);
-  edit(0);
-  const int shop = forms::addSupportingCopy(forms::schC::kFormNumber, 0, f::line12.index);
+  const int shop = anotherCopy(forms::schC::kFormNumber, 0, f::line12.index);
   ASSERT_GT(shop, 0);
-  edit(shop);
-  forms::schC::Values{}.setAmount(forms::schC::line1, 5000000);
-  const int home = forms::addSupportingCopy(forms::f8829::kFormNumber, shop, forms::schC::line30.index);
+  type(forms::schC::line1, 5000000);
+  const int home = supportOf(shop, forms::schC::line30.index);
   ASSERT_GT(home, 0);
   edit(casualty);
   // A $900 loss of business property and a $400 loss of income-producing
@@ -240,8 +220,8 @@ TEST_F(Form4684Test, BusinessCasualtyLossIsForm8829sExcessCasualtyLoss) {
   business(1, {40000, 0, 40000, 0, 'L', 'I'});
   recalculate();
   EXPECT_EQ(line(c::line28), 130000);
-  calc::RecalculateChain(home);
   edit(home);
+  recalculateShown();
   EXPECT_EQ(forms::f8829::Values{}.amount(forms::f8829::line28), 90000);
 }
 
