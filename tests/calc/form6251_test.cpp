@@ -1,11 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "calc/recalculation.h"
 #include "fields/f1040.h"
 #include "fields/f6251.h"
-#include "forms/add_copies.h"
 #include "forms/form_values.h"
-#include "routine_fixture.h"
+#include "entered_forms_fixture.h"
 
 namespace calctest {
 namespace {
@@ -13,16 +11,13 @@ namespace {
 namespace amt = forms::f6251;
 namespace f = forms::f1040;
 
-class Form6251Test : public RoutineTest {
+class Form6251Test : public EnteredFormsTest {
  protected:
-  // Single, wages typed on the main form, Form 6251 attached to line 48 as
-  // F6 attaches it.
+  // Single, the wages on a W-2, Form 6251 attached to line 48 by F6.
   int attachAmt(calc::Amount wages) {
-    edit(0);
-    f::Values main;
-    main.setMark(f::filingStatus, '1');
-    main.setAmount(f::w2WagesYou, wages);
-    const int copy = forms::addSupportingCopy(amt::kFormNumber, 0, f::line48.index);
+    type(f::filingStatus, '1');
+    enterW2({.wages = wages});
+    const int copy = supportOf(0, f::line48.index);
     EXPECT_GT(copy, 0);
     return copy;
   }
@@ -37,9 +32,9 @@ TEST_F(Form6251Test, PreferencesAboveTheRegularTaxGiveLine48) {
   // line 48 = $32,178.49.
   const int copy = attachAmt(30000000);
   edit(copy);
-  amt::Values{}.setAmount(amt::line6a, 20000000);
-  calc::RecalculateChain(copy);
+  type(amt::line6a, 20000000);
   edit(copy);
+  recalculateShown();
   const amt::Values form;
   EXPECT_EQ(form.amount(amt::line1), 29660000);
   EXPECT_EQ(form.amount(amt::line5a), 340000);
@@ -57,8 +52,8 @@ TEST_F(Form6251Test, ExemptionPhasesOutAndNoTaxBelowTheRegularTax) {
   // deduction added back; the full $30,000 exemption leaves $10,000 at 24 %
   // = $2,400, below the regular tax: line 48 = 0.
   const int copy = attachAmt(4000000);
-  calc::RecalculateChain(copy);
   edit(copy);
+  recalculateShown();
   const amt::Values form;
   EXPECT_EQ(form.amount(amt::line11), 4000000);
   EXPECT_EQ(form.amount(amt::line15), 3000000);
@@ -69,10 +64,10 @@ TEST_F(Form6251Test, ExemptionPhasesOutAndNoTaxBelowTheRegularTax) {
 TEST_F(Form6251Test, AnOverriddenExemptionIsKept) {
   const int copy = attachAmt(4000000);
   edit(copy);
-  amt::Values{}.setAmount(amt::line15, 1000000);
+  type(amt::line15, 1000000);
   forms::catalogEntry(amt::kFormNumber).lineLinks[amt::line15.index] = 0x80;
-  calc::RecalculateChain(copy);
   edit(copy);
+  recalculateShown();
   // $30,000 less the typed $10,000 exemption, at 24 %: $7,200; the regular
   // tax on $36,600 by the table is $5,731: line 48 = $1,469.
   EXPECT_EQ(amt::Values{}.amount(amt::line19), 720000);
@@ -88,11 +83,11 @@ TEST_F(Form6251Test, ASeparateReturnAddsBackTheExemptionAbove155000) {
   // is added: $420,000 at 24 %.
   const int copy = attachAmt(30000000);
   edit(0);
-  f::Values{}.setMark(f::filingStatus, '3');
+  type(f::filingStatus, '3');
   edit(copy);
-  amt::Values{}.setAmount(amt::line6a, 10000000);
-  calc::RecalculateChain(copy);
+  type(amt::line6a, 10000000);
   edit(copy);
+  recalculateShown();
   const amt::Values form;
   EXPECT_EQ(form.amount(amt::line11), 40000000);
   EXPECT_EQ(form.amount(amt::line15), 0);
