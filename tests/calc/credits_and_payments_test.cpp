@@ -1,33 +1,28 @@
 #include <gtest/gtest.h>
 
-#include "calc/recalculation.h"
 #include "fields/f1040.h"
 #include "fields/f3800.h"
 #include "fields/f4136.h"
 #include "fields/f4255.h"
 #include "fields/f4868.h"
-#include "forms/add_copies.h"
 #include "forms/form_values.h"
-#include "routine_fixture.h"
+#include "entered_forms_fixture.h"
 
 namespace calctest {
 namespace {
 
 namespace f = forms::f1040;
 
-class CreditsAndPaymentsTest : public RoutineTest {
+class CreditsAndPaymentsTest : public EnteredFormsTest {
  protected:
-  // A single filer with wages typed on the main form; the form attached to
-  // the line it supports as F6 attaches it, and made current for typing.
+  // A single filer with a W-2 for the wages and the tax withheld; the form
+  // attached to the line it supports by F6, shown for typing.
   template <int Form>
-  int attach(forms::AmountField<f::kFormNumber> line, calc::Amount wages) {
-    edit(0);
-    f::Values main;
-    main.setMark(f::filingStatus, '1');
-    main.setAmount(f::w2WagesYou, wages);
-    const int copy = forms::addSupportingCopy(Form, 0, line.index);
+  int attach(forms::AmountField<f::kFormNumber> line, calc::Amount wages, calc::Amount withheld = 0) {
+    type(f::filingStatus, '1');
+    enterW2({.wages = wages, .withheld = withheld});
+    const int copy = supportOf(0, line.index);
     EXPECT_GT(copy, 0);
-    edit(copy);
     return copy;
   }
   static const f::Values main;
@@ -38,8 +33,9 @@ TEST_F(CreditsAndPaymentsTest, Form3800IsLimitedByTheNetTax) {
   namespace g = forms::f3800;
   // A $5,000 credit against a high tax is allowed whole.
   int copy = attach<g::kFormNumber>(f::line44, 20000000);
-  g::Values{}.setAmount(g::line1a, 500000);
-  calc::RecalculateChain(copy);
+  type(g::line1a, 500000);
+  edit(copy);
+  recalculateShown();
   EXPECT_EQ(main.amount(f::line44), 500000);
   EXPECT_EQ(main.mark(f::line44a), 'X');
 
@@ -48,8 +44,9 @@ TEST_F(CreditsAndPaymentsTest, Form3800IsLimitedByTheNetTax) {
   TearDown();
   SetUp();
   copy = attach<g::kFormNumber>(f::line44, 3000000);
-  g::Values{}.setAmount(g::line1a, 500000);
-  calc::RecalculateChain(copy);
+  type(g::line1a, 500000);
+  edit(copy);
+  recalculateShown();
   EXPECT_GT(main.amount(f::line40), 0);
   EXPECT_EQ(main.amount(f::line44), main.amount(f::line40));
   EXPECT_EQ(main.amount(f::line46), 0);
@@ -62,13 +59,13 @@ TEST_F(CreditsAndPaymentsTest, Form4255RecapturesTheInvestmentCreditOnLine49) {
   const int copy = attach<r::kFormNumber>(f::line49, 3000000);
   r::Values form;
   // 10 % credit on $10,000 of fully qualified property; 60 % recaptured.
-  form.setAmount(r::line1A, 1000);
-  form.setAmount(r::line3A, 1000000);
-  form.setAmount(r::line5A, 10000);
-  form.setAmount(r::line10A, 6000);
-  form.setAmount(r::line15, 5000);
-  calc::RecalculateChain(copy);
+  type(r::line1A, 1000);
+  type(r::line3A, 1000000);
+  type(r::line5A, 10000);
+  type(r::line10A, 6000);
+  type(r::line15, 5000);
   edit(copy);
+  recalculateShown();
   EXPECT_EQ(form.amount(r::line6A), 1000000);
   EXPECT_EQ(form.amount(r::line7A), 100000);
   EXPECT_EQ(form.amount(r::line11A), 60000);
@@ -80,14 +77,14 @@ TEST_F(CreditsAndPaymentsTest, Form4136CreditsCountsAndGallonsOnLine59) {
   namespace fuel = forms::f4136;
   const int copy = attach<fuel::kFormNumber>(f::line59, 3000000);
   fuel::Values form;
-  form.setCount(fuel::count1, 2);              // 2 x $102
-  form.setAmount(fuel::gallons4, 1000);        // 1,000 gallons at 14.1 cents
-  form.setText(fuel::rate7, "  .10");          // a typed rate of 10 cents
-  form.setAmount(fuel::gallons7, 500);
-  form.setAmount(fuel::gallons9a, 100);        // 17.6 and 17.5 cents added
-  form.setAmount(fuel::gallons9b, 100);
-  calc::RecalculateChain(copy);
+  type(fuel::count1, 2);              // 2 x $102
+  type(fuel::gallons4, 1000);        // 1,000 gallons at 14.1 cents
+  type(fuel::rate7, "  .10");          // a typed rate of 10 cents
+  type(fuel::gallons7, 500);
+  type(fuel::gallons9a, 100);        // 17.6 and 17.5 cents added
+  type(fuel::gallons9b, 100);
   edit(copy);
+  recalculateShown();
   EXPECT_EQ(form.amount(fuel::line3), 20400);
   EXPECT_EQ(form.amount(fuel::credit4), 14100);
   EXPECT_EQ(form.amount(fuel::credit7), 5000);
@@ -98,15 +95,12 @@ TEST_F(CreditsAndPaymentsTest, Form4136CreditsCountsAndGallonsOnLine59) {
 
 TEST_F(CreditsAndPaymentsTest, Form4868PaymentReachesLine57) {
   namespace x = forms::f4868;
-  const int copy = attach<x::kFormNumber>(f::line57, 5000000);
-  edit(0);
-  f::Values{}.setAmount(f::line54, 500000);
-  edit(copy);
+  const int copy = attach<x::kFormNumber>(f::line57, 5000000, 500000);
   x::Values form;
-  form.setAmount(x::line7, 100000);
-  form.setAmount(x::line4b, 2500);
-  calc::RecalculateChain(copy);
+  type(x::line7, 100000);
+  type(x::line4b, 2500);
   edit(copy);
+  recalculateShown();
   EXPECT_EQ(form.amount(x::line1), main.amount(f::line53));
   EXPECT_EQ(form.amount(x::line2a), 500000);
   EXPECT_EQ(form.amount(x::line3), main.amount(f::line53) - 500000);
