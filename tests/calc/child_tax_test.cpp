@@ -1,12 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "calc/recalculation.h"
 #include "fields/f1040.h"
 #include "fields/f8615.h"
 #include "fields/f8814.h"
-#include "forms/add_copies.h"
 #include "forms/form_values.h"
-#include "routine_fixture.h"
+#include "entered_forms_fixture.h"
 
 namespace calctest {
 namespace {
@@ -15,18 +13,17 @@ namespace k = forms::f8615;
 namespace p = forms::f8814;
 namespace f = forms::f1040;
 
-class ChildTaxTest : public RoutineTest {
+class ChildTaxTest : public EnteredFormsTest {
  protected:
   // A single filer with interest typed on line 8a, the form attached to the
-  // line it supports as F6 attaches it.
+  // line it supports by F6.
   int attach(int form, forms::AmountField<f::kFormNumber> line, calc::Amount interest, char canBeClaimed) {
-    edit(0);
-    f::Values main;
-    main.setMark(f::filingStatus, '1');
-    main.setMark(f::canBeClaimed, canBeClaimed);
-    main.setAmount(f::line8a, interest);
-    const int copy = forms::addSupportingCopy(form, 0, line.index);
+    type(f::filingStatus, '1');
+    type(f::canBeClaimed, canBeClaimed);
+    type(f::line8a, interest);
+    const int copy = supportOf(0, line.index);
     EXPECT_GT(copy, 0);
+    EXPECT_EQ(forms::model().copies[copy].form, form);
     return copy;
   }
 };
@@ -40,11 +37,11 @@ TEST_F(ChildTaxTest, Form8615TaxesTheInvestmentIncomeAtTheParentsRate) {
   const int copy = attach(k::kFormNumber, f::tax8615, 300000, 'Y');
   edit(copy);
   k::Values form;
-  form.setMark(k::parentStatus, '2');
-  form.setAmount(k::line6, 6000000);
-  form.setAmount(k::line10, 1238000);
-  calc::RecalculateChain(copy);
+  type(k::parentStatus, '2');
+  type(k::line6, 6000000);
+  type(k::line10, 1238000);
   edit(copy);
+  recalculateShown();
   EXPECT_EQ(form.amount(k::line3), 190000);
   EXPECT_EQ(form.amount(k::line4), 245000);
   EXPECT_EQ(form.amount(k::line9), 1291200);
@@ -61,9 +58,12 @@ TEST_F(ChildTaxTest, Form8615WithLittleInvestmentIncomeGivesNothing) {
   const int copy = attach(k::kFormNumber, f::tax8615, 100000, 'Y');
   edit(copy);
   k::Values form;
-  form.setAmount(k::line6, 6000000);
-  calc::RecalculateChain(copy);
+  // The parent's status first: its line check does not let the cursor
+  // past it blank.
+  type(k::parentStatus, '2');
+  type(k::line6, 6000000);
   edit(copy);
+  recalculateShown();
   EXPECT_EQ(form.amount(k::line3), 0);
   EXPECT_EQ(form.amount(k::line18), 0);
   EXPECT_EQ(form.amount(k::line6), 6000000);  // what the user typed stays
@@ -85,10 +85,10 @@ TEST_F(ChildTaxTest, Form8814ReportsTheChildsIncomeOnLines22And38) {
     SetUp();
     const int copy = attach(p::kFormNumber, f::line22F8814, 2000000, 'N');
     edit(copy);
-    p::Values form;
-    form.setAmount(p::line1a, c.interest);
-    form.setAmount(p::line2, c.dividends);
-    calc::RecalculateChain(copy);
+    type(p::line1a, c.interest);
+    type(p::line2, c.dividends);
+    edit(copy);
+  recalculateShown();
     const f::Values main;
     EXPECT_EQ(main.amount(f::line22F8814), c.toLine22);
     EXPECT_EQ(main.amount(f::tax8814), c.tax);
