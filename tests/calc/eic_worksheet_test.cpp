@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "calc/form_routines.h"
+#include "entered_forms_fixture.h"
 #include "routine_fixture.h"
 
 namespace calctest {
@@ -59,16 +60,22 @@ TEST_F(EicWorksheetTest, MarriedFilingSeparatelyGetsNoCredit) {
   EXPECT_EQ(calc::YoungChildCredit(500000), 0);
 }
 
-// Head of household with $5,000 of wages and a child at home.
-class EicOnTheReturnTest : public EicWorksheetTest {
+// The worksheet on entered returns.
+class EicEnteredTest : public EnteredFormsTest {
+ protected:
+  static ws::Values sheet() { return {}; }
+};
+
+// Head of household with $5,000 of wages on a W-2 and a child at home.
+class EicOnTheReturnTest : public EicEnteredTest {
  protected:
   int worksheet = 0;
   void SetUp() override {
-    EicWorksheetTest::SetUp();
-    status('4');
-    form1040().setAmount(f::w2WagesYou, 500000);
-    form1040().setMark(f::dep1Code, '1');
-    calc::RecalculateChain(0);
+    EicEnteredTest::SetUp();
+    type(f::filingStatus, '4');
+    type(f::dep1Code, '1');
+    enterW2({.wages = 500000});
+    showMain();
     ASSERT_EQ(forms::catalogEntry(ws::kFormNumber).copiesInUse, 1);
     worksheet = forms::nthCopy(ws::kFormNumber, 1);
   }
@@ -86,57 +93,55 @@ TEST_F(EicOnTheReturnTest, BasicCreditOnLine56) {
 
 TEST_F(EicOnTheReturnTest, ChildBornIn1991AddsTheYoungChildCreditUnlessCareWentToForm2441) {
   edit(worksheet);
-  sheet().setText(ws::child1Year, "91");
-  calc::RecalculateChain(worksheet);
+  type(ws::child1Year, "91");
+  recalculateShown();
   EXPECT_EQ(sheet().amount(ws::line17), 25100);
   EXPECT_EQ(form1040().amount(f::line56), 83900 + 25100);
 
-  sheet().setMark(ws::line14, 'X');
-  calc::RecalculateChain(worksheet);
+  type(ws::line14, 'X');
+  recalculateShown();
   EXPECT_EQ(sheet().amount(ws::line17), 0);
   EXPECT_EQ(form1040().amount(f::line56), 83900);
 }
 
 TEST_F(EicOnTheReturnTest, TwoChildrenByTheirBirthYearsAndAnOverriddenTotalKept) {
   edit(worksheet);
-  sheet().setText(ws::child1Year, "85");
-  sheet().setText(ws::child2Year, "87");
-  calc::RecalculateChain(worksheet);
+  type(ws::child1Year, "85");
+  type(ws::child2Year, "87");
+  recalculateShown();
   EXPECT_EQ(sheet().count(ws::children), 2);
   EXPECT_EQ(form1040().amount(f::line56), 86900);
 
-  overrideLine(ws::line18, 50000);
-  calc::RecalculateChain(worksheet);
+  overrideProtectedLine(ws::line18, 50000);
+  recalculateShown();
   EXPECT_EQ(sheet().amount(ws::line18), 50000);
   EXPECT_EQ(form1040().amount(f::line56), 50000);
 }
 
-TEST_F(EicWorksheetTest, Form1040AGetsTheCreditOnItsLine27c) {
+TEST_F(EicEnteredTest, Form1040AGetsTheCreditOnItsLine27c) {
   namespace fa = forms::f1040A;
-  forms::model().copies[0].form = fa::kFormNumber;
-  ASSERT_EQ(forms::makeFormCurrent(fa::kFormNumber), 1);
-  fa::Values form;
-  form.setMark(fa::filingStatus, '4');
-  form.setAmount(fa::w2WagesYou, 500000);
-  form.setMark(fa::dep1Code, '1');
-  calc::RecalculateChain(0);
+  onForm1040A();
+  type(fa::filingStatus, '4');
+  type(fa::dep1Code, '1');
+  enterW2({.wages = 500000});
+  showMain();
+  const fa::Values form{};
   ASSERT_EQ(forms::catalogEntry(ws::kFormNumber).copiesInUse, 1);
   // 16.7 % of $5,025, no self-employment on Form 1040A.
   EXPECT_EQ(form.amount(fa::line27c), 83900);
 }
 
-TEST_F(EicWorksheetTest, HealthInsuranceCreditLowersLine26AndRaisesIncome) {
-  status('4');
-  form1040().setMark(f::dep1Code, '1');
-  form1040().setAmount(f::line12, 800000);  // $8,000 of business profit
-  form1040().setAmount(f::healthPremiums, 100000);
-  calc::RecalculateChain(0);
+TEST_F(EicEnteredTest, HealthInsuranceCreditLowersLine26AndRaisesIncome) {
+  type(f::filingStatus, '4');
+  type(f::dep1Code, '1');
+  type(f::line12, 800000);  // $8,000 of business profit
+  type(f::healthPremiums, 100000);
+  showMain();
   const int copy = forms::nthCopy(ws::kFormNumber, 1);
   ASSERT_GT(copy, 0);
   edit(copy);
-  sheet().setAmount(ws::line9, 100000);
-  calc::RecalculateChain(copy);
-  edit(copy);
+  type(ws::line9, 100000);
+  recalculateShown();
 
   // Self-employment tax: $8,000 x 92.35 % x 15.3 % = $1,130.36, half $565.18.
   // Earned income $8,000 - $565.18 = $7,434.82: basic $1,192, health $428.

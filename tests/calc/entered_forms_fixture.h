@@ -144,6 +144,15 @@ class EnteredFormsTest : public testing::Test {
   static void overrideLine(forms::AmountField<Form> line, Amount value) {
     typeOver(line, value);
   }
+  // A line protected on the form takes no key, F9 included: the override a
+  // routine must keep is set on the model, in the copy shown.
+  template <int Form>
+  static void overrideProtectedLine(forms::AmountField<Form> line, Amount value) {
+    if (!show(Form)) return;
+    forms::FormValues<Form>().setAmount(line, value);
+    forms::catalogEntry(Form).lineLinks[line.index] |= kOverrideMark;
+  }
+  static constexpr uint8_t kOverrideMark = 0x80;
 
   // Form 1040 or 1040A as it stands, read by its lines.
   static const forms::f1040::Values form1040() { return {}; }

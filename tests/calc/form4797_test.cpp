@@ -3,7 +3,6 @@
 #include "calc/form_routines.h"
 #include "calc/property_sheet_columns.h"
 #include "entered_forms_fixture.h"
-#include "model_forms_fixture.h"
 
 namespace calctest {
 namespace {
@@ -78,22 +77,13 @@ TEST_F(Form4797Test, Section1231LossIsOrdinary) {
   EXPECT_EQ(form1040().amount(f::line15), -400000);
 }
 
-// Line 18 is protected on the form: no key types over it, so its override
-// (as a return file may carry it) is set on the model.
-class Form4797ModelTest : public ModelFormsTest {};
-
-TEST_F(Form4797ModelTest, AnOverriddenOrdinaryTotalIsKept) {
-  form1040().setMark(f::filingStatus, '1');
-  addCopy(d::kFormNumber);
-  const int form4797 = addCopy(p::kFormNumber);
-  edit(form4797);
-  p::Values form;
-  form.setAmount(p::gainII(0), 50000);
-  overrideLine(p::line18, 90000);
-  calc::RecalculateChain(form4797);
-  edit(form4797);
-  EXPECT_EQ(form.amount(p::line17h), 50000);
-  EXPECT_EQ(form.amount(p::line18), 90000);
+TEST_F(Form4797Test, AnOverriddenOrdinaryTotalIsKept) {
+  start();
+  type(p::gainII(0), 50000);
+  overrideProtectedLine(p::line18, 90000);
+  recalculate();
+  EXPECT_EQ(form().amount(p::line17h), 50000);
+  EXPECT_EQ(form().amount(p::line18), 90000);
   EXPECT_EQ(form1040().amount(f::line15), 90000);
 }
 

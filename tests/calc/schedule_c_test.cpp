@@ -5,7 +5,6 @@
 #include "calc/form_routines.h"
 #include "calc/main_form_totals.h"
 #include "entered_forms_fixture.h"
-#include "model_forms_fixture.h"
 #include "fields/lineWs.h"
 
 namespace calctest {
@@ -89,24 +88,18 @@ TEST_F(ScheduleCTest, ProfitFromReceiptsCostOfGoodsExpensesDepreciationAndHomeOf
   EXPECT_EQ(calc::mainFormTotals().selfEmployment[calc::kSpouse], 0);
 }
 
-// Line 24c is protected on the form: no key types over it, so its override
-// (as a return file may carry it) is set on the model.
-class ScheduleCModelTest : public ModelFormsTest {};
-
-TEST_F(ScheduleCModelTest, OverriddenLinesAreKeptAndUsed) {
-  const int copy = anotherCopy(c::kFormNumber, 0, f::line12.index);
-  c::Values sched;
-  sched.setAmount(c::line1, 1000000);   // $10,000
-  sched.setAmount(c::line24b, 100000);  // meals $1,000
-  overrideLine(c::line24c, 0);
-  overrideLine(c::line13, 30000);  // no Form 4562: typed $300
-  calc::RecalculateChain(copy);
-  edit(copy);
-  EXPECT_EQ(sched.amount(c::line24c), 0);
-  EXPECT_EQ(sched.amount(c::line24d), 100000);
-  EXPECT_EQ(sched.amount(c::line13), 30000);
+TEST_F(ScheduleCTest, OverriddenLinesAreKeptAndUsed) {
+  const int copy = addBusinessCopy();
+  type(c::line1, 1000000);   // $10,000
+  type(c::line24b, 100000);  // meals $1,000
+  overrideProtectedLine(c::line24c, 0);
+  typeOver(c::line13, 30000);  // no Form 4562: typed $300
+  recalculate(copy);
+  EXPECT_EQ(sched().amount(c::line24c), 0);
+  EXPECT_EQ(sched().amount(c::line24d), 100000);
+  EXPECT_EQ(sched().amount(c::line13), 30000);
   // $10,000 - $1,000 - $300.
-  EXPECT_EQ(sched.amount(c::line31), 870000);
+  EXPECT_EQ(sched().amount(c::line31), 870000);
   EXPECT_EQ(form1040().amount(f::line12), 870000);
 }
 
