@@ -2,12 +2,10 @@
 
 #include <algorithm>
 
-#include "calc/recalculation.h"
 #include "fields/estTax.h"
 #include "fields/f1040.h"
-#include "forms/add_copies.h"
 #include "forms/form_values.h"
-#include "routine_fixture.h"
+#include "entered_forms_fixture.h"
 
 namespace calctest {
 namespace {
@@ -16,26 +14,22 @@ namespace w = forms::estTax;
 namespace f = forms::f1040;
 using calc::Amount;
 
-class EstimatedTax1992Test : public RoutineTest {
+class EstimatedTax1992Test : public EnteredFormsTest {
  protected:
   int sheet = 0;
 
-  // The main form as typed (and shown once), the worksheet attached to its
-  // line as F6 attaches it.
-  void start(char status, Amount wages = 0) {
-    edit(0);
-    f::Values main;
-    main.setMark(f::filingStatus, status);
-    main.setAmount(f::w2WagesYou, wages);
-    calc::RecalculateChain(0);
-    edit(0);
-    sheet = forms::addSupportingCopy(w::kFormNumber, 0, f::suppEstTax.index);
+  // The main form as typed (with the wages and withholding on a W-2) and
+  // shown once, the worksheet attached to its line by F6.
+  void start(char status, Amount wages = 0, Amount withheld = 0) {
+    type(f::filingStatus, status);
+    if (wages) enterW2({.wages = wages, .withheld = withheld});
+    showMain();
+    sheet = supportOf(0, f::suppEstTax.index);
     ASSERT_GT(sheet, 0);
-    edit(sheet);
   }
   void recalculate() {
-    calc::RecalculateChain(sheet);
     edit(sheet);
+    recalculateShown();
   }
   static Amount line(forms::AmountField<w::kFormNumber> l) { return w::Values{}.amount(l); }
 };
@@ -43,17 +37,13 @@ class EstimatedTax1992Test : public RoutineTest {
 TEST_F(EstimatedTax1992Test, ImportedReturnGivesTheTaxAndInstallmentsWithTheOverpaymentCredited) {
   // 1991: single, $40,000 of wages and $1,000 of interest, $9,000 withheld;
   // tax $7,288 by the table, $1,500 of the overpayment applied to 1992.
-  edit(0);
-  {
-    f::Values main;
-    main.setAmount(f::line8a, 100000);
-    main.setAmount(f::line54, 900000);
-    main.setAmount(f::line63, 150000);
-  }
-  start('1', 4000000);
+  type(f::line8a, 100000);
+  start('1', 4000000, 900000);
+  // Typed once there is an overpayment: the calculation holds line 63 to it.
+  type(f::line63, 150000);
   ASSERT_EQ(f::Values{}.amount(f::line53), 728800);
   ASSERT_EQ(f::Values{}.amount(f::line63), 150000);
-  w::Values{}.setMark(w::importBox, 'X');
+  type(w::importBox, 'X');
   recalculate();
 
   const w::Values form;
@@ -80,7 +70,7 @@ TEST_F(EstimatedTax1992Test, ImportedReturnGivesTheTaxAndInstallmentsWithTheOver
 
   // Expecting $2,000 of withholding: four installments of $1,083.89; the
   // $1,500 credit pays the first and part of the second.
-  w::Values{}.setAmount(w::line15, 200000);
+  type(w::line15, 200000);
   recalculate();
   EXPECT_EQ(line(w::line16), 108389);
   EXPECT_EQ(line(w::q1Credit), 108389);
@@ -92,14 +82,14 @@ TEST_F(EstimatedTax1992Test, ImportedReturnGivesTheTaxAndInstallmentsWithTheOver
   EXPECT_EQ(line(w::q4Pay), 108389);
 
   // Less than $500 left after withholding: no installments.
-  w::Values{}.setAmount(w::line15, 633555 - 49999);
+  type(w::line15, 633555 - 49999);
   recalculate();
   EXPECT_EQ(line(w::line16), 0);
   EXPECT_EQ(line(w::q1Credit), 0);
   EXPECT_EQ(line(w::q4Pay), 0);
 
   // A required payment typed over the computed one is kept.
-  w::Values{}.setAmount(w::line15, 0);
+  type(w::line15, 0);
   overrideLine(w::line14c, 400000);
   recalculate();
   EXPECT_EQ(line(w::line14c), 400000);
@@ -113,17 +103,14 @@ TEST_F(EstimatedTax1992Test, ImportTakesEachPersonsWagesAndSelfEmploymentEarning
   // 1991, joint: the spouse's wages of $25,000, the taxpayer's business
   // profit of $20,000 typed on line 12, $3,000 of other income and a $2,000
   // IRA deduction.
-  edit(0);
-  {
-    f::Values main;
-    main.setAmount(f::w2WagesSpouse, 2500000);
-    main.setAmount(f::line12, 2000000);
-    main.setAmount(f::line20, 300000);
-    main.setAmount(f::line24a, 200000);
-  }
+  type(f::filingStatus, '2');
+  enterW2({.owner = '2', .wages = 2500000});
+  type(f::line12, 2000000);
+  type(f::line20, 300000);
+  type(f::line24a, 200000);
   start('2');
   ASSERT_GT(f::Values{}.amount(f::line25), 0);
-  w::Values{}.setMark(w::importBox, 'X');
+  type(w::importBox, 'X');
   recalculate();
   EXPECT_EQ(line(w::wagesYou), 0);
   EXPECT_EQ(line(w::wagesSpouse), 2500000);
@@ -154,9 +141,8 @@ TEST_F(EstimatedTax1992Test, SelfEmploymentTaxByThe1992Bases) {
     TearDown();
     SetUp();
     start('1');
-    w::Values form;
-    form.setAmount(w::seYou, k.earnings);
-    form.setAmount(w::wagesYou, k.wages);
+    type(w::seYou, k.earnings);
+    type(w::wagesYou, k.wages);
     recalculate();
     EXPECT_EQ(line(w::seTaxYou), k.tax);
     EXPECT_EQ(line(w::halfSeTax), calc::ApplyRate(k.tax, 5000));
@@ -192,11 +178,10 @@ TEST_F(EstimatedTax1992Test, StandardDeductionAndExemptionsByFilingStatus) {
     TearDown();
     SetUp();
     start(k.status);
-    w::Values form;
-    form.setMark(w::dependent, k.dependent);
-    form.setAmount(w::wagesYou, k.wages);
-    form.setAmount(w::boxes, k.boxes);
-    form.setAmount(w::exemptionCount, k.exemptions);
+    type(w::dependent, k.dependent);
+    type(w::wagesYou, k.wages);
+    type(w::boxes, k.boxes);
+    type(w::exemptionCount, k.exemptions);
     recalculate();
     EXPECT_EQ(line(w::standardDeduction), k.standard);
     EXPECT_EQ(line(w::line2), k.standard);
@@ -207,13 +192,12 @@ TEST_F(EstimatedTax1992Test, StandardDeductionAndExemptionsByFilingStatus) {
 
 TEST_F(EstimatedTax1992Test, ItemizedEstimateAboveTheStandardDeductionIsUsed) {
   start('1');
-  w::Values form;
-  form.setAmount(w::wagesYou, 3000000);
-  form.setAmount(w::itemized, 500000);
-  form.setAmount(w::line7, 10000);   // additional taxes
-  form.setAmount(w::line9, 2000000);  // credits above the tax
-  form.setAmount(w::line12, 30000);  // other taxes
-  form.setAmount(w::line13b, 5000);
+  type(w::wagesYou, 3000000);
+  type(w::itemized, 500000);
+  type(w::line7, 10000);   // additional taxes
+  type(w::line9, 2000000);  // credits above the tax
+  type(w::line12, 30000);  // other taxes
+  type(w::line13b, 5000);
   recalculate();
   EXPECT_EQ(line(w::line2), 500000);
   EXPECT_EQ(line(w::line5), 3000000 - 500000);
