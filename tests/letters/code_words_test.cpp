@@ -111,14 +111,13 @@ TEST_F(CodeWords, PreparerWordsComeFromThePreparerSetUpCopiedIntoTheReturn) {
 TEST_F(CodeWords, AnAddressNotGivenLeavesNoLoneComma) {
   // Names only: no city, state or ZIP on the return, no paid preparer.
   typeNames("ANN", "LEE", "", "");
-  f::Values main;
-  for (auto field : {f::city, f::state, f::zip}) main.setText(field, "");
+  for (auto field : {f::city, f::state, f::zip}) type(field, "");
   showMain();
   data.names = letters::returnNames();
   EXPECT_EQ(CodeWordText("CITY", data), "");
   EXPECT_EQ(CodeWordText("PCITY", data), "");
   EXPECT_EQ(expanded("Dear %YNAME:", data), "Dear ANN LEE:");
-  main.setText(f::state, "IL");
+  type(f::state, "IL");
   EXPECT_EQ(CodeWordText("CITY", data), ", IL   " + std::string(10, ' ')) << "a part given keeps the layout";
 }
 
