@@ -2,14 +2,12 @@
 
 #include <string>
 
-#include "calc/recalculation.h"
 #include "fields/deprDetail.h"
 #include "fields/f1040.h"
 #include "fields/f8829.h"
 #include "fields/schC.h"
-#include "forms/add_copies.h"
 #include "forms/form_values.h"
-#include "routine_fixture.h"
+#include "entered_forms_fixture.h"
 
 namespace calctest {
 namespace {
@@ -19,44 +17,38 @@ namespace h = forms::f8829;
 namespace c = forms::schC;
 namespace f = forms::f1040;
 
-class DepreciationDetailTest : public RoutineTest {
+class DepreciationDetailTest : public EnteredFormsTest {
  protected:
   int business = 0, home = 0, detail = 0;
 
   // Schedule C on line 12, its Form 8829 on the home-office line and the
-  // detail view on Form 8829's depreciation line, each attached as F6
-  // attaches it; a 300 of 1,500 square-foot office in a $100,000 home on
+  // detail view on Form 8829's depreciation line, each attached by F6; a 300 of 1,500 square-foot office in a $100,000 home on
   // $20,000 of land, placed in service in June 1991.
   void start() {
-    edit(0);
-    f::Values{}.setMark(f::filingStatus, '1');
-    business = forms::addSupportingCopy(c::kFormNumber, 0, f::line12.index);
+    type(f::filingStatus, '1');
+    business = supportOf(0, f::line12.index);
     ASSERT_GT(business, 0);
-    edit(business);
-    c::Values{}.setAmount(c::line1, 3000000);
-    home = forms::addSupportingCopy(h::kFormNumber, business, c::line30.index);
+    type(c::line1, 3000000);
+    home = supportOf(business, c::line30.index);
     ASSERT_GT(home, 0);
-    edit(home);
-    h::Values form;
-    form.setAmount(h::line1, 300);
-    form.setAmount(h::line2, 1500);
-    form.setMark(h::dayCare, 'N');
-    form.setAmount(h::line36, 10000000);
-    form.setAmount(h::line37, 2000000);
-    form.setText(h::placedInService, "06-15-91");
-    detail = forms::addSupportingCopy(d::kFormNumber, home, h::line41.index);
+    type(h::line1, 300);
+    type(h::line2, 1500);
+    type(h::dayCare, 'N');
+    type(h::line36, 10000000);
+    type(h::line37, 2000000);
+    type(h::placedInService, "06-15-91");
+    detail = supportOf(home, h::line41.index);
     ASSERT_GT(detail, 0);
-    edit(detail);
   }
   void recalculate() {
-    calc::RecalculateChain(detail);
     edit(detail);
+    recalculateShown();
   }
 };
 
 TEST_F(DepreciationDetailTest, ShowsTheHomesBasisDepreciationAndDate) {
   start();
-  d::Values{}.setText(d::description, "OFFICE, 12 ELM STREET");
+  type(d::description, "OFFICE, 12 ELM STREET");
   recalculate();
   // 20 % of the $80,000 building; 1.720 % for June: $275.20.
   const d::Values view;
@@ -69,7 +61,7 @@ TEST_F(DepreciationDetailTest, ShowsTheHomesBasisDepreciationAndDate) {
 
   // A later date placed in service shows at the next recalculation.
   edit(home);
-  h::Values{}.setText(h::placedInService, "11-02-91");
+  type(h::placedInService, "11-02-91");
   recalculate();
   EXPECT_EQ(std::string(d::Values{}.text(d::placedInService)), "11-02-91");
   EXPECT_EQ(d::Values{}.amount(d::depreciation), 6352);  // .397 % of $16,000
@@ -77,7 +69,7 @@ TEST_F(DepreciationDetailTest, ShowsTheHomesBasisDepreciationAndDate) {
 
 TEST_F(DepreciationDetailTest, AnOverriddenDepreciationIsKept) {
   start();
-  overrideLine(d::depreciation, 50000);
+  overrideProtectedLine(d::depreciation, 50000);
   recalculate();
   EXPECT_EQ(d::Values{}.amount(d::depreciation), 50000);
   EXPECT_EQ(d::Values{}.amount(d::basis), 1600000);
