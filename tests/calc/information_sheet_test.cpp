@@ -4,12 +4,10 @@
 #include <string_view>
 
 #include "calc/preparer_block.h"
-#include "calc/recalculation.h"
 #include "fields/f1040.h"
 #include "fields/f8453.h"
-#include "forms/add_copies.h"
 #include "forms/form_values.h"
-#include "routine_fixture.h"
+#include "entered_forms_fixture.h"
 
 namespace calctest {
 namespace {
@@ -22,47 +20,44 @@ std::string trimmed(std::string_view text) {
   return std::string(end == std::string_view::npos ? std::string_view() : text.substr(0, end + 1));
 }
 
-class InformationSheetTest : public RoutineTest {
+class InformationSheetTest : public EnteredFormsTest {
  protected:
   char options[12][31] = {"", "X", "ANN PREPARER OF SPRINGFIELD", "PREPARER & CO", "1 MAIN ST", "SPRINGFIELD", "IL",
                           "62701", "123-45-6789", "36-1234567", "217-555-0100", "P12345"};
   int sheet = 0;
 
   void SetUp() override {
-    RoutineTest::SetUp();
+    EnteredFormsTest::SetUp();
     calc::bindPreparerFields(options);
   }
   void TearDown() override {
     calc::bindPreparerFields(nullptr);
-    RoutineTest::TearDown();
+    EnteredFormsTest::TearDown();
   }
 
-  // A joint return typed on the main form, the sheet attached to its line
-  // as F6 attaches it.
+  // A joint return typed on the main form with a W-2 for the wages and
+  // withholding, the sheet attached to its line by F6.
   void start() {
-    edit(0);
-    f::Values main;
-    main.setText(f::firstName, "JOHN Q");
-    main.setText(f::lastName, "PUBLIC");
-    main.setText(f::ssn, "111-22-3333");
-    main.setText(f::spouseFirstName, "MARY ANN  B");
-    main.setText(f::spouseLastName, "PUBLIC-SMITH");
-    main.setText(f::spouseSsn, "444-55-6666");
-    main.setText(f::street, "12 ELM STREET");
-    main.setText(f::aptNo, "4B");
-    main.setText(f::city, "SPRINGFIELD");
-    main.setText(f::state, "IL");
-    main.setText(f::zip, "62704");
-    main.setMark(f::filingStatus, '2');
-    main.setAmount(f::w2WagesYou, 4000000);
-    main.setAmount(f::line54, 600000);
-    sheet = forms::addSupportingCopy(e::kFormNumber, 0, f::supp8453.index);
+    type(f::filingStatus, '2');
+    type(f::firstName, "JOHN Q");
+    type(f::lastName, "PUBLIC");
+    type(f::ssn, "111-22-3333");
+    type(f::spouseFirstName, "MARY ANN  B");
+    type(f::spouseLastName, "PUBLIC-SMITH");
+    type(f::spouseSsn, "444-55-6666");
+    type(f::street, "12 ELM STREET");
+    type(f::aptNo, "4B");
+    type(f::city, "SPRINGFIELD");
+    type(f::state, "IL");
+    type(f::zip, "62704");
+    enterW2({.wages = 4000000, .withheld = 600000});
+    sheet = supportOf(0, f::supp8453.index);
     ASSERT_GT(sheet, 0);
     recalculate();
   }
   void recalculate() {
-    calc::RecalculateChain(sheet);
     edit(sheet);
+    recalculateShown();
   }
   static std::string text(forms::TextField<e::kFormNumber> line) { return trimmed(e::Values{}.text(line)); }
 };
@@ -108,19 +103,18 @@ TEST_F(InformationSheetTest, PreparerBlockFromTheOptionsUnlessTheAnswerIsN) {
   EXPECT_EQ(text(e::preparerEin), "36-1234567");
   EXPECT_EQ(text(e::preparerPhone), "217-555-0100");
 
-  e::Values form;
-  form.setMark(e::preparerCopy, 'N');
-  form.setText(e::preparerName, "BOB OTHER");
+  type(e::preparerCopy, 'N');
+  type(e::preparerName, "BOB OTHER");
   recalculate();
   EXPECT_EQ(text(e::preparerName), "BOB OTHER");
-  form.setMark(e::preparerCopy, 'Y');
+  type(e::preparerCopy, 'Y');
   recalculate();
   EXPECT_EQ(text(e::preparerName), "ANN PREPARER OF SPRI");
 }
 
 TEST_F(InformationSheetTest, AnOverriddenFigureIsKept) {
   start();
-  overrideLine(e::line2, 123400);
+  overrideProtectedLine(e::line2, 123400);
   recalculate();
   EXPECT_EQ(e::Values{}.amount(e::line2), 123400);
   EXPECT_EQ(e::Values{}.amount(e::line5), f::Values{}.amount(f::line62));
