@@ -13,6 +13,7 @@
 #include "forms/model.h"
 #include "forms/work_file.h"
 #include "platform/dos_files.h"
+#include "entered_forms_fixture.h"
 #include "routine_fixture.h"
 
 namespace calctest {
@@ -374,34 +375,32 @@ namespace {
 
 namespace b = forms::schB;
 
-class ScheduleBTest : public RecalculationTest {
+// Schedule B typed into its copy on line 8a.
+class ScheduleBTest : public EnteredFormsTest {
  protected:
   int schedule = 0;
   void SetUp() override {
-    RecalculationTest::SetUp();
-    calc::roundingOption() = 'N';
-    schedule = addCopy(b::kFormNumber, f::kFormNumber, 1, f::line8a.index);
-    edit(schedule);
-    b::Values s;
-    s.setAmount(b::mortgageInterest, 10000);
-    s.setText(b::payer1, "FIRST BANK");
-    s.setAmount(b::interest1, 25000);
-    s.setText(b::payer2, "SECOND BANK");
-    s.setAmount(b::interest2, 15000);
-    s.setAmount(b::taxExempt, 5000);
-    s.setAmount(b::nominee, 2000);
-    s.setAmount(b::line3, 1000);
-    s.setAmount(b::dividend1, 40000);
-    s.setAmount(b::dividend2, 8000);
-    s.setAmount(b::divNominee, 500);
-    s.setAmount(b::line7, 3000);
-    s.setAmount(b::line8, 1000);
+    EnteredFormsTest::SetUp();
+    schedule = supportOf(0, f::line8a.index);
+    type(b::mortgageInterest, 10000);
+    type(b::payer1, "FIRST BANK");
+    type(b::interest1, 25000);
+    type(b::payer2, "SECOND BANK");
+    type(b::interest2, 15000);
+    type(b::taxExempt, 5000);
+    type(b::nominee, 2000);
+    type(b::line3, 1000);
+    type(b::dividend1, 40000);
+    type(b::dividend2, 8000);
+    type(b::divNominee, 500);
+    type(b::line7, 3000);
+    type(b::line8, 1000);
   }
   static b::Values sheet() { return {}; }
 };
 
 TEST_F(ScheduleBTest, InterestAndDividendsReachTheMainForm) {
-  calc::RecalculateChain(schedule);
+  recalculateShown();
   // Interest $100 + $250 + $150 = $500, less $20 nominee and $50 tax-exempt,
   // less the $10 exclusion.
   EXPECT_EQ(sheet().amount(b::interestTotal), 50000);
@@ -419,8 +418,12 @@ TEST_F(ScheduleBTest, InterestAndDividendsReachTheMainForm) {
 }
 
 TEST_F(ScheduleBTest, APayerListWithADetailListShowsSeeStatement) {
-  forms::catalogEntry(b::kFormNumber).lineLinks[b::interest1.index] = 0x05;
-  calc::RecalculateChain(schedule);
+  // The first payer's detail list, its total the amount typed there.
+  const int list = supportOf(schedule, b::interest1.index);
+  type(lineWs::desc1(0), "FIRST BANK");
+  type(lineWs::amount1(0), 25000);
+  leave(list);
+  recalculateShown();
   EXPECT_EQ(sheet().text(b::payer1).substr(0, 14), "See Statement ");
   EXPECT_EQ(sheet().text(b::payer2), std::string(b::payer2.width, ' '));
   EXPECT_EQ(sheet().amount(b::interest2), 0);
@@ -430,8 +433,9 @@ TEST_F(ScheduleBTest, APayerListWithADetailListShowsSeeStatement) {
 }
 
 TEST_F(ScheduleBTest, OverriddenTaxExemptInterestStays) {
-  overrideLine(f::line8b, 7700);
-  calc::RecalculateChain(schedule);
+  typeOver(f::line8b, 7700);
+  edit(schedule);
+  recalculateShown();
   EXPECT_EQ(form1040().amount(f::line8b), 7700);
 }
 
@@ -441,19 +445,19 @@ TEST_F(ScheduleBTest, OverriddenTaxExemptInterestStays) {
 namespace calctest {
 namespace {
 
-TEST_F(RecalculationTest, Form1040AScheduleOneGivesLines8aAnd9) {
+// Form 1040A's Schedule 1 typed into its copy.
+class Schedule1Test : public EnteredFormsTest {};
+
+TEST_F(Schedule1Test, Form1040AScheduleOneGivesLines8aAnd9) {
   namespace s1 = forms::sch1A;
   namespace a = forms::f1040A;
-  forms::model().copies[0].form = a::kFormNumber;
-  ASSERT_EQ(forms::makeFormCurrent(a::kFormNumber), 1);
-  const int schedule = addCopy(s1::kFormNumber, a::kFormNumber, 1, a::line8a.index);
-  edit(schedule);
-  s1::Values s;
-  s.setAmount(s1::interest1, 30000);
-  s.setAmount(s1::taxExempt, 2000);
-  s.setAmount(s1::dividend1, 12000);
-  s.setAmount(s1::divNominee, 1000);
-  calc::RecalculateChain(schedule);
+  onForm1040A();
+  supportOf(0, a::line8a.index);
+  type(s1::interest1, 30000);
+  type(s1::taxExempt, 2000);
+  type(s1::dividend1, 12000);
+  type(s1::divNominee, 1000);
+  recalculateShown();
 
   const a::Values form;
   EXPECT_EQ(form.amount(a::line8a), 30000 - 2000);
@@ -464,21 +468,22 @@ TEST_F(RecalculationTest, Form1040AScheduleOneGivesLines8aAnd9) {
 
 // Schedule 1's payer names are wider than Schedule B's: a detail list on the
 // first dividend blanks every name to its own width.
-TEST_F(RecalculationTest, Form1040AScheduleOneSeeStatementFillsItsWholePayerLines) {
+TEST_F(Schedule1Test, Form1040AScheduleOneSeeStatementFillsItsWholePayerLines) {
   namespace s1 = forms::sch1A;
   namespace a = forms::f1040A;
-  forms::model().copies[0].form = a::kFormNumber;
-  ASSERT_EQ(forms::makeFormCurrent(a::kFormNumber), 1);
-  const int schedule = addCopy(s1::kFormNumber, a::kFormNumber, 1, a::line9.index);
-  edit(schedule);
-  s1::Values s;
+  onForm1040A();
+  const int schedule1 = supportOf(0, a::line9.index);
+  const s1::Values s;
   const std::string longName(s1::divPayer1.width, 'N');
-  s.setText(s1::divPayer1, longName);
-  s.setText(s1::divPayer2, longName);
-  s.setAmount(s1::dividend1, 12000);
-  s.setAmount(s1::dividend2, 3000);
-  forms::catalogEntry(s1::kFormNumber).lineLinks[s1::dividend1.index] = 0x05;
-  calc::RecalculateChain(schedule);
+  type(s1::divPayer1, longName);
+  type(s1::divPayer2, longName);
+  type(s1::dividend1, 12000);
+  type(s1::dividend2, 3000);
+  // The first dividend's detail list, its total the amount typed there.
+  const int list = supportOf(schedule1, s1::dividend1.index);
+  type(lineWs::amount1(0), 12000);
+  leave(list);
+  recalculateShown();
 
   EXPECT_EQ(s.text(s1::divPayer1), "See Statement" + std::string(s1::divPayer1.width - 13, ' '));
   EXPECT_EQ(s.text(s1::divPayer2), std::string(s1::divPayer2.width, ' '));
