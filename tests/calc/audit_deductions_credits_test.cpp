@@ -26,7 +26,7 @@ class AuditDeductionsCreditsTest : public EnteredFormsTest {
   // The first copy of `Form`, current for reading.
   template <int Form>
   static forms::FormValues<Form> firstCopy() {
-    calc::makeCopyCurrent(forms::nthCopy(Form, 1));
+    edit(forms::nthCopy(Form, 1));
     return {};
   }
 
@@ -42,41 +42,34 @@ class AuditDeductionsCreditsTest : public EnteredFormsTest {
   // taxpayer's, with its two vehicles.
   static int enterForm2106(const Vehicle& one, const Vehicle& two) {
     const int copy = supportOf(0, f::otherWages.index);
-    e::Values form;
-    form.setMark(e::owner, '1');
-    form.setMark(e::method1, one.method);
-    form.setAmount(e::line13v1, one.totalMiles);
-    form.setAmount(e::line14v1, one.businessMiles);
-    form.setAmount(e::line23v1, one.operating);
-    form.setMark(e::method2, two.method);
-    form.setAmount(e::line13v2, two.totalMiles);
-    form.setAmount(e::line14v2, two.businessMiles);
-    form.setAmount(e::line23v2, two.operating);
+    type(e::owner, '1');
+    type(e::method1, one.method);
+    type(e::line13v1, one.totalMiles);
+    type(e::line14v1, one.businessMiles);
+    type(e::line23v1, one.operating);
+    type(e::method2, two.method);
+    type(e::line13v2, two.totalMiles);
+    type(e::line14v2, two.businessMiles);
+    type(e::line23v2, two.operating);
     leave(copy);
     return copy;
   }
 
   // The forms list with `copy` marked and the deletion confirmed; the
   // return is recalculated after it.
-  static void deleteFromFormsList(int copy) {
-    const std::array<char, 2> marks{' ', forms::kDeleteMark};
-    const std::array<uint8_t, 2> list{0, uint8_t(copy)};
-    ASSERT_EQ(forms::deleteMarkedForms(marks, list, [] { return true; }), 1);
-    calc::RecalculateReturn();
-  }
+  static void deleteFromFormsList(int copy) { deleteCopy(copy); }
 
   // A child who lived with the taxpayer, on line 6c.
   static void childOn6c() {
-    form1040().setMark(f::dep1Code, '1');
-    form1040().setText(f::dep1Name, "Ann");
+    type(f::dep1Code, '1');
+    type(f::dep1Name, "Ann");
   }
   // The earned income credit worksheet opened from line 56 and filled.
   static void enterEicWorksheet(Amount premiums, const char* firstYear, const char* secondYear) {
     const int copy = supportOf(0, f::line56.index);
-    ws::Values sheet;
-    sheet.setAmount(ws::line9, premiums);
-    sheet.setText(ws::child1Year, firstYear);
-    sheet.setText(ws::child2Year, secondYear);
+    type(ws::line9, premiums);
+    type(ws::child1Year, firstYear);
+    type(ws::child2Year, secondYear);
     leave(copy);
   }
 };
@@ -101,7 +94,7 @@ TEST_F(AuditDeductionsCreditsTest, Form2106StandardMileageIsEachVehiclesOwnMiles
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     fresh();
-    form1040().setMark(f::filingStatus, '1');
+    type(f::filingStatus, '1');
     enterW2({.wages = 4000000});
     openScheduleA();
     enterForm2106(c.one, c.two);
@@ -122,7 +115,7 @@ TEST_F(AuditDeductionsCreditsTest, Form2106StandardMileageIsEachVehiclesOwnMiles
 // Schedule A line 19: once Form 2106 is deleted, the line no longer points
 // to it, and its amount is gone from the deduction.
 TEST_F(AuditDeductionsCreditsTest, DeletedForm2106LeavesNoNoteOnScheduleA) {
-  form1040().setMark(f::filingStatus, '1');
+  type(f::filingStatus, '1');
   enterW2({.wages = 4000000});
   openScheduleA();
   const int copy = enterForm2106({'1', 20000, 10000}, {});
@@ -151,7 +144,7 @@ TEST_F(AuditDeductionsCreditsTest, EarnedIncomeCreditNeedsAQualifyingChild) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     fresh();
-    form1040().setMark(f::filingStatus, '4');
+    type(f::filingStatus, '4');
     if (c.child) childOn6c();
     enterW2({.wages = 800000});
     // Only the second slot holds a birth year: the count comes from 6c.
@@ -174,7 +167,7 @@ TEST_F(AuditDeductionsCreditsTest, EarnedIncomeCreditRowBelowTheMaximaHoldsItsCe
   for (const auto& c : cases) {
     SCOPED_TRACE(c.wages);
     fresh();
-    form1040().setMark(f::filingStatus, '4');
+    type(f::filingStatus, '4');
     childOn6c();
     enterW2({.wages = c.wages});
     enterEicWorksheet(50000, "91", "  ");
@@ -204,7 +197,7 @@ TEST_F(AuditDeductionsCreditsTest, YoungChildCreditPhaseOutRoundsOnce) {
     SCOPED_TRACE(testing::Message() << c.wages << " " << c.option);
     fresh();
     rounding(c.option);
-    form1040().setMark(f::filingStatus, '4');
+    type(f::filingStatus, '4');
     childOn6c();
     enterW2({.wages = c.wages});
     enterEicWorksheet(0, "91", "  ");
@@ -217,10 +210,10 @@ TEST_F(AuditDeductionsCreditsTest, YoungChildCreditPhaseOutRoundsOnce) {
 // insurance deduction once: the full recalculation, whose second pass runs
 // the worksheet again, ends where editing the return ended.
 TEST_F(AuditDeductionsCreditsTest, HealthInsuranceCreditReducesLine26Once) {
-  form1040().setMark(f::filingStatus, '4');
+  type(f::filingStatus, '4');
   childOn6c();
   enterBusiness('1', 800000);
-  form1040().setAmount(f::healthPremiums, 80000);
+  type(f::healthPremiums, 80000);
   showMain();
   enterEicWorksheet(10000, "85", "  ");
   showMain();
@@ -232,7 +225,7 @@ TEST_F(AuditDeductionsCreditsTest, HealthInsuranceCreditReducesLine26Once) {
 
   for (int run = 1; run <= 2; ++run) {
     SCOPED_TRACE(run);
-    calc::RecalculateReturn();
+    recalculateReturn();
     EXPECT_EQ(form1040().amount(f::line26), 10000);
     EXPECT_EQ(form1040().amount(f::line30), line30);
     EXPECT_EQ(form1040().amount(f::line31), line31);

@@ -99,6 +99,9 @@ class EnteredFormsTest : public testing::Test {
   static void showMain() {
     if (step([&] { return entry().open(0); })) step([&] { return entry().recalculate(); });
   }
+  // Alt-D with the copy marked and the question answered: the editor
+  // deletes it and recalculates the return.
+  static void deleteCopy(int copy) { step([&] { return entry().deleteCopy(copy); }); }
   // The full recalculation of the return (after deleting forms or loading a
   // converted return).
   static void recalculateReturn() { step([&] { return entry().recalculateReturn(); }); }

@@ -11,6 +11,7 @@
 
 #include "calc/arithmetic.h"
 #include "calc/recalculation.h"
+#include "editor/copy_list.h"
 #include "editor/editor_commands.h"
 #include "editor/entry_settings.h"
 #include "editor/line_entry.h"
@@ -441,6 +442,20 @@ testing::AssertionResult ReturnEntry::open(int copy) {
 testing::AssertionResult ReturnEntry::attachTo(int parent, int line) {
   if (AssertionResult r = open(parent); !r) return r;
   return attachLine(forms::model().copies[parent].form, line);
+}
+
+testing::AssertionResult ReturnEntry::deleteCopy(int copy) {
+  if (AssertionResult r = open(0); !r) return r;
+  const std::vector<uint8_t> order = editor::copyListOrder();
+  const auto at = std::find(order.begin(), order.end(), uint8_t(copy));
+  if (copy <= 0 || at == order.end()) return failure("the copy list has no copy " + std::to_string(copy));
+  note("Alt-D: copy " + std::to_string(copy) + " marked and deleted");
+  std::vector<platform::KeyCode> keys = {AltD};
+  keys.insert(keys.end(), size_t(at - order.begin()), Down);
+  keys.insert(keys.end(), {'+', Enter, 'Y'});
+  press(keys);
+  if (const auto messages = takeMessages(); !messages.empty()) return failure("Alt-D: " + messages.front());
+  return atRest("after deleting forms");
 }
 
 testing::AssertionResult ReturnEntry::overrideSwitch(int form, int line, char wanted) {

@@ -63,6 +63,10 @@ class ReturnEntry {
   // it) of copy `parent`, which is opened first: a new copy of the line's
   // form when it takes several, as attach.
   testing::AssertionResult attachTo(int parent, int line);
+  // Alt-D on the main form: copy `copy` marked in the copy list ('+'),
+  // Enter, and the question answered Y; the editor deletes it (and the
+  // copies below it) and recalculates the return.
+  testing::AssertionResult deleteCopy(int copy);
   // The model's index of the copy shown (0 for the main form).
   int shownCopy() const;
   // How many copies are open, the main form being the first.
