@@ -1,0 +1,47 @@
+// The print menu and its set-up screens from the editor (F7), through the
+// real program: keys that choose nothing are refused with "Invalid value"
+// and the menu stays; the print options take only the values they list.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "program_run.h"
+
+namespace {
+
+using e2e::contains;
+using e2e::ProgramDirectory;
+
+TEST(PrintMenuKeys, AKeyThatChoosesNothingIsRefusedAndTheMenuStays) {
+  struct Case {
+    const char* where;
+    std::string keys;
+    const char* stillShown;
+  };
+  const Case cases[] = {
+      {"print menu", "11<F7>x", "PRINT MENU"},
+      {"printer set-up", "11<F7>1x", "PRINTER SET-UP"},
+      {"printer kind list", "11<F7>117", "PRINTER TYPE"},
+      {"printer port list", "11<F7>135", "PRINTER PORT"},
+  };
+  ProgramDirectory dir;
+  for (const Case& c : cases) {
+    const auto run = dir.run(c.keys + "<DUMP>");
+    ASSERT_FALSE(run.screens.empty()) << c.where;
+    EXPECT_TRUE(contains(run.row(24), "Invalid value")) << c.where << ": " << run.row(24);
+    EXPECT_TRUE(contains(run.lastScreen(), c.stillShown)) << c.where;
+  }
+}
+
+TEST(PrintMenuKeys, CopiesTakeOnlyADigitFromOneToNine) {
+  ProgramDirectory dir;
+  // The fourth field of the print options; a letter stays on the field
+  // until a digit replaces it, then Esc leaves the screen.
+  const auto run = dir.run("11<F7>2<DOWN><DOWN><DOWN>Y<DUMP><ESC><DUMP>3<ESC><DUMP>");
+  ASSERT_GE(run.screens.size(), 3u);
+  EXPECT_TRUE(contains(run.row(0, 24), "Invalid value")) << run.row(0, 24);
+  EXPECT_TRUE(contains(run.screens[1], "PRINT OPTIONS")) << "the refused value keeps the screen open";
+  EXPECT_TRUE(contains(run.screens[2], "PRINT MENU"));
+}
+
+}  // namespace
