@@ -182,6 +182,9 @@ const char* codeSourceText(char kind, char codeSource) {
 
 void controlCodeEditor() {
   PrintSettings& s = printSettings();
+  // Start-up empties the manual table; with the driver's codes in force
+  // the editor starts from them, so that changing one code keeps the rest.
+  if (s.codeSource == 'D') refillManualCodes(s);
   for (int r = 0; r < kManualCodeRows; ++r)
     for (int c = 0; c < kManualCodeColumns; ++c) {
       const int index = (c == 0   ? fields::code0(r)

@@ -3,6 +3,7 @@
 // and the menu stays; the print options take only the values they list.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 
 #include "program_run.h"
@@ -42,6 +43,32 @@ TEST(PrintMenuKeys, CopiesTakeOnlyADigitFromOneToNine) {
   EXPECT_TRUE(contains(run.row(0, 24), "Invalid value")) << run.row(0, 24);
   EXPECT_TRUE(contains(run.screens[1], "PRINT OPTIONS")) << "the refused value keeps the screen open";
   EXPECT_TRUE(contains(run.screens[2], "PRINT MENU"));
+}
+
+// How often the printed bytes hold `code`.
+size_t occurrences(const std::string& bytes, const std::string& code) {
+  size_t n = 0;
+  for (size_t at = bytes.find(code); at != std::string::npos; at = bytes.find(code, at + 1)) ++n;
+  return n;
+}
+
+TEST(PrintMenuKeys, ChangingOneControlCodeKeepsTheDriversOtherCodes) {
+  ProgramDirectory dir;
+  const std::map<std::string, std::string> port = {{"KEV91_LPT1", dir.file("PRINTER.OUT")}};
+  dir.run("11<F7>4N5<DUMP>", {}, port);
+  const std::string reset = "\x1b@";  // slot 0 of the Epson 9-pin driver
+  const size_t resets = occurrences(dir.read("PRINTER.OUT"), reset);
+  ASSERT_GT(resets, 0u);
+  dir.remove("PRINTER.OUT");
+
+  // A fresh start: the editor shows the driver's codes; slot 7 is set and
+  // the change confirmed.
+  const auto run =
+      dir.run("11<F7>12<DUMP><DOWN><DOWN><DOWN><DOWN><DOWN><DOWN><DOWN>27<ENTER><ESC>Y<DUMP>q4N5<DUMP>", {}, port);
+  ASSERT_GE(run.screens.size(), 2u);
+  EXPECT_TRUE(contains(run.row(0, 5), "27   64")) << run.row(0, 5);
+  EXPECT_TRUE(contains(run.screens[1], "Manually Set"));
+  EXPECT_EQ(occurrences(dir.read("PRINTER.OUT"), reset), resets);
 }
 
 }  // namespace
