@@ -1,6 +1,6 @@
 // The print menu and its set-up screens from the editor (F7), through the
 // real program: keys that choose nothing are refused with "Invalid value"
-// and the menu stays; the print options take only the values they list.
+// and the menu stays (as on the main and return menus); the print options take only the values they list.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -20,6 +20,8 @@ TEST(PrintMenuKeys, AKeyThatChoosesNothingIsRefusedAndTheMenuStays) {
     const char* stillShown;
   };
   const Case cases[] = {
+      {"main menu", "x", "MAIN MENU"},
+      {"return menu", "1x", "TAX RETURNS"},
       {"print menu", "11<F7>x", "PRINT MENU"},
       {"printer set-up", "11<F7>1x", "PRINTER SET-UP"},
       {"printer kind list", "11<F7>117", "PRINTER TYPE"},
