@@ -36,6 +36,15 @@ TEST(PrintMenuKeys, AKeyThatChoosesNothingIsRefusedAndTheMenuStays) {
   }
 }
 
+TEST(PrintMenuKeys, AControlCodeCellTakesOneByte) {
+  ProgramDirectory dir;
+  const auto run = dir.run("11<F7>12<DOWN><DOWN><DOWN><DOWN><DOWN><DOWN><DOWN>300<ENTER><DUMP>255<ENTER><DUMP>");
+  ASSERT_GE(run.screens.size(), 2u);
+  EXPECT_TRUE(contains(run.row(0, 24), "Invalid value")) << run.row(0, 24);
+  EXPECT_TRUE(contains(run.row(1, 12), "255")) << run.row(1, 12);
+  EXPECT_FALSE(contains(run.row(1, 24), "Invalid value"));
+}
+
 TEST(PrintMenuKeys, CopiesTakeOnlyADigitFromOneToNine) {
   ProgramDirectory dir;
   // The fourth field of the print options; a letter stays on the field
