@@ -46,7 +46,7 @@ void paintMenu(int page) {
 // Lets the user choose on a menu page, starting at the item chosen last.
 platform::KeyCode chooseOnMenu(int menu, int& lastItem) {
   ui::lastMenuItem() = lastItem;
-  const platform::KeyCode key = ui::selectMenuItem(menu);
+  const platform::KeyCode key = ui::selectMenuItem(menu, true);
   lastItem = ui::lastMenuItem();
   return key;
 }

@@ -131,7 +131,7 @@ char chooseFromList(int page, char last) {
     setContext({Esc, F10});
     paintMenu(page);
     ui::lastMenuItem() = 0;
-    const platform::KeyCode key = ui::selectMenuItem(page);
+    const platform::KeyCode key = ui::selectMenuItem(page, true);
     if (key >= '1' && key <= last) return char(key);
     if (isQuitKey(key)) return 0;
     if (key == F1) {
@@ -182,6 +182,9 @@ const char* codeSourceText(char kind, char codeSource) {
 
 void controlCodeEditor() {
   PrintSettings& s = printSettings();
+  // Start-up empties the manual table; with the driver's codes in force
+  // the editor starts from them, so that changing one code keeps the rest.
+  if (s.codeSource == 'D') refillManualCodes(s);
   for (int r = 0; r < kManualCodeRows; ++r)
     for (int c = 0; c < kManualCodeColumns; ++c) {
       const int index = (c == 0   ? fields::code0(r)
@@ -241,7 +244,7 @@ void printerSetupScreen() {
     paintMenu(kPageSetup);
     showSetupValues();
     ui::lastMenuItem() = 0;
-    const platform::KeyCode key = ui::selectMenuItem(kPageSetup);
+    const platform::KeyCode key = ui::selectMenuItem(kPageSetup, true);
     switch (key) {
       case '1': choosePrinterKind(); break;
       case '2':
@@ -273,7 +276,7 @@ int PrintMenu() {
     paintMenu(kPagePrintMenu);
     showMenuValues();
     ui::lastMenuItem() = lastItem;
-    const platform::KeyCode key = ui::selectMenuItem(kPagePrintMenu);
+    const platform::KeyCode key = ui::selectMenuItem(kPagePrintMenu, true);
     lastItem = ui::lastMenuItem();
     switch (key) {
       case '1': printerSetupScreen(); break;

@@ -107,6 +107,16 @@ bool closePdfOutput() {
   return false;
 }
 
+void abandonPdfOutput() {
+  PdfOutput& p = pdf();
+  if (!p.writer) return;
+  p.pages = 0;
+  p.writer->close();
+  p.paper.reset();
+  p.writer.reset();
+  platform::dos::remove(p.temporary);
+}
+
 int pdfPages() {
   const PdfOutput& p = pdf();
   return p.paper ? p.paper->pages() : p.pages;

@@ -27,6 +27,9 @@ const std::string& pdfOutputPath();
 bool pdfOutputOpen();
 // False when the file could not be completed (then nothing is left).
 bool closePdfOutput();
+// Ends a run that was abandoned: its pages are dropped and the PDF of the
+// last complete run stays as it was.
+void abandonPdfOutput();
 // Pages completed so far in the PDF of the run.
 int pdfPages();
 

@@ -114,8 +114,10 @@ bool openOutput() {
   return false;
 }
 
-void finishOutput() {
-  if (pdfOutputOpen()) {
+void finishOutput(int result) {
+  if (pdfOutputOpen() && result == kPrintEscaped) {
+    abandonPdfOutput();
+  } else if (pdfOutputOpen()) {
     if (closePdfOutput()) ui::showNotice("Printed to " + pdfOutputPath());
     else ui::showMessage(kMessageBadPath);
   } else if (printSettings().printToFile == 'Y') closeOutputFile();
@@ -222,8 +224,7 @@ int PrintCurrentReturn() {
   if (!printerReady()) return 0;
   if (currentReturnName() == std::string(kNameWidth, ' ')) currentReturnName() = kUnsavedName;
   printerSetupString() = BuildPrinterSetupString(printSettings().setupText);
-  PrintReturn();
-  finishOutput();
+  finishOutput(PrintReturn());
   return 1;
 }
 
@@ -255,7 +256,7 @@ int PrintReturns() {
     if (!returns::loadReturnFile(returns::returnFilePath(returns::dataDirectory(), name, ".R91"), loaded)) continue;
     if (loaded.needsRecalculation) calc::RecalculateReturn();
     result = PrintReturn();
-    finishOutput();
+    finishOutput(result);
   }
   restoreSettings(saved, s);
   return returns::kPicked;

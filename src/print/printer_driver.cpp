@@ -98,6 +98,12 @@ void ApplyManualCodes(const PrintSettings& settings) {
   }
 }
 
+void refillManualCodes(PrintSettings& settings) {
+  for (int r = 0; r < kManualCodeSlots; ++r)
+    for (int c = 0; c < kManualCodeColumns; ++c)
+      settings.manualCodes[r][c] = int16_t(static_cast<signed char>(controlCodes().storedByte(r, c)));
+}
+
 void LoadPrinterDriver(PrintSettings& settings) {
   const std::string name = driverFileName(settings.printerKind);
   if (!readDriverFile(name, controlCodes(), driverParameters()) &&
@@ -105,9 +111,7 @@ void LoadPrinterDriver(PrintSettings& settings) {
     ui::showMessage(messages::kMessageDriverMissing);
 
   if (settings.codeSource == 'D') {
-    for (int r = 0; r < kManualCodeSlots; ++r)
-      for (int c = 0; c < kManualCodeColumns; ++c)
-        settings.manualCodes[r][c] = int16_t(static_cast<signed char>(controlCodes().storedByte(r, c)));
+    refillManualCodes(settings);
   } else if (settings.codeSource == 'M') {
     ApplyManualCodes(settings);
   }

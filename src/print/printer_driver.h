@@ -16,6 +16,9 @@ namespace print {
 // message 32 and leaves the tables as they were.
 void LoadPrinterDriver(PrintSettings& settings);
 
+// The manual table's rows become the first five bytes of slots 0-10.
+void refillManualCodes(PrintSettings& settings);
+
 // Slots 0-10 become the five low bytes of the manual table's rows.
 void ApplyManualCodes(const PrintSettings& settings);
 

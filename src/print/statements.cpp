@@ -358,6 +358,8 @@ void PrintStatements() {
   if (run.laserDataFile) {
     putText(0, "\\\\");
     endLine();
+    // The marker line is no statement: nothing is printed on paper yet.
+    run.linesOnPage = kNoStatementPage;
   }
 
   dependentsStatement();

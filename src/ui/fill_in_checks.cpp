@@ -46,7 +46,9 @@ bool checkDirectory(const forms::FieldDescriptor& f) {
   return true;
 }
 
-// The PDF file of the print options, the twelfth field of its page.
+// The copies and the PDF file of the print options, the fourth and the
+// twelfth field of its page.
+constexpr int kCopiesPlace = 3;
 constexpr int kPdfFilePlace = 11;
 
 // A file or directory the user names for output: blank, or a DOS path that
@@ -81,6 +83,15 @@ bool checkColour(const forms::FieldDescriptor& f) {
   return value <= 15;
 }
 
+// A control-code cell: one byte, typed as 0 to 255 (a driver byte above
+// 127 comes back sign-extended, so those stay allowed too).
+bool checkCodeByte(const forms::FieldDescriptor& f) {
+  if (!isKind(f, forms::KindI)) return true;
+  int16_t value;
+  std::memcpy(&value, f.storage, sizeof value);
+  return value >= -128 && value <= 255;
+}
+
 }  // namespace
 
 bool checkFillInField(int page, int field) {
@@ -101,6 +112,10 @@ bool checkFillInField(int page, int field) {
     ok = checkColour(f);
   } else if (libraryIs("SCREEN2.S91") && page == 8 && (place == 0 || place == 1)) {
     ok = oneOf(f, place == 0 ? "1234" : "123");
+  } else if (libraryIs("SCREEN2.S91") && page == 8 && place == kCopiesPlace) {
+    ok = oneOf(f, "123456789");
+  } else if (libraryIs("SCREEN2.S91") && page == 9) {
+    ok = checkCodeByte(f);
   } else if (libraryIs("SCREEN2.S91") && page == 8 && place == kPdfFilePlace) {
     ok = checkFilePath(f);
     failure = messages::kMessageInvalidFilename;

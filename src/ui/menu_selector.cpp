@@ -53,7 +53,7 @@ int& lastMenuItem() {
   return item;
 }
 
-platform::KeyCode selectMenuItem(int menu) {
+platform::KeyCode selectMenuItem(int menu, bool otherKeysReturned) {
   const MenuItems items(menu);
   int current = items.startAt(lastMenuItem());
   for (;;) {
@@ -92,8 +92,10 @@ platform::KeyCode selectMenuItem(int menu) {
       if (current >= 0) lastMenuItem() = current;
       return key;
     }
+    const platform::KeyCode pressed = key;
     if (key >= 'a' && key <= 'z') key = key - 'a' + 'A';
     const int chosen = items.withHotKey(key);
+    if (chosen < 0 && otherKeysReturned) return pressed;
     if (chosen < 0) continue;
     current = chosen;
     items.drawPlain(current, attributes().attrBar);

@@ -12,7 +12,8 @@ int& lastMenuItem();
 
 // Lets the user choose on menu `menu` (page `menu` of the screen library):
 // returns the chosen item's hot key, or Esc, F10 or another offered function
-// key as pressed.
-platform::KeyCode selectMenuItem(int menu);
+// key as pressed. With `otherKeysReturned` a key that chooses nothing is
+// returned too, so that the caller can refuse it; otherwise it is ignored.
+platform::KeyCode selectMenuItem(int menu, bool otherKeysReturned = false);
 
 }  // namespace ui

@@ -48,4 +48,17 @@ TEST(PrintingInLaserStyle, EachPageOfTheFormSendsItsImageAndThenTheData) {
   EXPECT_TRUE(contains(page1, "52,345.67")) << page1;
 }
 
+TEST(LaserFormsDataFile, TheReturnsDataFileHoldsNoFormFeed) {
+  ProgramDirectory dir;
+  // Print options field 10 on, organizers off, all forms: a return with
+  // no statements to attach.
+  dir.run("11ANNA<ENTER>SAMPLE<ENTER>" + kToWages + "52345.67<ENTER><F7>2" +
+          "<DOWN><DOWN><DOWN><DOWN><DOWN><DOWN><DOWN><DOWN><DOWN>Y<ESC>4N5<DUMP>");
+  ASSERT_TRUE(dir.exists("TAX.LDT"));
+  const std::string data = dir.read("TAX.LDT");
+  EXPECT_TRUE(contains(data, "\\\\F1040P1")) << "the form image's name marks its data";
+  EXPECT_TRUE(contains(data, "52,345.67"));
+  EXPECT_EQ(data.find('\f'), std::string::npos) << "a line break ends each page, never a form feed";
+}
+
 }  // namespace

@@ -161,3 +161,22 @@ TEST(PrintingToPdf, APdfFileThatIsNoDosNameIsRefusedAndNothingIsWritten) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PrintingToPdf, ARunLeftWithEscKeepsThePdfOfTheLastCompleteRun) {
+  ProgramDirectory dir;
+  const std::string toPdf = "<F7>2<DOWN><DOWN><DOWN><DOWN><DOWN><DOWN><DOWN><DOWN><DOWN><DOWN>Y<ESC>5";
+  dir.run("11ANNA<ENTER>SAMPLE<ENTER>" + toPdf + "<DUMP>");
+  ASSERT_TRUE(dir.exists("TAX.PDF"));
+  const std::string complete = dir.read("TAX.PDF");
+
+  // Esc as the run starts: the poll between print-file bytes ends it.
+  const auto run = dir.run("11BERT<ENTER>OTHER<ENTER>" + toPdf + "<ESC><DUMP>");
+  ASSERT_FALSE(run.screens.empty());
+  EXPECT_EQ(dir.read("TAX.PDF"), complete) << "the abandoned run replaced the PDF";
+  EXPECT_FALSE(dir.exists("TAX.PD$"));
+  EXPECT_FALSE(e2e::contains(run.row(24), "Printed to")) << run.row(24);
+}
+
+}  // namespace

@@ -76,4 +76,14 @@ TEST(PrintingReturns, TwoMarkedReturnsPrintInListOrderAsWholeSetsTwice) {
   EXPECT_TRUE(contains(run.screens.front(), "MAIN MENU")) << "the main menu after the run";
 }
 
+TEST(PrintingReturns, CopiesThatAreNoDigitInTheOptionsFilePrintOneSet) {
+  ProgramDirectory dir;
+  dir.run("11" + kToWages + "35000<ENTER><F2><TAB>CLIENT1<TAB>ONE<F2><ESC>Q");
+  ASSERT_TRUE(dir.exists("CLIENT1.R91"));
+  setCopies(dir, 'Y', 'N');
+  // Organizers off (choice 4, no), then all forms.
+  dir.run("2+<ENTER>4N5<DUMP>Q", {}, {{"KEV91_LPT1", dir.file("PRINTER.OUT")}});
+  EXPECT_EQ(pagesOf(dir.read("PRINTER.OUT")), (std::vector<std::string>{"1040 page 1 1", "1040 page 2 1"}));
+}
+
 }  // namespace
