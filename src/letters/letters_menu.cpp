@@ -22,6 +22,7 @@
 #include "ui/messages.h"
 #include "ui/screen.h"
 #include "ui/screen_library.h"
+#include "ui/status_line_aside.h"
 
 namespace letters {
 namespace {
@@ -158,30 +159,8 @@ void LetterSetupMenu() {
   }
 }
 
-namespace {
-
-// The form editor's tax status and page counter on row 24 say nothing
-// about the letters: the row is cleared while the menus are open and the
-// editor draws it again when they close.
-class StatusLineAside {
- public:
-  StatusLineAside() : before_(ui::statusLineDrawer()) {
-    ui::statusLineDrawer() = nullptr;
-    ui::clearStatusLine();
-    ui::updateLockIndicators(true);
-  }
-  ~StatusLineAside() { ui::statusLineDrawer() = before_; }
-  StatusLineAside(const StatusLineAside&) = delete;
-  StatusLineAside& operator=(const StatusLineAside&) = delete;
-
- private:
-  ui::StatusLineDrawer before_;
-};
-
-}  // namespace
-
 void LettersMenu() {
-  const StatusLineAside statusLine;
+  const ui::StatusLineAside statusLine;
   const std::string previous = forms::model().currentScreenLibrary;
   if (ui::selectScreenLibrary(kLetterLibrary)) {
     int lastItem = 0;

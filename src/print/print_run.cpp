@@ -27,6 +27,7 @@
 #include "ui/key_wait.h"
 #include "ui/messages.h"
 #include "ui/screen.h"
+#include "ui/status_line_aside.h"
 
 namespace print {
 
@@ -220,6 +221,7 @@ int PrintReturn() {
 }
 
 int PrintCurrentReturn() {
+  const ui::StatusLineAside statusLine;
   if (PrintMenu() != kStartPrinting) return 0;
   if (!printerReady()) return 0;
   if (currentReturnName() == std::string(kNameWidth, ' ')) currentReturnName() = kUnsavedName;

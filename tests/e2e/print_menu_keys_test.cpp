@@ -82,4 +82,13 @@ TEST(PrintMenuKeys, ChangingOneControlCodeKeepsTheDriversOtherCodes) {
   EXPECT_EQ(occurrences(dir.read("PRINTER.OUT"), reset), resets);
 }
 
+TEST(PrintMenuKeys, RowTwentyFourCarriesNoPageCounterOfTheFormWhileTheMenuIsOpen) {
+  ProgramDirectory dir;
+  const auto run = dir.run("11<F7><DUMP><ESC><DUMP>");
+  ASSERT_GE(run.screens.size(), 2u);
+  EXPECT_EQ(run.row(0, 24), std::string(80, ' ')) << run.screens[0];
+  const std::string form = run.row(1, 24);
+  EXPECT_TRUE(contains(form, "TAX =") && contains(form, "PG  1 of  9")) << "the form's row 24 again:\n" << form;
+}
+
 }  // namespace
