@@ -18,9 +18,9 @@ screen 3
 | 1a Tips received in 1991 .    ___________  1b Under $20 a month    ___________ |
 |    1 Total tips (line 1a minus line 1b) ..................... C  ____________  |
 |    2 Tips reported to the employer .......................... C  ____________  |
-|    3 Unreported tips: line 1 minus line 2 (to line 7) ....... C  ____________  |
+|    3 Unreported tips: line 1 minus line 2 (with 1b: line 7) . C  ____________  |
 |    4 Tips not subject to the taxes ..........................    ____________  |
-|    5 Tips subject to the taxes (line 1 minus line 4) ........ C  ____________  |
+|    5 Tips subject to the taxes (line 3 minus line 4) ........ C  ____________  |
 | 6 Soc. sec. wages and tips C  ___________  7 Maximum .......... C  ___________ |
 | 8 Line 7 minus line 6 .... C  ___________  9 Smaller: 5 or 8 .. C  ___________ |
 |   10 Social security tax: line 9 times 6.2% ................. C  ____________  |

@@ -36,8 +36,9 @@ void ExemptionsWorksheet(int) {
   const bool phasedOut = line4 > (separate ? fig::kPhaseOutRangeSeparate : fig::kPhaseOutRange);
   Amount units = 0;
   if (!phasedOut && line4 != 0) {
-    const Rate ratio = RatioBasisPoints(line4, separate ? fig::kPhaseOutStepSeparate : fig::kPhaseOutStep);
-    units = ratio / fig::kWhole + (ratio % fig::kWhole != 0 ? 1 : 0);
+    // Every part of a step counts as a step, even a few cents of it.
+    const Amount step = separate ? fig::kPhaseOutStepSeparate : fig::kPhaseOutStep;
+    units = line4 / step + (line4 % step != 0 ? 1 : 0);
   }
   units = sheet.computeAmount(ws::line5, units * 100) / 100;
   sheet.setText(ws::percent, FormatAmount(units * fig::kPhaseOutPercentPerStep, ws::percent.width, 2));

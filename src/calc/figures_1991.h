@@ -54,12 +54,13 @@ constexpr Amount kBracket31Single = 4930000;
 constexpr Amount kBracket31Joint = 8215000;
 constexpr Amount kBracket31Separate = 4107500;
 constexpr Amount kBracket31Head = 7045000;
-// The tax table covers taxable income up to $50,000, in rows $5 wide from
-// $5, $25 wide from $25 and $50 wide from $3,000; below $5 there is no tax.
-// The tax of a row is the tax on its midpoint.
+// The tax table covers taxable income below $50,000 (from $50,000 on the
+// rate schedules apply), in rows $10 wide from $5 ($5-$15, $15-$25), $25
+// wide from $25 and $50 wide from $3,000; below $5 there is no tax. The tax
+// of a row is the tax on its midpoint.
 constexpr Amount kTaxTableLimit = 5000000;
 constexpr Amount kTableRowsFrom5 = 500;
-constexpr Amount kTableRowWidthFrom5 = 500;
+constexpr Amount kTableRowWidthFrom5 = 1000;
 constexpr Amount kTableRowsFrom25 = 2500;
 constexpr Amount kTableRowWidthFrom25 = 2500;
 constexpr Amount kTableRowsFrom3000 = 300000;

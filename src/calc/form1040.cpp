@@ -323,7 +323,7 @@ void Form1040Steps() {
     form.setMark(f::line38c, 'X');
   } else {
     form.computeAmount(f::line38, tableTax);
-    form.setMark(taxable > fig::kTaxTableLimit ? f::line38b : f::line38a, 'X');
+    form.setMark(taxable >= fig::kTaxTableLimit ? f::line38b : f::line38a, 'X');
   }
   if (present(forms::f8814::kFormNumber))
     form.setAmount(f::tax8814, copiesTotal(s::f8814Tax, forms::f8814::kFormNumber, s::f8814TaxCount));

@@ -81,7 +81,12 @@ void Form4137(int k) {
   const Amount reported = form.computeAmount(t::line2, w2.tipsReported);
   const Amount total = form.computeAmount(t::line1, notBelowZero(form.amount(t::line1a) - form.amount(t::line1b)));
   const Amount unreported = form.computeAmount(t::line3, notBelowZero(total - reported));
-  const Amount subject = form.computeAmount(t::line5, notBelowZero(total - form.amount(t::line4)));
+  // Tips under $20 a month need not be reported to the employer and are not
+  // taxed here, but they are income like every other tip.
+  const Amount income = unreported + notBelowZero(form.amount(t::line1a) - total);
+  // The reported tips were taxed with the wages: only the unreported ones
+  // are taxed here.
+  const Amount subject = form.computeAmount(t::line5, notBelowZero(unreported - form.amount(t::line4)));
 
   // Social security part.
   const Amount ssWages = form.computeAmount(t::line6, w2.socialSecurity);
@@ -109,7 +114,7 @@ void Form4137(int k) {
   }
 
   setCopyMark(s::f4137Owner, k, owner);
-  setCopyAmount(s::f4137Unreported, k, unreported);
+  setCopyAmount(s::f4137Unreported, k, income);
   setCopyAmount(s::f4137TipsSs, k, form.amount(t::ssTips));
   setCopyAmount(s::f4137TipsMedicare, k, form.amount(t::medicareTips));
   setCopyAmount(s::f4137Tax, k, tax);

@@ -90,20 +90,25 @@ Amount TaxOnIncome(Amount income, char method, char filingStatus) {
   // The table method rounds to whole dollars whatever the user's option;
   // the schedules follow the option.
   char rounding = 'Y';
-  if (income > fig::kTaxTableLimit || method == kExactMethod || method == k1992Method) {
+  if (income >= fig::kTaxTableLimit || method == kExactMethod || method == k1992Method) {
     rounding = roundingOption();
   } else {
-    // The midpoint of the income's table row.
-    Amount width = 1;
-    if (income >= fig::kTableRowsFrom3000)
+    // The midpoint of the income's table row; the rows of each width start
+    // where that width begins.
+    Amount from = 0, width = 1;
+    if (income >= fig::kTableRowsFrom3000) {
+      from = fig::kTableRowsFrom3000;
       width = fig::kTableRowWidthFrom3000;
-    else if (income >= fig::kTableRowsFrom25)
+    } else if (income >= fig::kTableRowsFrom25) {
+      from = fig::kTableRowsFrom25;
       width = fig::kTableRowWidthFrom25;
-    else if (income >= fig::kTableRowsFrom5)
+    } else if (income >= fig::kTableRowsFrom5) {
+      from = fig::kTableRowsFrom5;
       width = fig::kTableRowWidthFrom5;
-    else
+    } else {
       income = 0;
-    income = income - income % width + width / 2;
+    }
+    income = income - (income - from) % width + width / 2;
   }
 
   int row = 0;

@@ -8,7 +8,7 @@
 namespace calc {
 
 // Methods of TaxOnIncome.
-constexpr char kTableMethod = 'T';   // 1991 tax table up to $50,000, schedules above
+constexpr char kTableMethod = 'T';   // 1991 tax table below $50,000, schedules from there
 constexpr char kExactMethod = 'X';   // 1991 rate schedules (Form 4972)
 constexpr char k1992Method = 'E';    // 1992 rate schedules (1992 estimated tax worksheet)
 
@@ -27,8 +27,8 @@ constexpr int kTaxScheduleRows = 4;  // three brackets and the end row
 const TaxScheduleRow* TaxSchedule(char method, char filingStatus);
 
 // The tax in cents on `income` for the filing status of the main form.
-// The table method reduces an income up to $50,000.00 to the midpoint of its
-// table row and always gives whole dollars; above that, and with the other
+// The table method reduces an income below $50,000.00 to the midpoint of its
+// table row and always gives whole dollars; from there on, and with the other
 // methods, the income is used as it is and the result is whole dollars only
 // when the rounding option is 'Y'. Sets bracketValue().
 Amount TaxOnIncome(Amount income, char method);

@@ -126,12 +126,12 @@ TEST_F(Form1040Test, OverriddenLinesKeepTheirValueAndFeedLaterSteps) {
   EXPECT_EQ(lines.amount(f::line60), 100000);
 }
 
-TEST_F(Form1040Test, TaxTableBoxUpToFiftyThousandDollars) {
+TEST_F(Form1040Test, TaxTableBoxBelowFiftyThousandDollars) {
   struct Case {
     Amount taxableIncome;
     forms::MarkField<f::kFormNumber> box;
   };
-  for (const Case c : {Case{5000000, f::line38a}, Case{5000001, f::line38b}}) {
+  for (const Case c : {Case{4999999, f::line38a}, Case{5000000, f::line38b}}) {
     SCOPED_TRACE(c.taxableIncome);
     overrideLine(f::line37, c.taxableIncome);
     run();

@@ -39,22 +39,23 @@ TEST_F(Form4137Test, UnreportedTipsTaxedUpToTheRoomUnderEachBase) {
 
   // Tips $6,000 - $200 = $5,800, of which $1,000 reported: $4,800 unreported.
   // Social security: room $53,400 - $50,000 = $3,400, x 6.2 % = $210.80.
-  // Medicare: all $5,800 x 1.45 % = $84.10.
+  // Medicare: the unreported $4,800 x 1.45 % = $69.60.
   EXPECT_EQ(tips().amount(t::line1), 580000);
   EXPECT_EQ(tips().amount(t::line3), 480000);
   EXPECT_EQ(tips().amount(t::line9), 340000);
   EXPECT_EQ(tips().amount(t::line10), 21080);
-  EXPECT_EQ(tips().amount(t::line14), 580000);
-  EXPECT_EQ(tips().amount(t::line15), 8410);
-  EXPECT_EQ(tips().amount(t::line16), 21080 + 8410);
+  EXPECT_EQ(tips().amount(t::line14), 480000);
+  EXPECT_EQ(tips().amount(t::line15), 6960);
+  EXPECT_EQ(tips().amount(t::line16), 21080 + 6960);
   EXPECT_EQ(tips().text(t::name), "ANN BELL                      ");
   EXPECT_EQ(tips().text(t::city), "SPRINGFIELD         ");
   EXPECT_EQ(calc::copyAmount(s::f4137TipsSs, 1), 340000);
-  EXPECT_EQ(calc::copyAmount(s::f4137TipsMedicare, 1), 580000);
-  // Form 1040: the unreported tips join line 7, the tax is line 50.
-  EXPECT_EQ(form1040().amount(f::tips), 480000);
-  EXPECT_EQ(form1040().amount(f::line7), 5000000 + 480000);
-  EXPECT_EQ(form1040().amount(f::line50), 21080 + 8410);
+  EXPECT_EQ(calc::copyAmount(s::f4137TipsMedicare, 1), 480000);
+  // Form 1040: the unreported tips, the $200 under $20 a month too, join
+  // line 7; the tax is line 50.
+  EXPECT_EQ(form1040().amount(f::tips), 500000);
+  EXPECT_EQ(form1040().amount(f::line7), 5000000 + 500000);
+  EXPECT_EQ(form1040().amount(f::line50), 21080 + 6960);
 }
 
 TEST_F(Form4137Test, WagesAboveTheBaseLeaveOnlyMedicareAndTheSpouseNameUsesTheTaxpayersLastName) {

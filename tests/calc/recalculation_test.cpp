@@ -282,13 +282,13 @@ TEST_F(RecalculationTest, ScheduleDCapsTheTaxOnTheNetCapitalGain) {
   overrideLine(f::line37, 6000000);
   calc::RecalculateChain(0);
 
-  // $60,000 less the $10,000 gain: table tax on $50,000 (midpoint $50,025)
-  // $11,158.50 + $725 × 31 % = $11,383.25, to $11,383; plus 28 % of the gain.
+  // $60,000 less the $10,000 gain: from $50,000 the rate schedule,
+  // $11,158.50 + $700 × 31 % = $11,375.50, to $11,376; plus 28 % of the gain.
   EXPECT_EQ(schedule.amount(schD::line23), 5000000);
-  EXPECT_EQ(schedule.amount(schD::line25), 1138300);
+  EXPECT_EQ(schedule.amount(schD::line25), 1137600);
   EXPECT_EQ(schedule.amount(schD::line26), 280000);
-  EXPECT_EQ(form1040().amount(f::taxSchD), 1138300 + 280000);
-  EXPECT_EQ(form1040().amount(f::line38), 1138300 + 280000);
+  EXPECT_EQ(form1040().amount(f::taxSchD), 1137600 + 280000);
+  EXPECT_EQ(form1040().amount(f::line38), 1137600 + 280000);
   EXPECT_EQ(form1040().mark(f::line38c), 'X');
   EXPECT_EQ(form1040().mark(f::line38a), ' ');
   EXPECT_EQ(form1040().mark(f::line38b), ' ');

@@ -144,11 +144,11 @@ TEST_F(ScheduleDTest, LongTermGainTaxedAtTheMaximumRate) {
   recalculate();
   EXPECT_EQ(sched().amount(d::line17), 1000000);
   EXPECT_EQ(sched().amount(d::line18), 1000000);
-  // $60,000 less the $10,000 gain: table tax on $50,000 (midpoint $50,025)
-  // $11,158.50 + $725 x 31 % = $11,383.25, to $11,383; plus 28 % of $10,000.
-  EXPECT_EQ(sched().amount(d::line25), 1138300);
+  // $60,000 less the $10,000 gain: from $50,000 the rate schedule,
+  // $11,158.50 + $700 x 31 % = $11,375.50; plus 28 % of $10,000.
+  EXPECT_EQ(sched().amount(d::line25), 1137550);
   EXPECT_EQ(sched().amount(d::line26), 280000);
-  EXPECT_EQ(form1040().amount(f::line38), 1138300 + 280000);
+  EXPECT_EQ(form1040().amount(f::line38), 1137550 + 280000);
 }
 
 TEST_F(ScheduleDTest, CapitalGainDistributionsMoveFromLine14) {

@@ -20,11 +20,11 @@ struct TaxCase {
   int bracket;     // rate x 1000 of the row used
 };
 
-// Worked by hand from the 1991 rules: up to and including
-// $50,000.00 the table method takes the midpoint of the income's table row
-// ($5 rows from $5, $25 rows from $25, $50 rows from $3,000; below $5 the
-// income is 0), computes the schedule's tax on it and rounds to whole
-// dollars whatever the option (halves up); above $50,000.00 the schedule's
+// Worked by hand from the 1991 rules: below $50,000.00 the table method
+// takes the midpoint of the income's table row ($10 rows from $5, $25 rows
+// from $25, $50 rows from $3,000; below $5 the income is 0), computes the
+// schedule's tax on it and rounds to whole dollars whatever the option
+// (halves up); from $50,000.00 on the schedule's
 // tax on the income itself, to the cent (halves up), and to whole dollars
 // only with the option 'Y'. Schedules: single 15 % to $20,350, 28 % to
 // $49,300, then 31 %; joint 34,000 / 82,150; separate 17,000 / 41,075; head
@@ -33,8 +33,8 @@ const TaxCase kTableAndScheduleCases[] = {
     // single
     {'1', 0, 'N', 0, 150},  // $0: row midpoint $0: $0 x 15% = $0 -> $0
     {'1', 499, 'N', 0, 150},  // $4.99: row midpoint $0: $0 x 15% = $0 -> $0
-    {'1', 500, 'N', 100, 150},  // $5: row midpoint $7.50: $7.50 x 15% = $1.125 -> $1
-    {'1', 2499, 'N', 300, 150},  // $24.99: row midpoint $22.50: $22.50 x 15% = $3.375 -> $3
+    {'1', 500, 'N', 200, 150},  // $5: row $5-$15, midpoint $10: $10 x 15% = $1.50 -> $2
+    {'1', 2499, 'N', 300, 150},  // $24.99: row $15-$25, midpoint $20: $20 x 15% = $3 -> $3
     {'1', 2500, 'N', 600, 150},  // $25: row midpoint $37.50: $37.50 x 15% = $5.625 -> $6
     {'1', 299999, 'N', 44800, 150},  // $2,999.99: row midpoint $2,987.50: $2,987.50 x 15% = $448.125 -> $448
     {'1', 300000, 'N', 45400, 150},  // $3,000: row midpoint $3,025: $3,025 x 15% = $453.75 -> $454
@@ -42,7 +42,9 @@ const TaxCase kTableAndScheduleCases[] = {
     {'1', 2035000, 'N', 306000, 280},  // $20,350: row midpoint $20,375: $3,052.50 + ($20,375 - $20,350) x 28% = $3,059.50 -> $3,060
     {'1', 4929999, 'N', 1115200, 280},  // $49,299.99: row midpoint $49,275: $3,052.50 + ($49,275 - $20,350) x 28% = $11,151.50 -> $11,152
     {'1', 4930000, 'N', 1116600, 310},  // $49,300: row midpoint $49,325: $11,158.50 + ($49,325 - $49,300) x 31% = $11,166.25 -> $11,166
-    {'1', 5000000, 'N', 1138300, 310},  // $50,000: row midpoint $50,025: $11,158.50 + ($50,025 - $49,300) x 31% = $11,383.25 -> $11,383
+    {'1', 5000000, 'N', 1137550, 310},  // $50,000: schedule: $11,158.50 + ($50,000 - $49,300) x 31% = $11,375.50 -> $11,375.50
+    {'1', 5000000, 'Y', 1137600, 310},  // $50,000: schedule: $11,375.50 -> $11,376
+    {'1', 4999999, 'N', 1136800, 310},  // $49,999.99: row midpoint $49,975: $11,158.50 + ($49,975 - $49,300) x 31% = $11,367.75 -> $11,368
     {'1', 5000001, 'N', 1137550, 310},  // $50,000.01: schedule: $11,158.50 + ($50,000.01 - $49,300) x 31% = $11,375.5031 -> $11,375.50
     {'1', 5000001, 'Y', 1137600, 310},  // $50,000.01: schedule: $11,158.50 + ($50,000.01 - $49,300) x 31% = $11,375.5031 -> $11,376
     {'1', 10000000, 'N', 2687550, 310},  // $100,000: schedule: $11,158.50 + ($100,000 - $49,300) x 31% = $26,875.50 -> $26,875.50
@@ -50,14 +52,14 @@ const TaxCase kTableAndScheduleCases[] = {
     // married filing jointly (and qualifying widow(er))
     {'2', 0, 'N', 0, 150},  // $0: row midpoint $0: $0 x 15% = $0 -> $0
     {'2', 499, 'N', 0, 150},  // $4.99: row midpoint $0: $0 x 15% = $0 -> $0
-    {'2', 500, 'N', 100, 150},  // $5: row midpoint $7.50: $7.50 x 15% = $1.125 -> $1
-    {'2', 2499, 'N', 300, 150},  // $24.99: row midpoint $22.50: $22.50 x 15% = $3.375 -> $3
+    {'2', 500, 'N', 200, 150},  // $5: row $5-$15, midpoint $10: $10 x 15% = $1.50 -> $2
+    {'2', 2499, 'N', 300, 150},  // $24.99: row $15-$25, midpoint $20: $20 x 15% = $3 -> $3
     {'2', 2500, 'N', 600, 150},  // $25: row midpoint $37.50: $37.50 x 15% = $5.625 -> $6
     {'2', 299999, 'N', 44800, 150},  // $2,999.99: row midpoint $2,987.50: $2,987.50 x 15% = $448.125 -> $448
     {'2', 300000, 'N', 45400, 150},  // $3,000: row midpoint $3,025: $3,025 x 15% = $453.75 -> $454
     {'2', 3399999, 'N', 509600, 150},  // $33,999.99: row midpoint $33,975: $33,975 x 15% = $5,096.25 -> $5,096
     {'2', 3400000, 'N', 510700, 280},  // $34,000: row midpoint $34,025: $5,100 + ($34,025 - $34,000) x 28% = $5,107 -> $5,107
-    {'2', 5000000, 'N', 958700, 280},  // $50,000: row midpoint $50,025: $5,100 + ($50,025 - $34,000) x 28% = $9,587 -> $9,587
+    {'2', 5000000, 'N', 958000, 280},  // $50,000: schedule: $5,100 + ($50,000 - $34,000) x 28% = $9,580 -> $9,580
     {'2', 5000001, 'N', 958000, 280},  // $50,000.01: schedule: $5,100 + ($50,000.01 - $34,000) x 28% = $9,580.0028 -> $9,580
     {'2', 5000001, 'Y', 958000, 280},  // $50,000.01: schedule: $5,100 + ($50,000.01 - $34,000) x 28% = $9,580.0028 -> $9,580
     {'2', 8214999, 'N', 1858200, 280},  // $82,149.99: schedule: $5,100 + ($82,149.99 - $34,000) x 28% = $18,581.9972 -> $18,582
@@ -69,8 +71,8 @@ const TaxCase kTableAndScheduleCases[] = {
     // married filing separately
     {'3', 0, 'N', 0, 150},  // $0: row midpoint $0: $0 x 15% = $0 -> $0
     {'3', 499, 'N', 0, 150},  // $4.99: row midpoint $0: $0 x 15% = $0 -> $0
-    {'3', 500, 'N', 100, 150},  // $5: row midpoint $7.50: $7.50 x 15% = $1.125 -> $1
-    {'3', 2499, 'N', 300, 150},  // $24.99: row midpoint $22.50: $22.50 x 15% = $3.375 -> $3
+    {'3', 500, 'N', 200, 150},  // $5: row $5-$15, midpoint $10: $10 x 15% = $1.50 -> $2
+    {'3', 2499, 'N', 300, 150},  // $24.99: row $15-$25, midpoint $20: $20 x 15% = $3 -> $3
     {'3', 2500, 'N', 600, 150},  // $25: row midpoint $37.50: $37.50 x 15% = $5.625 -> $6
     {'3', 299999, 'N', 44800, 150},  // $2,999.99: row midpoint $2,987.50: $2,987.50 x 15% = $448.125 -> $448
     {'3', 300000, 'N', 45400, 150},  // $3,000: row midpoint $3,025: $3,025 x 15% = $453.75 -> $454
@@ -78,7 +80,7 @@ const TaxCase kTableAndScheduleCases[] = {
     {'3', 1700000, 'N', 255700, 280},  // $17,000: row midpoint $17,025: $2,550 + ($17,025 - $17,000) x 28% = $2,557 -> $2,557
     {'3', 4107499, 'N', 929100, 310},  // $41,074.99: row midpoint $41,075: $9,291 + ($41,075 - $41,075) x 31% = $9,291 -> $9,291
     {'3', 4107500, 'N', 929100, 310},  // $41,075: row midpoint $41,075: $9,291 + ($41,075 - $41,075) x 31% = $9,291 -> $9,291
-    {'3', 5000000, 'N', 1206600, 310},  // $50,000: row midpoint $50,025: $9,291 + ($50,025 - $41,075) x 31% = $12,065.50 -> $12,066
+    {'3', 5000000, 'N', 1205775, 310},  // $50,000: schedule: $9,291 + ($50,000 - $41,075) x 31% = $12,057.75 -> $12,057.75
     {'3', 5000001, 'N', 1205775, 310},  // $50,000.01: schedule: $9,291 + ($50,000.01 - $41,075) x 31% = $12,057.7531 -> $12,057.75
     {'3', 5000001, 'Y', 1205800, 310},  // $50,000.01: schedule: $9,291 + ($50,000.01 - $41,075) x 31% = $12,057.7531 -> $12,058
     {'3', 10000000, 'N', 2755775, 310},  // $100,000: schedule: $9,291 + ($100,000 - $41,075) x 31% = $27,557.75 -> $27,557.75
@@ -86,14 +88,14 @@ const TaxCase kTableAndScheduleCases[] = {
     // head of household
     {'4', 0, 'N', 0, 150},  // $0: row midpoint $0: $0 x 15% = $0 -> $0
     {'4', 499, 'N', 0, 150},  // $4.99: row midpoint $0: $0 x 15% = $0 -> $0
-    {'4', 500, 'N', 100, 150},  // $5: row midpoint $7.50: $7.50 x 15% = $1.125 -> $1
-    {'4', 2499, 'N', 300, 150},  // $24.99: row midpoint $22.50: $22.50 x 15% = $3.375 -> $3
+    {'4', 500, 'N', 200, 150},  // $5: row $5-$15, midpoint $10: $10 x 15% = $1.50 -> $2
+    {'4', 2499, 'N', 300, 150},  // $24.99: row $15-$25, midpoint $20: $20 x 15% = $3 -> $3
     {'4', 2500, 'N', 600, 150},  // $25: row midpoint $37.50: $37.50 x 15% = $5.625 -> $6
     {'4', 299999, 'N', 44800, 150},  // $2,999.99: row midpoint $2,987.50: $2,987.50 x 15% = $448.125 -> $448
     {'4', 300000, 'N', 45400, 150},  // $3,000: row midpoint $3,025: $3,025 x 15% = $453.75 -> $454
     {'4', 2729999, 'N', 409100, 150},  // $27,299.99: row midpoint $27,275: $27,275 x 15% = $4,091.25 -> $4,091
     {'4', 2730000, 'N', 410200, 280},  // $27,300: row midpoint $27,325: $4,095 + ($27,325 - $27,300) x 28% = $4,102 -> $4,102
-    {'4', 5000000, 'N', 1045800, 280},  // $50,000: row midpoint $50,025: $4,095 + ($50,025 - $27,300) x 28% = $10,458 -> $10,458
+    {'4', 5000000, 'N', 1045100, 280},  // $50,000: schedule: $4,095 + ($50,000 - $27,300) x 28% = $10,451 -> $10,451
     {'4', 5000001, 'N', 1045100, 280},  // $50,000.01: schedule: $4,095 + ($50,000.01 - $27,300) x 28% = $10,451.0028 -> $10,451
     {'4', 5000001, 'Y', 1045100, 280},  // $50,000.01: schedule: $4,095 + ($50,000.01 - $27,300) x 28% = $10,451.0028 -> $10,451
     {'4', 7044999, 'N', 1617700, 280},  // $70,449.99: schedule: $4,095 + ($70,449.99 - $27,300) x 28% = $16,176.9972 -> $16,177
@@ -135,7 +137,7 @@ TEST_F(TaxFunction, EveryTableRowGivesTheTaxOfItsMidpoint) {
   for (const auto& s : schedules) {
     int rows = 0;
     for (int64_t start = 0; start < calc::figures::kTaxTableLimit; ++rows) {
-      const int64_t width = start >= 300000 ? 5000 : start >= 2500 ? 2500 : 500;
+      const int64_t width = start >= 300000 ? 5000 : start >= 2500 ? 2500 : start >= 500 ? 1000 : 500;
       const int64_t end = start + width - 1;  // last cent of the row
       int64_t expected = 0;
       if (start >= 500) {
@@ -148,19 +150,18 @@ TEST_F(TaxFunction, EveryTableRowGivesTheTaxOfItsMidpoint) {
         expected = (exact + 10000) / 20000 * 100;  // whole dollars, halves up
       }
       for (int64_t income : {start, end}) {
-        if (income > calc::figures::kTaxTableLimit) continue;
         ASSERT_EQ(calc::TaxOnIncome(calc::Amount(income), calc::kTableMethod, s.status), expected)
             << "status " << s.status << " income " << income;
       }
       start += width;
     }
-    EXPECT_EQ(rows, 1 + 4 + 119 + 940) << s.status;  // $0-5, $5 rows to $25, $25 rows to $3,000, $50 rows to $50,000
+    EXPECT_EQ(rows, 1 + 2 + 119 + 940) << s.status;  // $0-5, $10 rows to $25, $25 rows to $3,000, $50 rows below $50,000
   }
 }
 
 TEST_F(TaxFunction, TableResultDoesNotDependOnTheRoundingOption) {
   for (const TaxCase& c : kTableAndScheduleCases) {
-    if (c.income > calc::figures::kTaxTableLimit) continue;
+    if (c.income >= calc::figures::kTaxTableLimit) continue;
     for (char option : {'N', 'Y'}) {
       rounding(option);
       EXPECT_EQ(calc::TaxOnIncome(c.income, calc::kTableMethod, c.status), c.tax) << c.status << " " << c.income;

@@ -1,0 +1,98 @@
+// Form 1040 and its tax lines against the 1991 rules, line by line, with
+// the source documents entered as the user enters them: the tax table's
+// rows and its end at $50,000, the exemptions phase-out by every part of a
+// step, and the tax on unreported tips of Form 4137.
+#include <gtest/gtest.h>
+
+#include "entered_forms_fixture.h"
+#include "fields/f4137.h"
+#include "forms/copies.h"
+
+namespace calctest {
+namespace {
+
+namespace f = forms::f1040;
+
+class AuditMainFormTest : public EnteredFormsTest {};
+
+// Line 38: the 1991 tax table has rows $5-$15 and $15-$25 before its $25
+// rows, and ends below $50,000; from $50,000 the rate schedules give the
+// tax and box b is checked. Single, wages only: line 37 = wages - $3,400 -
+// $2,150.
+TEST_F(AuditMainFormTest, TaxTableRowsAndItsEndAtFiftyThousand) {
+  const struct {
+    Amount wages, line37, line38;
+    forms::MarkField<f::kFormNumber> box;
+  } cases[] = {
+      {555500, 500, 200, f::line38a},         // row $5-$15: 15 % of $10 = $1.50, $2
+      {556400, 1400, 200, f::line38a},        // the same row
+      {556500, 1500, 300, f::line38a},        // row $15-$25: 15 % of $20
+      {5554999, 4999999, 1136800, f::line38a},  // row $49,950-$50,000: midpoint $49,975
+      {5555000, 5000000, 1137550, f::line38b},  // schedule: $11,158.50 + 31 % of $700
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line37);
+    fresh();
+    form1040().setMark(f::filingStatus, '1');
+    enterW2({.wages = c.wages});
+    showMain();
+    EXPECT_EQ(form1040().amount(f::line37), c.line37);
+    EXPECT_EQ(form1040().amount(f::line38), c.line38);
+    EXPECT_EQ(form1040().mark(c.box), 'X');
+    EXPECT_EQ(form1040().mark(c.box == f::line38a ? f::line38b : f::line38a), ' ');
+  }
+}
+
+// Line 36: 2 % of the exemptions goes for each $2,500 of AGI over the
+// threshold or part of it, however small the part.
+TEST_F(AuditMainFormTest, EveryPartOfAPhaseOutStepCounts) {
+  const struct {
+    Amount wages, line36;
+  } cases[] = {
+      {10250000, 210700},  // $2,500 over $100,000: one step, $2,150 - $43
+      {10250010, 206400},  // ten cents more: two steps, $2,150 - $86
+      {10250001, 206400},  // one cent more
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.wages);
+    fresh();
+    form1040().setMark(f::filingStatus, '1');
+    enterW2({.wages = c.wages});
+    showMain();
+    EXPECT_EQ(form1040().amount(f::line36), c.line36);
+  }
+}
+
+// Form 4137 taxes only the tips not reported to the employer (the reported
+// ones were taxed with the wages), less those under $20 a month; every
+// unreported tip, the small ones too, is income on line 7.
+TEST_F(AuditMainFormTest, Form4137TaxesOnlyUnreportedTipsAndAllOfThemAreWages) {
+  namespace t = forms::f4137;
+  form1040().setMark(f::filingStatus, '1');
+  // $1,000 of tips reported to the employer are in box 13.
+  enterW2({.wages = 2000000, .ssWages = 1900000, .ssTips = 100000, .medicareWages = 2000000});
+  const int copy = anotherCopy(t::kFormNumber, 0, f::line50.index);
+  t::Values tips;
+  tips.setMark(t::owner, '1');
+  tips.setAmount(t::line1a, 500000);  // $5,000 received
+  tips.setAmount(t::line1b, 30000);   // $300 of it under $20 a month
+  leave(copy);
+  showMain();
+  edit(copy);
+
+  // $4,700 to report, $1,000 reported: $3,700 unreported and taxed.
+  EXPECT_EQ(tips.amount(t::line3), 370000);
+  EXPECT_EQ(tips.amount(t::line5), 370000);
+  EXPECT_EQ(tips.amount(t::line9), 370000);
+  EXPECT_EQ(tips.amount(t::line10), 22940);  // 6.2 %
+  EXPECT_EQ(tips.amount(t::line14), 370000);
+  EXPECT_EQ(tips.amount(t::line15), 5365);   // 1.45 %
+  showMain();
+  // Line 7: the wages and the $4,000 of tips never reported.
+  EXPECT_EQ(form1040().amount(f::tips), 400000);
+  EXPECT_EQ(form1040().amount(f::line7), 2000000 + 400000);
+  EXPECT_EQ(form1040().amount(f::line50), 22940 + 5365);
+}
+
+}  // namespace
+}  // namespace calctest
