@@ -111,7 +111,8 @@ constexpr Rate kMealsReduction = 2000;
 constexpr Amount kIraLimit = 200000;
 
 // Self-employed health insurance: 25 % of the premiums, at most the
-// self-employment earnings less the Keogh and SEP deduction.
+// self-employment earnings less one-half of the self-employment tax and the
+// Keogh and SEP deduction.
 constexpr Rate kHealthInsuranceRate = 2500;
 
 // Capital losses: $3,000 a year ($1,500 married filing separately).

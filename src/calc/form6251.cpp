@@ -60,17 +60,19 @@ void Form6251(int) {
   const f::Values main;
 
   // Part I: taxable income before exemptions, the loss deduction made
-  // positive, less the itemized deductions limitation.
+  // positive, less the itemized deductions limitation (none reduced line 35
+  // when the standard deduction was used).
+  const bool itemizes = present(forms::schA::kFormNumber) && main.mark(f::itemizedMark) == 'X';
   const Amount line1 = form.computeAmount(amt::line1, main.amount(f::line35));
   const Amount line2 = form.computeAmount(amt::line2, std::abs(form.amount(amt::line2)));
-  const Amount line3 = present(forms::itemWs::kFormNumber)
-                           ? form.computeAmount(amt::line3, forms::itemWs::Values{}.amount(forms::itemWs::line8))
-                           : form.amount(amt::line3);
+  const Amount line3 =
+      present(forms::itemWs::kFormNumber)
+          ? form.computeAmount(amt::line3, itemizes ? forms::itemWs::Values{}.amount(forms::itemWs::line8) : 0)
+          : form.amount(amt::line3);
   const Amount line4 = form.computeAmount(amt::line4, line1 + line2 - line3);
 
   // Adjustments from the deductions: Schedule A's figures when the return
   // itemizes, else the standard deduction.
-  const bool itemizes = present(forms::schA::kFormNumber) && main.mark(f::itemizedMark) == 'X';
   if (itemizes) {
     const forms::schA::Values scheduleA;
     form.computeAmount(amt::line5a, 0);

@@ -25,12 +25,13 @@ Owners ownersOf(int form, int ownerEntry, int arrayCount) {
 }
 
 // 25 % of the premiums, at most the self-employment earnings: both persons'
-// earned income less the wages and the Keogh and SEP deduction.
+// earned income less the wages, and less the deductions that the earnings
+// already carry, one-half of the self-employment tax and Keogh and SEP.
 Amount SelfEmployedHealthDeduction() {
   namespace f = forms::f1040;
   const f::Values form;
-  const Amount earnings = form.amount(f::earnedYou) + form.amount(f::earnedSpouse) - form.amount(f::line27) -
-                          form.amount(f::line7);
+  const Amount earnings = form.amount(f::earnedYou) + form.amount(f::earnedSpouse) - form.amount(f::line7) -
+                          form.amount(f::line25) - form.amount(f::line27);
   return std::max(std::min(ApplyRate(form.amount(f::healthPremiums), figures::kHealthInsuranceRate), earnings),
                   Amount(0));
 }

@@ -1,11 +1,15 @@
 // Form 1040 and its tax lines against the 1991 rules, line by line, with
 // the source documents entered as the user enters them: the tax table's
 // rows and its end at $50,000, the exemptions phase-out by every part of a
-// step, and the tax on unreported tips of Form 4137.
+// step, the tax on unreported tips of Form 4137, the limit of the
+// self-employed health insurance deduction and the itemized deductions
+// limitation on Form 6251.
 #include <gtest/gtest.h>
 
 #include "entered_forms_fixture.h"
 #include "fields/f4137.h"
+#include "fields/f6251.h"
+#include "fields/schA.h"
 #include "forms/copies.h"
 
 namespace calctest {
@@ -92,6 +96,59 @@ TEST_F(AuditMainFormTest, Form4137TaxesOnlyUnreportedTipsAndAllOfThemAreWages) {
   EXPECT_EQ(form1040().amount(f::tips), 400000);
   EXPECT_EQ(form1040().amount(f::line7), 2000000 + 400000);
   EXPECT_EQ(form1040().amount(f::line50), 22940 + 5365);
+}
+
+// Line 26: 25 % of the premiums, at most the self-employment earnings less
+// the deductions they already carry, one-half of the self-employment tax
+// (line 25) and Keogh (line 27).
+TEST_F(AuditMainFormTest, HealthInsuranceDeductionWithinEarningsLessLines25And27) {
+  form1040().setMark(f::filingStatus, '1');
+  enterBusiness('1', 100000);  // $1,000 of profit
+  form1040().setAmount(f::healthPremiums, 600000);
+  form1040().setAmount(f::keoghYou, 10000);
+  showMain();
+  // Net earnings $923.50 at 15.3 % = $141.30; one-half $70.65.
+  EXPECT_EQ(form1040().amount(f::line47), 14130);
+  EXPECT_EQ(form1040().amount(f::line25), 7065);
+  EXPECT_EQ(form1040().amount(f::line27), 10000);
+  // 25 % of $6,000 is $1,500; the earnings leave $1,000 - $70.65 - $100.
+  EXPECT_EQ(form1040().amount(f::line26), 100000 - 7065 - 10000);
+}
+
+// Form 6251 line 3: the itemized deductions limitation is given back only
+// when it reduced line 35, that is when the return itemizes.
+TEST_F(AuditMainFormTest, AmtTakesTheItemizedLimitationOnlyWhenItemizing) {
+  namespace amt = forms::f6251;
+  namespace a = forms::schA;
+  const struct {
+    Amount gifts;
+    bool itemizes;
+    Amount line3;
+  } cases[] = {
+      // 3 % of the $100,000 over the threshold, $3,000, leaves $1,000 of
+      // the $4,000: the standard deduction of $3,400 is used.
+      {400000, false, 0},
+      // $20,000 of gifts less $3,000 are used.
+      {2000000, true, 300000},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.gifts);
+    fresh();
+    form1040().setMark(f::filingStatus, '1');
+    enterW2({.wages = 20000000});
+    const int scheduleA = supportOf(0, f::itemized.index);
+    a::Values().setAmount(a::line13, c.gifts);
+    leave(scheduleA);
+    const int form6251 = supportOf(0, f::line48.index);
+    leave(form6251);
+    showMain();
+    EXPECT_EQ(form1040().mark(f::itemizedMark), c.itemizes ? 'X' : ' ');
+    EXPECT_EQ(form1040().amount(f::line34), c.itemizes ? c.gifts - 300000 : 340000);
+    edit(form6251);
+    const amt::Values form;
+    EXPECT_EQ(form.amount(amt::line3), c.line3);
+    EXPECT_EQ(form.amount(amt::line4), form.amount(amt::line1) - c.line3);
+  }
 }
 
 }  // namespace
