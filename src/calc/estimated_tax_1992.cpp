@@ -64,13 +64,14 @@ void importThisYear(w::Values& sheet) {
   sheet.setAmount(w::line15, main.amount(f::line54));
 }
 
-// 12.4 % of the earnings up to what the wages leave of the social security
-// base, and 2.9 % up to what they leave of the Medicare base.
+// Net earnings are 92.35 % of the earnings, none below $400; 12.4 % of them
+// up to what the wages leave of the social security base, and 2.9 % up to
+// what they leave of the Medicare base.
 Amount selfEmploymentTax(Amount earnings, Amount wages) {
-  earnings = notBelowZero(earnings);
-  return ApplyRate(std::min(earnings, notBelowZero(fig::kSocialSecurityBase1992 - wages)),
-                   fig::kSocialSecuritySeRate1992) +
-         ApplyRate(std::min(earnings, notBelowZero(fig::kMedicareBase1992 - wages)), fig::kMedicareSeRate1992);
+  const Amount net = earnings > 0 ? ApplyRate(earnings, fig::kNetEarningsFactor) : 0;
+  if (net < fig::kSelfEmploymentThreshold) return 0;
+  return ApplyRate(std::min(net, notBelowZero(fig::kSocialSecurityBase1992 - wages)), fig::kSocialSecuritySeRate1992) +
+         ApplyRate(std::min(net, notBelowZero(fig::kMedicareBase1992 - wages)), fig::kMedicareSeRate1992);
 }
 
 // 2 % of the exemptions lost for each $2,500 ($1,250 married filing
@@ -120,11 +121,13 @@ void EstimatedTax1992(int) {
                           seSpouse + sheet.amount(w::otherIncome));
   const Amount agi = sheet.computeAmount(w::line1, notBelowZero(income - half - sheet.amount(w::adjustments)));
 
-  // 4. The larger of the 1992 standard deduction and the itemized estimate.
-  Amount standard = figures.standard + sheet.amount(w::boxes) * figures.additional;
+  // 4. The larger of the 1992 standard deduction and the itemized estimate;
+  // a dependent's basic amount is limited by the earned income, the amounts
+  // for age and blindness are added to what is left.
+  Amount standard = figures.standard;
   if (sheet.mark(w::dependent) == 'Y')
     standard = std::max(std::min(standard, wagesYou + wagesSpouse + seYou + seSpouse), fig::kDependentMinimum1992);
-  standard = sheet.computeAmount(w::standardDeduction, standard);
+  standard = sheet.computeAmount(w::standardDeduction, standard + sheet.amount(w::boxes) * figures.additional);
   const Amount deduction = sheet.computeAmount(w::line2, std::max(standard, sheet.amount(w::itemized)));
   const Amount line3 = sheet.computeAmount(w::line3, agi - deduction);
 

@@ -426,7 +426,8 @@ constexpr Amount kCasualtyFloor = 10000;
 constexpr Rate kCasualtyAgiRate = 1000;
 
 // 1992 self-employment tax: 12.4 % social security up to $55,500 and 2.9 %
-// Medicare up to $130,200 of earnings and wages; one-half is an adjustment.
+// Medicare up to $130,200 of net earnings (92.35 % of the earnings, as in
+// 1991) and wages; one-half is an adjustment.
 constexpr Rate kSocialSecuritySeRate1992 = 1240;
 constexpr Rate kMedicareSeRate1992 = 290;
 constexpr Amount kSocialSecurityBase1992 = 5550000;
@@ -434,7 +435,7 @@ constexpr Amount kMedicareBase1992 = 13020000;
 
 // 1992 standard deductions by filing status, and the additional amount for
 // each box of 65 or older or blind (married; unmarried); someone who can be
-// claimed as a dependent gets at least $600.
+// claimed as a dependent gets at least $600 before those amounts.
 constexpr Amount kStandardSingle1992 = 360000;
 constexpr Amount kStandardJoint1992 = 600000;  // also a qualifying widow(er)
 constexpr Amount kStandardSeparate1992 = 300000;

@@ -3,10 +3,12 @@
 // rows and its end at $50,000, the exemptions phase-out by every part of a
 // step, the tax on unreported tips of Form 4137, the limit of the
 // self-employed health insurance deduction and the itemized deductions
-// limitation on Form 6251.
+// limitation on Form 6251, and the 1992 estimated tax worksheet's
+// self-employment tax and dependent's standard deduction.
 #include <gtest/gtest.h>
 
 #include "entered_forms_fixture.h"
+#include "fields/estTax.h"
 #include "fields/f4137.h"
 #include "fields/f6251.h"
 #include "fields/schA.h"
@@ -149,6 +151,26 @@ TEST_F(AuditMainFormTest, AmtTakesTheItemizedLimitationOnlyWhenItemizing) {
     EXPECT_EQ(form.amount(amt::line3), c.line3);
     EXPECT_EQ(form.amount(amt::line4), form.amount(amt::line1) - c.line3);
   }
+}
+
+// The 1992 estimated tax worksheet: self-employment tax on 92.35 % of the
+// earnings, as on Schedule SE; a dependent's amount for age or blindness on
+// top of the standard deduction the earned income gives.
+TEST_F(AuditMainFormTest, EstimatedTax1992NetEarningsAndADependentsAdditionalAmount) {
+  namespace w = forms::estTax;
+  form1040().setMark(f::filingStatus, '1');
+  const int sheet = supportOf(0, f::suppEstTax.index);
+  w::Values form;
+  form.setAmount(w::seYou, 200000);  // $2,000 of earnings: $1,847 net
+  form.setMark(w::dependent, 'Y');
+  form.setAmount(w::wagesYou, 100000);
+  form.setAmount(w::boxes, 1);
+  leave(sheet);
+  edit(sheet);
+  // 12.4 % and 2.9 % of $1,847: $229.03 + $53.56.
+  EXPECT_EQ(form.amount(w::seTaxYou), 22903 + 5356);
+  // $1,000 of wages and $2,000 of earnings, under $3,600; plus $900.
+  EXPECT_EQ(form.amount(w::standardDeduction), 300000 + 90000);
 }
 
 }  // namespace

@@ -119,17 +119,21 @@ TEST_F(EstimatedTax1992Test, ImportTakesEachPersonsWagesAndSelfEmploymentEarning
   EXPECT_EQ(line(w::otherIncome), 300000);
   EXPECT_EQ(line(w::adjustments), 200000);
   EXPECT_EQ(line(w::exemptionCount), 2);
-  // 1992 self-employment tax: 12.4 % and 2.9 % of $20,000.
-  EXPECT_EQ(line(w::seTaxYou), 248000 + 58000);
-  EXPECT_EQ(line(w::line1), 4800000 - 153000 - 200000);
+  // 1992 self-employment tax: 12.4 % and 2.9 % of the $18,470 of net
+  // earnings, $2,290.28 + $535.63; one-half $1,412.96.
+  EXPECT_EQ(line(w::seTaxYou), 229028 + 53563);
+  EXPECT_EQ(line(w::line1), 4800000 - 141296 - 200000);
 }
 
 TEST_F(EstimatedTax1992Test, SelfEmploymentTaxByThe1992Bases) {
   const struct {
     Amount earnings, wages, tax;
   } cases[] = {
-      // 12.4 % of $45,500 left of the $55,500 base, 2.9 % of all $60,000.
-      {6000000, 1000000, 564200 + 174000},
+      // Net earnings $55,410: 12.4 % of the $45,500 left of the $55,500
+      // base, 2.9 % of all of them.
+      {6000000, 1000000, 564200 + 160689},
+      // $430 of earnings are $397.11 of net earnings: no tax.
+      {43000, 0, 0},
       // Wages above the social security base: only $200 below the
       // Medicare base is taxed, at 2.9 %.
       {1000000, 13000000, 580},
@@ -166,6 +170,8 @@ TEST_F(EstimatedTax1992Test, StandardDeductionAndExemptionsByFilingStatus) {
       {'1', 'Y', 100000, 0, 0, 100000, 0},
       {'1', 'Y', 30000, 0, 0, 60000, 0},
       {'1', 'Y', 1000000, 0, 0, 360000, 0},
+      // A dependent who is 65: the $900 added to the wages.
+      {'1', 'Y', 100000, 1, 0, 100000 + 90000, 0},
       // Single, AGI $110,250: $5,000 over $105,250, 2 steps, 4 % of $4,600.
       {'1', 'N', 11025000, 0, 2, 360000, 460000 - 18400},
       // Separate, $1,250.01 over $78,950: a cent begins a second step.
