@@ -342,6 +342,20 @@ constexpr Rate kFiveYearPart = 2000;
 constexpr int kFiveYearFactor = 5;
 constexpr Rate kTenYearPart = 1000;
 constexpr int kTenYearFactor = 10;
+// Ten-year averaging taxes its part by the 1986 rates of a single person
+// (without the zero bracket amount): over each amount, its tax plus the
+// rate of the excess.
+struct AveragingBracket {
+  Amount over;
+  Amount tax;
+  Rate rate;
+};
+constexpr AveragingBracket kTenYearSchedule[] = {
+    {0, 0, 1100},           {119000, 13090, 1200},   {227000, 26050, 1400},   {453000, 57690, 1500},
+    {669000, 90090, 1600},  {917000, 129770, 1800},  {1144000, 170630, 2000}, {1371000, 216030, 2300},
+    {1716000, 295380, 2600}, {2288000, 444100, 3000}, {2860000, 615700, 3400}, {3432000, 810180, 3800},
+    {4230000, 1113420, 4200}, {5719000, 1738800, 4800}, {8579000, 3111600, 5000},
+};
 
 // Rental and passive activities: Form 8582's special allowance for rental
 // real estate with active participation is 50 % of what modified AGI leaves

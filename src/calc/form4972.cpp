@@ -23,10 +23,22 @@ using Line = forms::AmountField<l::kFormNumber>;
 
 constexpr Amount notBelowZero(Amount a) { return std::max<Amount>(a, 0); }
 
-// Averaging taxes the distribution as a single person's income, by the
-// rate schedule.
+// Five-year averaging taxes the distribution as a single person's income,
+// by the rate schedule.
 constexpr char kAveragingStatus = '1';
-Amount AveragingTax(Amount amount) { return TaxOnIncome(amount, kExactMethod, kAveragingStatus); }
+Amount FiveYearTax(Amount amount) { return TaxOnIncome(amount, kExactMethod, kAveragingStatus); }
+
+// Ten-year averaging by the 1986 single rates, to the cent and then as the
+// rounding option says.
+Amount TenYearTax(Amount amount) {
+  if (amount <= 0) return 0;
+  const fig::AveragingBracket* bracket = &fig::kTenYearSchedule[0];
+  for (const fig::AveragingBracket& b : fig::kTenYearSchedule)
+    if (amount > b.over) bracket = &b;
+  const int64_t excess = int64_t(amount) - bracket->over;
+  return RoundToDollars(bracket->tax + Amount((excess * bracket->rate + fig::kWhole / 2) / fig::kWhole));
+}
+using AveragingTax = Amount (*)(Amount);
 
 // The lines of Part III (five-year) and Part IV (ten-year), which run the
 // same steps with their own part and factor.
@@ -58,7 +70,8 @@ bool Excluded(const l::Values& form) {
 
 // Half the total up to $10,000, less 20 % of the total above $20,000; none
 // from $70,000 on.
-Amount Averaging(l::Values& form, const AveragingLines& a, Amount ordinary, Rate part, int factor) {
+Amount Averaging(l::Values& form, const AveragingLines& a, Amount ordinary, Rate part, int factor,
+                 AveragingTax averagingTax) {
   form.computeAmount(a.ordinary, ordinary);
   const Amount total = form.computeAmount(a.total, notBelowZero(form.amount(a.ordinary) - form.amount(a.deathBenefit)));
   const Amount annuity = form.amount(a.annuity);
@@ -89,12 +102,12 @@ Amount Averaging(l::Values& form, const AveragingLines& a, Amount ordinary, Rate
     for (Line line : {a.annuityRatio, a.annuityAllowance, a.annuityNet}) form.computeAmount(line, 0);
   }
 
-  const Amount partTax = form.computeAmount(a.partTax, AveragingTax(form.computeAmount(a.part, ApplyRate(net, part))));
+  const Amount partTax = form.computeAmount(a.partTax, averagingTax(form.computeAmount(a.part, ApplyRate(net, part))));
   const Amount product = form.computeAmount(a.product, factor * partTax);
   Amount annuityProduct = 0;
   if (annuity > 0) {
     const Amount annuityTax =
-        form.computeAmount(a.annuityPartTax, AveragingTax(form.computeAmount(a.annuityPart, ApplyRate(annuityNet, part))));
+        form.computeAmount(a.annuityPartTax, averagingTax(form.computeAmount(a.annuityPart, ApplyRate(annuityNet, part))));
     annuityProduct = form.computeAmount(a.annuityProduct, factor * annuityTax);
   } else {
     for (Line line : {a.annuityPart, a.annuityPartTax, a.annuityProduct}) form.computeAmount(line, 0);
@@ -139,10 +152,11 @@ void Form4972(int k) {
     const bool tenYear = form.mark(l::elect10) == 'X';
     const bool fiveYear = form.mark(l::elect5) == 'X' || !tenYear;
     Amount optionTax = 0;
-    if (fiveYear) optionTax = Averaging(form, kFiveYear, ordinary, fig::kFiveYearPart, fig::kFiveYearFactor);
+    if (fiveYear) optionTax = Averaging(form, kFiveYear, ordinary, fig::kFiveYearPart, fig::kFiveYearFactor, FiveYearTax);
     else clearAveraging(form, kFiveYear);
     if (tenYear) {
-      const Amount tenYearTax = Averaging(form, kTenYear, ordinary, fig::kTenYearPart, fig::kTenYearFactor);
+      const Amount tenYearTax =
+          Averaging(form, kTenYear, ordinary, fig::kTenYearPart, fig::kTenYearFactor, TenYearTax);
       // Both options figured: the smaller tax is the one chosen.
       optionTax = fiveYear ? std::min(optionTax, tenYearTax) : tenYearTax;
     } else {

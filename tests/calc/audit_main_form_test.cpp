@@ -3,13 +3,14 @@
 // rows and its end at $50,000, the exemptions phase-out by every part of a
 // step, the tax on unreported tips of Form 4137, the limit of the
 // self-employed health insurance deduction and the itemized deductions
-// limitation on Form 6251, and the 1992 estimated tax worksheet's
+// limitation on Form 6251, ten-year averaging on Form 4972, and the 1992 estimated tax worksheet's
 // self-employment tax and dependent's standard deduction.
 #include <gtest/gtest.h>
 
 #include "entered_forms_fixture.h"
 #include "fields/estTax.h"
 #include "fields/f4137.h"
+#include "fields/f4972.h"
 #include "fields/f6251.h"
 #include "fields/schA.h"
 #include "forms/copies.h"
@@ -171,6 +172,34 @@ TEST_F(AuditMainFormTest, EstimatedTax1992NetEarningsAndADependentsAdditionalAmo
   EXPECT_EQ(form.amount(w::seTaxYou), 22903 + 5356);
   // $1,000 of wages and $2,000 of earnings, under $3,600; plus $900.
   EXPECT_EQ(form.amount(w::standardDeduction), 300000 + 90000);
+}
+
+// Form 4972 Part IV: ten-year averaging taxes a tenth of the distribution
+// by the 1986 rates of a single person, ten times; line 39 takes it.
+TEST_F(AuditMainFormTest, TenYearAveragingByThe1986SingleRates) {
+  namespace l = forms::f4972;
+  const struct {
+    Amount distribution, tax;
+  } cases[] = {
+      // $30,000 less the $8,000 allowance: $130.90 + 12 % of $1,010.
+      {3000000, 252100},
+      // No allowance from $70,000: $1,297.70 + 18 % of $830 on $10,000.
+      {10000000, 1447100},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.distribution);
+    fresh();
+    form1040().setMark(f::filingStatus, '2');
+    const int copy = supportOf(0, f::line39.index);
+    l::Values form;
+    form.setMark(l::q1, 'Y');
+    form.setMark(l::q2, 'N');
+    form.setMark(l::elect10, 'X');
+    form.setAmount(l::distribution, c.distribution);
+    leave(copy);
+    EXPECT_EQ(form.amount(l::line54), c.tax);
+    EXPECT_EQ(form1040().amount(f::line39), c.tax);
+  }
 }
 
 }  // namespace

@@ -84,13 +84,16 @@ TEST_F(RetirementTaxesTest, Form4972TaxesALumpSumByTheOptionChosen) {
       {"estate tax", '1', false, true, false, 3000000, 0, 0, 200000, 300000},
       // $1,000 on the gain; the ordinary $25,000 less $9,000.
       {"capital gain election", '1', true, true, false, 3000000, 500000, 0, 0, 340000},
-      {"ten-year", '1', false, false, true, 3000000, 0, 0, 0, 330000},
+      // Ten times the 1986 single tax on a tenth of $22,000: $130.90 + 12 %
+      // of $1,010.
+      {"ten-year", '1', false, false, true, 3000000, 0, 0, 0, 252100},
       // An annuity of $10,000 takes its share of the allowance and its tax
       // comes off: $5,100 - $1,275.
       {"annuity", '1', false, true, false, 3000000, 0, 1000000, 0, 382500},
       // No allowance at $200,000: 5 × the single tax on $40,000 against
-      // 10 × the tax on $20,000; the smaller is used.
-      {"both options", '1', false, true, true, 20000000, 0, 0, 0, 3000000},
+      // 10 × the 1986 tax on $20,000 ($2,953.80 + 26 % of $2,840); the
+      // smaller is used.
+      {"both options", '1', false, true, true, 20000000, 0, 0, 0, 3692200},
       // Averaging uses the single schedule on a joint return too.
       {"joint return", '2', false, true, false, 20000000, 0, 0, 0, 4277250},
   };
