@@ -78,7 +78,8 @@ void Form8814(int k) {
   forms::swapValueBlock(p::kFormNumber);
   p::Values form;
   const ParentsElectionResult r =
-      ParentsElection({form.amount(p::line1a), form.amount(p::line1b), form.amount(p::line2)});
+      ParentsElection({form.amount(p::line1a), form.amount(p::line1b), form.amount(p::line2),
+                       form.mark(p::under14) != 'N'});
   form.computeAmount(p::line1c, r.line1c);
   form.computeAmount(p::line3, r.line3);
   form.computeAmount(p::line4, r.line4);

@@ -91,7 +91,8 @@ ParentsElectionResult ParentsElection(const ParentsElectionInput& in) {
   ParentsElectionResult r;
   r.line1c = notBelowZero(in.interest - in.nontaxableInterest);
   r.line3 = r.line1c + in.dividends;
-  if (r.line3 >= fig::kParentsElectionLimit) return r;
+  // Only a child under 14 at the start of 1992 may be reported so.
+  if (!in.childUnder14 || r.line3 >= fig::kParentsElectionLimit) return r;
   r.available = true;
   r.line4 = fig::kParentsElectionBase;
   r.line5 = notBelowZero(r.line3 - r.line4);

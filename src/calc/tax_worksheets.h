@@ -76,10 +76,11 @@ struct ParentsElectionInput {
   Amount interest = 0;            // line 1a
   Amount nontaxableInterest = 0;  // line 1b
   Amount dividends = 0;           // line 2
+  bool childUnder14 = true;       // the question answered 'N' rules the election out
 };
 
 struct ParentsElectionResult {
-  bool available = false;  // total below $5,000; when not, lines 4 to 8 are 0
+  bool available = false;  // a child under 14, total below $5,000; when not, lines 4 to 8 are 0
   Amount line1c = 0;       // taxable interest, not below 0
   Amount line3 = 0;        // total interest and dividends
   Amount line4 = 0;        // $1,000

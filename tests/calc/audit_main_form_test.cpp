@@ -2,15 +2,17 @@
 // the source documents entered as the user enters them: the tax table's
 // rows and its end at $50,000, the exemptions phase-out by every part of a
 // step, the tax on unreported tips of Form 4137, the limit of the
-// self-employed health insurance deduction and the itemized deductions
-// limitation on Form 6251, ten-year averaging on Form 4972, and the 1992 estimated tax worksheet's
-// self-employment tax and dependent's standard deduction.
+// self-employed health insurance deduction, the itemized deductions
+// limitation on Form 6251, the child's age on Form 8814, ten-year averaging
+// on Form 4972, and the 1992 estimated tax worksheet's self-employment tax
+// and dependent's standard deduction.
 #include <gtest/gtest.h>
 
 #include "entered_forms_fixture.h"
 #include "fields/estTax.h"
 #include "fields/f4137.h"
 #include "fields/f4972.h"
+#include "fields/f8814.h"
 #include "fields/f6251.h"
 #include "fields/schA.h"
 #include "forms/copies.h"
@@ -199,6 +201,35 @@ TEST_F(AuditMainFormTest, TenYearAveragingByThe1986SingleRates) {
     leave(copy);
     EXPECT_EQ(form.amount(l::line54), c.tax);
     EXPECT_EQ(form1040().amount(f::line39), c.tax);
+  }
+}
+
+// Form 8814: the parents may report only the income of a child under 14 at
+// the start of 1992; a child who was not files a return of his own.
+TEST_F(AuditMainFormTest, ParentsElectionOnlyForAChildUnder14) {
+  namespace p = forms::f8814;
+  const struct {
+    char under14;
+    Amount line22, tax;
+  } cases[] = {
+      {'Y', 100000, 7500},  // $2,000 of interest: $1,000 on line 22, $75 of tax
+      {' ', 100000, 7500},  // not answered yet
+      {'N', 0, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.under14);
+    fresh();
+    form1040().setMark(f::filingStatus, '2');
+    enterW2({.wages = 3000000});
+    const int copy = supportOf(0, f::line22F8814.index);
+    p::Values form;
+    form.setMark(p::under14, c.under14);
+    form.setAmount(p::line1a, 200000);
+    leave(copy);
+    showMain();
+    EXPECT_EQ(form1040().amount(f::line22F8814), c.line22);
+    EXPECT_EQ(form1040().amount(f::tax8814), c.tax);
+    EXPECT_EQ(form1040().amount(f::line38), form1040().amount(f::taxTable) + c.tax);
   }
 }
 
