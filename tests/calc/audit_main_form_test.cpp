@@ -42,7 +42,7 @@ TEST_F(AuditMainFormTest, TaxTableRowsAndItsEndAtFiftyThousand) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.line37);
     fresh();
-    form1040().setMark(f::filingStatus, '1');
+    type(f::filingStatus, '1');
     enterW2({.wages = c.wages});
     showMain();
     EXPECT_EQ(form1040().amount(f::line37), c.line37);
@@ -65,7 +65,7 @@ TEST_F(AuditMainFormTest, EveryPartOfAPhaseOutStepCounts) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.wages);
     fresh();
-    form1040().setMark(f::filingStatus, '1');
+    type(f::filingStatus, '1');
     enterW2({.wages = c.wages});
     showMain();
     EXPECT_EQ(form1040().amount(f::line36), c.line36);
@@ -77,17 +77,17 @@ TEST_F(AuditMainFormTest, EveryPartOfAPhaseOutStepCounts) {
 // unreported tip, the small ones too, is income on line 7.
 TEST_F(AuditMainFormTest, Form4137TaxesOnlyUnreportedTipsAndAllOfThemAreWages) {
   namespace t = forms::f4137;
-  form1040().setMark(f::filingStatus, '1');
+  type(f::filingStatus, '1');
   // $1,000 of tips reported to the employer are in box 13.
   enterW2({.wages = 2000000, .ssWages = 1900000, .ssTips = 100000, .medicareWages = 2000000});
-  const int copy = anotherCopy(t::kFormNumber, 0, f::line50.index);
-  t::Values tips;
-  tips.setMark(t::owner, '1');
-  tips.setAmount(t::line1a, 500000);  // $5,000 received
-  tips.setAmount(t::line1b, 30000);   // $300 of it under $20 a month
+  const int copy = supportOf(0, f::line50.index);
+  type(t::owner, '1');
+  type(t::line1a, 500000);  // $5,000 received
+  type(t::line1b, 30000);   // $300 of it under $20 a month
   leave(copy);
   showMain();
   edit(copy);
+  const t::Values tips;
 
   // $4,700 to report, $1,000 reported: $3,700 unreported and taxed.
   EXPECT_EQ(tips.amount(t::line3), 370000);
@@ -107,10 +107,10 @@ TEST_F(AuditMainFormTest, Form4137TaxesOnlyUnreportedTipsAndAllOfThemAreWages) {
 // the deductions they already carry, one-half of the self-employment tax
 // (line 25) and Keogh (line 27).
 TEST_F(AuditMainFormTest, HealthInsuranceDeductionWithinEarningsLessLines25And27) {
-  form1040().setMark(f::filingStatus, '1');
+  type(f::filingStatus, '1');
   enterBusiness('1', 100000);  // $1,000 of profit
-  form1040().setAmount(f::healthPremiums, 600000);
-  form1040().setAmount(f::keoghYou, 10000);
+  type(f::healthPremiums, 600000);
+  type(f::keoghYou, 10000);
   showMain();
   // Net earnings $923.50 at 15.3 % = $141.30; one-half $70.65.
   EXPECT_EQ(form1040().amount(f::line47), 14130);
@@ -139,10 +139,10 @@ TEST_F(AuditMainFormTest, AmtTakesTheItemizedLimitationOnlyWhenItemizing) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.gifts);
     fresh();
-    form1040().setMark(f::filingStatus, '1');
+    type(f::filingStatus, '1');
     enterW2({.wages = 20000000});
     const int scheduleA = supportOf(0, f::itemized.index);
-    a::Values().setAmount(a::line13, c.gifts);
+    type(a::line13, c.gifts);
     leave(scheduleA);
     const int form6251 = supportOf(0, f::line48.index);
     leave(form6251);
@@ -161,15 +161,15 @@ TEST_F(AuditMainFormTest, AmtTakesTheItemizedLimitationOnlyWhenItemizing) {
 // top of the standard deduction the earned income gives.
 TEST_F(AuditMainFormTest, EstimatedTax1992NetEarningsAndADependentsAdditionalAmount) {
   namespace w = forms::estTax;
-  form1040().setMark(f::filingStatus, '1');
+  type(f::filingStatus, '1');
   const int sheet = supportOf(0, f::suppEstTax.index);
-  w::Values form;
-  form.setAmount(w::seYou, 200000);  // $2,000 of earnings: $1,847 net
-  form.setMark(w::dependent, 'Y');
-  form.setAmount(w::wagesYou, 100000);
-  form.setAmount(w::boxes, 1);
+  type(w::seYou, 200000);  // $2,000 of earnings: $1,847 net
+  type(w::dependent, 'Y');
+  type(w::wagesYou, 100000);
+  type(w::boxes, 1);
   leave(sheet);
   edit(sheet);
+  const w::Values form;
   // 12.4 % and 2.9 % of $1,847: $229.03 + $53.56.
   EXPECT_EQ(form.amount(w::seTaxYou), 22903 + 5356);
   // $1,000 of wages and $2,000 of earnings, under $3,600; plus $900.
@@ -191,15 +191,15 @@ TEST_F(AuditMainFormTest, TenYearAveragingByThe1986SingleRates) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.distribution);
     fresh();
-    form1040().setMark(f::filingStatus, '2');
+    type(f::filingStatus, '2');
     const int copy = supportOf(0, f::line39.index);
-    l::Values form;
-    form.setMark(l::q1, 'Y');
-    form.setMark(l::q2, 'N');
-    form.setMark(l::elect10, 'X');
-    form.setAmount(l::distribution, c.distribution);
+    type(l::q1, 'Y');
+    type(l::q2, 'N');
+    type(l::elect10, 'X');
+    type(l::distribution, c.distribution);
     leave(copy);
-    EXPECT_EQ(form.amount(l::line54), c.tax);
+    edit(copy);
+    EXPECT_EQ(l::Values().amount(l::line54), c.tax);
     EXPECT_EQ(form1040().amount(f::line39), c.tax);
   }
 }
@@ -219,12 +219,11 @@ TEST_F(AuditMainFormTest, ParentsElectionOnlyForAChildUnder14) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.under14);
     fresh();
-    form1040().setMark(f::filingStatus, '2');
+    type(f::filingStatus, '2');
     enterW2({.wages = 3000000});
     const int copy = supportOf(0, f::line22F8814.index);
-    p::Values form;
-    form.setMark(p::under14, c.under14);
-    form.setAmount(p::line1a, 200000);
+    type(p::under14, c.under14);
+    type(p::line1a, 200000);
     leave(copy);
     showMain();
     EXPECT_EQ(form1040().amount(f::line22F8814), c.line22);
