@@ -13,6 +13,7 @@
 #include "returns/return_directory.h"
 #include "returns/return_messages.h"
 #include "returns/return_path.h"
+#include "returns/safe_replace.h"
 #include "screen_fields.h"
 #include "ui/attributes.h"
 #include "ui/completion_key.h"
@@ -95,13 +96,16 @@ void showCopying(const std::string& from, const std::string& to) {
 
 enum class Copied { Done, WriteFailed, Stop };
 
+// The copy is written beside the destination and takes its name only when
+// complete, so a full disk never costs the destination's older copy.
 Copied copyFile(const std::string& from, const std::string& to) {
   const dos::Handle source = dos::open(from, dos::Access::Read);
   if (source < 0) {
     ui::showMessage(messages::kMessageCannotOpen);
     return Copied::Stop;
   }
-  const dos::Handle target = dos::create(to);
+  const std::string temporary = temporaryBeside(to);
+  const dos::Handle target = dos::create(temporary);
   if (target < 0) {
     dos::close(source);
     ui::showMessage(messages::kMessageCannotCreate);
@@ -125,11 +129,19 @@ Copied copyFile(const std::string& from, const std::string& to) {
     }
   }
   dos::close(source);
-  if (!dos::close(target) && result == Copied::Done) {
+  const bool flushed = result == Copied::Done && dos::flush(target);
+  const bool closed = dos::close(target);
+  if (result == Copied::Done && !(flushed && closed)) {
     ui::showMessage(messages::kMessageDiskFull);
     result = Copied::WriteFailed;
   }
-  if (result != Copied::Done) dos::remove(to);
+  if (result == Copied::Done) {
+    if (const int message = putInPlace(temporary, to)) {
+      ui::showMessage(message);
+      result = Copied::WriteFailed;
+    }
+  }
+  dos::remove(temporary);
   return result;
 }
 

@@ -10,4 +10,8 @@ namespace returns {
 // the extension, with every space removed.
 std::string returnFilePath(const std::string& directory, const std::string& name, const std::string& extension);
 
+// The file beside `path` that is written first and takes the name only when
+// complete: the same name with the extension .$$$.
+std::string temporaryBeside(const std::string& path);
+
 }  // namespace returns

@@ -67,15 +67,6 @@ void restoreCurrentCopy(int form, int copy) {
   if (copy != 0 || form == forms::kForm1040 || form == forms::kForm1040A) forms::activateCopy(form, copy);
 }
 
-// The file beside `path` that a save writes first: the same name with the
-// extension .$$$.
-std::string temporaryBeside(const std::string& path) {
-  const size_t slash = path.find_last_of("\\:");
-  const size_t dot = path.rfind('.');
-  const size_t stem = dot != std::string::npos && (slash == std::string::npos || dot > slash) ? dot : path.size();
-  return path.substr(0, stem) + ".$$$";
-}
-
 // The written temporary takes the name; it is deleted whatever happened.
 int putTemporaryInPlace(int written, const std::string& temporary, const std::string& path) {
   const int result = written ? written : putInPlace(temporary, path);

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "directory_fixture.h"
+#include "platform/file_faults.h"
 #include "returns/file_utilities.h"
 #include "ui/messages.h"
 
@@ -94,6 +95,55 @@ TEST_F(FileUtilities, ADestinationThatCannotBeCreatedStopsTheCopying) {
   type({Enter});
   returns::copyReturns();
   EXPECT_EQ(shownMessage(), 39);
+}
+
+// A copy that cannot be finished (a full diskette) leaves the destination's
+// older copy as it was, never a cut-off file, and the next return is still
+// copied.
+TEST_F(FileUtilities, AFailedCopyKeepsTheDestinationsOlderFileAndGoesOn) {
+  namespace faults = platform::dos::faults;
+  const std::string a = header("A") + std::string(20000, '\x5a');
+  const std::string b = header("B") + std::string(9000, '\x3c');
+  const std::string olderB = header("older B");
+  auto copyBoth = [&] {
+    returnFile("A.R91", a);
+    returnFile("B.R91", b);
+    std::filesystem::remove(otherHost("A.R91"));
+    std::ofstream(otherHost("B.R91"), std::ios::binary) << olderB;
+    type({'+', '+', Enter});
+    type("T:\\");
+    type({Enter});
+    returns::copyReturns();
+  };
+
+  faults::arm(faults::Kind::None, 0);
+  copyBoth();
+  const int changes = faults::changes();
+  faults::disarm();
+  ASSERT_EQ(read(otherHost("B.R91")), b);
+
+  // The first write of A fails: message 5, no A, and B is copied after it.
+  faults::arm(faults::Kind::FailOne, 2);
+  copyBoth();
+  faults::disarm();
+  EXPECT_FALSE(exists(otherHost("A.R91")));
+  EXPECT_EQ(read(otherHost("B.R91")), b);
+  EXPECT_NE(row(24).find("1 tax return copied"), std::string::npos) << row(24);
+
+  for (faults::Kind kind : {faults::Kind::FailOne, faults::Kind::StopAll}) {
+    for (int n = 1; n <= changes; ++n) {
+      SCOPED_TRACE((kind == faults::Kind::StopAll ? "stopped at change " : "failed change ") + std::to_string(n));
+      faults::arm(kind, n);
+      copyBoth();
+      faults::disarm();
+      EXPECT_EQ(read(dataHost("A.R91")), a) << "the source is untouched";
+      EXPECT_EQ(read(dataHost("B.R91")), b);
+      if (exists(otherHost("A.R91"))) EXPECT_EQ(read(otherHost("A.R91")), a);
+      const std::string nowB = read(otherHost("B.R91"));
+      EXPECT_TRUE(nowB == b || nowB == olderB) << "B is whole, new or old";
+    }
+  }
+  EXPECT_FALSE(ranOut);
 }
 
 TEST_F(FileUtilities, TheMenuLeadsToEachUtilityAndMarksTheListStale) {
