@@ -258,13 +258,20 @@ bool readOptions() {
   return true;
 }
 
+// The new settings are written beside the options file and take its name
+// only when complete: a full disk or a crash while writing keeps the
+// settings of the last exit instead of a file cut off in the preparer,
+// state-program or fee lines.
 bool writeOptions() {
-  platform::dos::Handle h = platform::dos::create(kOptionsFileName);
+  namespace dos = platform::dos;
+  dos::Handle h = dos::create(kOptionsTemporaryName);
   if (h < 0) return false;
   const std::string text = formatOptionsText(options());
-  const bool written = platform::dos::write(h, text.data(), int(text.size())) == int(text.size());
-  const bool closed = platform::dos::close(h);
-  return written && closed;
+  const bool written = dos::write(h, text.data(), int(text.size())) == int(text.size()) && dos::flush(h);
+  const bool closed = dos::close(h);
+  const bool placed = written && closed && dos::replace(kOptionsTemporaryName, kOptionsFileName);
+  if (!placed) dos::remove(kOptionsTemporaryName);
+  return placed && dos::flushDirectoryOf(kOptionsFileName);
 }
 
 }  // namespace frame

@@ -7,6 +7,8 @@
 namespace frame {
 
 constexpr const char* kOptionsFileName = "KEV91.OPT";
+// Where the options are written before they take the file's name.
+constexpr const char* kOptionsTemporaryName = "KEV91.OP$";
 
 // Fills the options from the text of an options file. Lines may come in any
 // order or be missing; a missing line leaves its values as they were.

@@ -2,11 +2,16 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "frame/options_file.h"
 #include "frame/program_state.h"
 #include "frame/startup.h"
+#include "platform/dos_files.h"
+#include "platform/file_faults.h"
 #include "support/default_options_text.h"
 #include "ui/attributes.h"
 
@@ -93,6 +98,59 @@ TEST(OptionsFile, DirectoriesAreCutToTheirHeldLength) {
   frame::ProgramOptions o;
   frame::parseOptionsText("A" + std::string(100, 'X') + "\n", o);
   EXPECT_EQ(std::strlen(o.priorYearDir), size_t(frame::kDirectoryLength));
+}
+
+std::string fileText(const std::string& hostPath) {
+  std::ifstream in(hostPath, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// The options are written at every exit: a full disk or a crash at any
+// change of that write leaves the file of the last exit or the new one,
+// never a text cut off before the preparer, state-program and fee lines.
+TEST(OptionsFile, AWriteCutShortKeepsTheLastWholeFile) {
+  namespace dos = platform::dos;
+  namespace faults = dos::faults;
+  std::string dir = (std::filesystem::temp_directory_path() / "k91optXXXXXX").string();
+  ASSERT_TRUE(mkdtemp(dir.data()));
+  setenv("KEV91_DRIVE_O", dir.c_str(), 1);
+  const char previousDrive = dos::currentDrive();
+  const frame::ProgramOptions previousOptions = frame::options();
+  ASSERT_TRUE(dos::setCurrentDrive('O'));
+  ASSERT_TRUE(dos::setCurrentDirectory("\\"));
+  const std::string file = dir + "/KEV91.OPT";
+
+  frame::options() = defaultsAt("O:\\");
+  std::memcpy(frame::options().preparer[2], "OLD PREPARER", 12);
+  ASSERT_TRUE(frame::writeOptions());
+  const std::string oldText = fileText(file);
+  std::memcpy(frame::options().preparer[2], "NEW PREPARER", 12);
+  const std::string newText = frame::formatOptionsText(frame::options());
+  ASSERT_NE(oldText, newText);
+
+  faults::arm(faults::Kind::None, 0);
+  ASSERT_TRUE(frame::writeOptions());
+  const int changes = faults::changes();
+  faults::disarm();
+  EXPECT_EQ(fileText(file), newText);
+
+  for (faults::Kind kind : {faults::Kind::FailOne, faults::Kind::StopAll}) {
+    for (int n = 1; n <= changes; ++n) {
+      SCOPED_TRACE((kind == faults::Kind::StopAll ? "stopped at change " : "failed change ") + std::to_string(n));
+      std::ofstream(file, std::ios::binary | std::ios::trunc) << oldText;
+      faults::arm(kind, n);
+      const bool written = frame::writeOptions();
+      faults::disarm();
+      const std::string now = fileText(file);
+      EXPECT_TRUE(now == oldText || now == newText) << "a whole options file";
+      if (written) EXPECT_EQ(now, newText);
+    }
+  }
+
+  frame::options() = previousOptions;
+  dos::setCurrentDrive(previousDrive);
+  unsetenv("KEV91_DRIVE_O");
+  std::filesystem::remove_all(dir);
 }
 
 TEST(WorkFilePath, BackslashOnlyAfterALongerDirectory) {
