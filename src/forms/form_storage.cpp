@@ -21,10 +21,9 @@ int makeScreenFormCurrent() {
   if (screen.copiesInUse) return 1;
   const std::string name = m.currentScreenLibrary;
   int result = readLayout(kScreenForm, name);
-  if (!result) {
-    m.libraryLocation = 'B';
-    result = readLayout(kScreenForm, kDriveB + name);
-  }
+  // Only a file found on B: sends the later reads there: a screen file
+  // missing from the installation must not hide the form library.
+  if (!result && (result = readLayout(kScreenForm, kDriveB + name))) m.libraryLocation = 'B';
   if (result) screen.copiesInUse = 1;
   return result;
 }
@@ -72,10 +71,7 @@ int makeFormCurrent(int form) {
   const std::string library = kLibraryFile;
   int result = 0;
   if (m.libraryLocation != 'B') result = readLayout(form, library);
-  if (!result) {
-    m.libraryLocation = 'B';
-    result = readLayout(form, kDriveB + library);
-  }
+  if (!result && (result = readLayout(form, kDriveB + library))) m.libraryLocation = 'B';
   if (result) m.currentLayout = form;
   return result;
 }

@@ -125,7 +125,7 @@ struct Model {
   // the texts of a form layout change only when it is read from the library.
   bool currentTextsInCache = false;
   int workingAreaOccupant = 0;  // form whose block is in workingArea (0 = none)
-  char libraryLocation = ' ';   // 'B' once the library had to be read from B:
+  char libraryLocation = ' ';   // 'B' once the library was found only on B:
   char currentScreenLibrary[12] = "SCREEN1.S91";
   // Start-up found the library and the screen-text files as compiled: every
   // later layout read is held to the same.

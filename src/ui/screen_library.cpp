@@ -4,10 +4,12 @@
 #include <cstring>
 
 #include "forms/form_storage.h"
+#include "common/message_list.h"
 #include "forms/model.h"
 #include "ui/attributes.h"
 #include "ui/field_display.h"
 #include "ui/item_text.h"
+#include "ui/messages.h"
 #include "ui/page_items.h"
 #include "ui/screen.h"
 
@@ -65,7 +67,11 @@ int selectScreenLibrary(const char* fileName) {
   std::strncpy(m.currentScreenLibrary, fileName, sizeof m.currentScreenLibrary - 1);
   m.currentScreenLibrary[sizeof m.currentScreenLibrary - 1] = 0;
   m.catalog[forms::kScreenForm].copiesInUse = 0;
-  return forms::makeFormCurrent(forms::kScreenForm);
+  const int loaded = forms::makeFormCurrent(forms::kScreenForm);
+  // A screen file missing from the installation is told, not a menu key
+  // that seems to do nothing.
+  if (!loaded) showMessage(messages::kMessageProgramDiskMissing);
+  return loaded;
 }
 
 void paintTexts(int form, int page) {

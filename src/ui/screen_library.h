@@ -5,7 +5,7 @@
 namespace ui {
 
 // Makes the named file the library in use and loads its layout: 1 loaded,
-// 0 the file could not be read.
+// 0 the file could not be read (message 0 shown).
 int selectScreenLibrary(const char* fileName);
 
 // Paints the text items of a page of a form (the screen form or a tax form).

@@ -58,6 +58,27 @@ TEST(StartUp, CutLibrariesEndWithMessageZeroAndExitCode8) {
   }
 }
 
+// A screen file missing from the installation is told when its screen is
+// asked for, and the forms still open afterwards: the form library is not
+// then looked for on drive B:.
+TEST(StartUp, AMissingScreenFileIsToldAndTheFormsStillOpen) {
+  const struct {
+    const char* file;
+    const char* keys;   // from the main menu to the screen of the file
+  } cases[] = {{"SCREEN3.S91", "4"}, {"SCREEN3.S91", "6"}, {"SCREEN3.S91", "11<A-T>"}, {"PROSCRN.S91", "11<F3>"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.file) + " " + c.keys);
+    ProgramDirectory dir;
+    dir.remove(c.file);
+    const bool inEditor = std::string(c.keys).rfind("11", 0) == 0;
+    const auto result = dir.run(std::string(c.keys) + "<DUMP>" + (inEditor ? "<ESC>" : "") + "11<DUMP>");
+    ASSERT_GE(result.screens.size(), 2u);
+    EXPECT_TRUE(contains(result.row(0, 24), "Program disk not in B: or not installed")) << result.row(0, 24);
+    EXPECT_TRUE(contains(result.row(1, 1), "Form 1040")) << result.row(1, 1);
+    EXPECT_TRUE(contains(result.row(1, 24), "PG  1 of ")) << result.row(1, 24);
+  }
+}
+
 TEST(StartUp, DataFilesOnDriveBAreUsed) {
   ProgramDirectory dir(false);
   ProgramDirectory data;
