@@ -238,14 +238,14 @@ bool removedWithMarks(int copy, const std::vector<bool>& marked) {
 }
 }  // namespace
 
-bool deleteForms(int& copy) {
+void deleteForms(std::vector<int>& open) {
   const forms::Model& m = forms::model();
   const int shownForm = m.currentLayout;
   const std::vector<uint8_t> order = copyListOrder();
   std::vector<char> marks;
   if (!markCopies(order, marks)) {
     forms::makeFormCurrent(shownForm);
-    return true;
+    return;
   }
   // Which copies go, decided before the table is packed: the marked ones and
   // every copy below them.
@@ -256,14 +256,19 @@ bool deleteForms(int& copy) {
 
   if (!forms::deleteMarkedForms(marks, order, [] { return ui::askYesNo(kDeleteQuestion) == 1; })) {
     forms::makeFormCurrent(shownForm);
-    return true;
+    return;
   }
   calc::RecalculateReturn();
-  if (removed[size_t(copy)]) return false;
-  int below = 0;
-  for (int c = 1; c < copy; ++c) below += removed[size_t(c)];
-  copy -= below;
-  return true;
+  for (int& copy : open) {
+    if (copy < 0 || copy >= forms::kMaxCopies) continue;
+    if (removed[size_t(copy)]) {
+      copy = -1;
+      continue;
+    }
+    int below = 0;
+    for (int c = 1; c < copy; ++c) below += removed[size_t(c)];
+    copy -= below;
+  }
 }
 
 }  // namespace editor

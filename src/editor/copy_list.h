@@ -20,8 +20,8 @@ int markCopies(const std::vector<uint8_t>& order, std::vector<char>& marks);
 void copyList();
 
 // Alt-D: the list, the marked copies deleted after the question, the return
-// recalculated. `copy` is the copy being edited, moved to its new index;
-// false when it was deleted.
-bool deleteForms(int& copy);
+// recalculated. `open` holds the copies the editors are showing: each moves
+// to its copy's new index, or becomes -1 when its copy was deleted.
+void deleteForms(std::vector<int>& open);
 
 }  // namespace editor

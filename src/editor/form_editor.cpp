@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <vector>
 
 #include "calc/arithmetic.h"
 #include "calc/recalculation.h"
@@ -82,6 +83,16 @@ class StatusLineOwner {
   ui::StatusLineDrawer before_;
 };
 
+struct Editor;
+
+// The editors open at once, the innermost last: deleting forms from one of
+// them moves every editor's copy along, so that an outer editor shows its
+// own copy again and never the copy that took its place.
+std::vector<Editor*>& openEditors() {
+  static std::vector<Editor*> editors;
+  return editors;
+}
+
 // The state of one nested editor.
 struct Editor {
   int copy = 0;
@@ -91,10 +102,17 @@ struct Editor {
   int line = -1;
   bool repaint = true;
   bool withTexts = true;
+  bool gone = false;   // its copy was deleted
+
+  Editor() { openEditors().push_back(this); }
+  ~Editor() { openEditors().pop_back(); }
+  Editor(const Editor&) = delete;
+  Editor& operator=(const Editor&) = delete;
 
   // The copy index again after copies moved: found by form and sequence;
   // false when the copy is gone.
   bool findCopy() {
+    if (gone) return false;
     const forms::Model& m = forms::model();
     const auto names = [&](int c) {
       return c >= 0 && c <= m.lastCopyIndex && m.copies[c].form == form && m.copies[c].sequence == sequence;
@@ -242,6 +260,23 @@ struct Editor {
     return outcome;
   }
 
+  // Alt-D: every open editor follows its copy to its new index and number.
+  static void deleteOpenForms() {
+    std::vector<int> open;
+    for (const Editor* e : openEditors()) open.push_back(e->copy);
+    deleteForms(open);
+    const forms::Model& m = forms::model();
+    for (size_t i = 0; i < open.size(); ++i) {
+      Editor& e = *openEditors()[i];
+      if (open[i] < 0) {
+        e.gone = true;
+        continue;
+      }
+      e.copy = open[i];
+      e.sequence = m.copies[e.copy].sequence;
+    }
+  }
+
   void switchOverride() {
     const uint8_t* links = forms::selection().lineLinks;
     const uint8_t before = links && line >= 0 ? links[line] : 0;
@@ -295,8 +330,8 @@ struct Editor {
         break;
       case A::DeleteForms:
         repaint = true;
-        if (!deleteForms(copy)) return Outcome::Gone;
-        sequence = forms::model().copies[copy].sequence;
+        deleteOpenForms();
+        if (gone) return Outcome::Gone;
         break;
       case A::FileUtilities: runCommand(editorCommands().fileUtilities); break;
       case A::Setup: runCommand(editorCommands().setupMenu); break;

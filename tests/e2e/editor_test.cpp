@@ -137,6 +137,37 @@ TEST(FormEditor, F6OnTheInterestLineOpensScheduleBAndComesBack) {
   EXPECT_FALSE(contains(result.screens[1], "OK to quit without saving"));
 }
 
+std::string repeated(const std::string& key, int times) {
+  std::string keys;
+  for (int i = 0; i < times; ++i) keys += key;
+  return keys;
+}
+
+// Three businesses on line 12, the second one open, and from the worksheet
+// of its line 1 the copy list of Alt-D (rows: Form 1040, the three
+// Schedules C, the worksheet).
+const std::string kSecondBusinessWorksheet =
+    "11" + kToPage3 + repeated("<DOWN>", 12) + "<F6>ALPHA<ESC><F6><DOWN><ENTER>BETA<ESC>" +
+    "<F6><DOWN><DOWN><ENTER>GAMMA<ESC><F6><DOWN><ENTER>" + repeated("<DOWN>", 14) + "<F6><A-D>";
+constexpr int kBusinessRow = 5;
+
+// Deleting forms from a nested editor renumbers the copies below: the
+// editors it returns to show their own copy again, never the one that took
+// its place, and one whose copy went is left.
+TEST(FormEditor, AfterDeletingFormsTheOuterEditorsShowTheirOwnCopies) {
+  ProgramDirectory dir;
+  const auto first = dir.run(kSecondBusinessWorksheet + "<DOWN> <ENTER>Y<ESC><DUMP>");
+  ASSERT_GE(first.screens.size(), 1u);
+  EXPECT_TRUE(contains(first.row(0, 1), "Schedule C")) << first.row(0, 1);
+  EXPECT_TRUE(contains(first.row(0, kBusinessRow), "BETA")) << "the first business deleted: "
+                                                             << first.row(0, kBusinessRow);
+
+  const auto own = dir.run(kSecondBusinessWorksheet + "<DOWN><DOWN> <ENTER>Y<DUMP>");
+  ASSERT_GE(own.screens.size(), 1u);
+  EXPECT_TRUE(contains(own.row(0, 1), "Form 1040")) << "the open business deleted: " << own.row(0, 1);
+  EXPECT_FALSE(contains(own.screens[0], "GAMMA"));
+}
+
 TEST(FormEditor, TheCopyListOpensAMarkedCopyAndDeletingFormsRemovesIt) {
   ProgramDirectory dir;
   const std::string withScheduleB = "11" + kToInterest + "<F6><ESC>";
