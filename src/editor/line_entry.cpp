@@ -13,6 +13,7 @@
 #include "forms/model.h"
 #include "platform/video.h"
 #include "ui/attributes.h"
+#include "ui/field_display.h"
 #include "ui/key_class.h"
 #include "ui/key_wait.h"
 #include "ui/messages.h"
@@ -211,7 +212,12 @@ class Entry {
         result = 0;
       }
     }
-    if (changed_) storeChangedValue();
+    if (changed_) {
+      storeChangedValue();
+      // An amount shows what was stored ("1-2" is minus 12.00), not the
+      // text as typed.
+      if (isAmountKind(kind_) && field_.storage) buffer_ = ui::fieldDisplayText(field_, shownForm(), false);
+    }
     if (width_ > 0) {
       margins.restore();
       draw(emphasised ? ui::attributes().attrBoxHighlight : ui::attributes().attrValue, false);
@@ -222,6 +228,11 @@ class Entry {
 
  private:
   int last() const { return width_ - 1; }
+
+  static int shownForm() {
+    const forms::Model& m = forms::model();
+    return forms::selection().tables == &m.screenTables ? forms::kScreenForm : m.currentLayout;
+  }
 
   // Whether the typed amount can be stored in the field as it reads.
   bool fits() const {

@@ -158,6 +158,31 @@ TEST_F(LineEntry, EachKindTakesItsCharactersAndStoresItsValue) {
   }
 }
 
+// A sign or '$' inside the typed text: the line shows the amount it holds
+// at once, not the typed text with decimals added to it.
+TEST_F(LineEntry, AnAmountShowsWhatWasStored) {
+  const struct {
+    char kind;
+    std::vector<platform::KeyCode> keys;   // Enter follows
+    int32_t stored;
+    const char* shown;
+  } cases[] = {
+      {'$', {'1', '-', '2'}, -1200, "    -12.00"},
+      {'$', {'$', '7', '5'}, 7500, "     75.00"},
+      {'Z', {'-', '5', '-'}, -500, "     -5.00"},
+      {'X', {'$', '7'}, 700, "        7."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.shown);
+    field(c.kind, 10, "", 0);
+    feed.keys.assign(c.keys.begin(), c.keys.end());
+    feed.keys.push_back(Enter);
+    EXPECT_EQ(editor::lineEntry(0), Enter);
+    EXPECT_EQ(amount(), c.stored);
+    EXPECT_EQ(screenText(kRow, kColumn, 10), c.shown);
+  }
+}
+
 TEST_F(LineEntry, EditingKeysChangeTheBufferReadFromTheScreen) {
   struct Case {
     const char* what;
