@@ -1,9 +1,15 @@
 #include "ui/list_selector.h"
 
+#include "forms/form_storage.h"
+#include "forms/model.h"
 #include "ui/attributes.h"
+#include "ui/key_bar.h"
+#include "ui/key_context.h"
 #include "ui/key_wait.h"
 #include "ui/menu_items.h"
 #include "ui/menu_selector.h"
+#include "ui/screen.h"
+#include "ui/screen_library.h"
 
 namespace ui {
 namespace {
@@ -60,6 +66,15 @@ int selectListItem(int menu) {
     if (key == Esc || key == F10) {
       if (current >= 0) lastMenuItem() = current;
       return -1;
+    }
+    if (key == F1 && keyContext().labels[1] > 0) {
+      // The bar offers help: the help screen, then the list as it was.
+      showKeyHelp();
+      forms::selectFormStorage(forms::kScreenForm);
+      setCurrentAttribute(attributes().attrClear);
+      clearArea(3, 1, 22, 80);
+      paintTexts(forms::kScreenForm, menu);
+      continue;
     }
     if (current < 0) continue;
     switch (key) {

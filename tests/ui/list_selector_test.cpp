@@ -3,6 +3,8 @@
 #include <cstring>
 
 #include "ui/attributes.h"
+#include "ui/key_context.h"
+#include "ui/key_labels.h"
 #include "ui/menu_selector.h"
 #include "ui_fixture.h"
 
@@ -57,6 +59,22 @@ TEST_F(ListSelectorTest, KeysMoveOverTheListAndChooseAnItem) {
     EXPECT_EQ(result, c.item < 0 ? -1 : first + c.item) << "case ending in key " << c.keys.back() << " after "
                                                           << c.keys.size() << " keys";
   }
+}
+
+// Where the bar offers F1 Help, F1 shows the help screen; its key goes
+// back to the list, painted again, with the bar where it was.
+TEST_F(ListSelectorTest, F1OnTheBarShowsHelpAndTheListComesBack) {
+  ui::resetKeyContext();
+  ui::keyContext().labels[1] = ui::kLabelHelp;
+  ui::lastMenuItem() = 0;
+  std::vector<std::string> shownAtRead;
+  keyState.onRead = [&] { shownAtRead.push_back(textAt(6, 5, 9)); };
+  keyState.keys = {Down, F1, Esc, Enter};
+  EXPECT_EQ(ui::selectListItem(kList), first + 4);
+  ASSERT_EQ(shownAtRead.size(), 4u);
+  EXPECT_NE(shownAtRead[2], "Form 1040") << "the help screen covers the list";
+  EXPECT_EQ(shownAtRead[3], "Form 1040") << "the list is painted again";
+  keyState.onRead = nullptr;
 }
 
 TEST_F(ListSelectorTest, StartsAtTheItemChosenLastTime) {
