@@ -153,6 +153,8 @@ struct Editor {
     const forms::FormCatalogEntry& entry = forms::catalogEntry(form);
     drawFormTitle(entry.title);
     drawPageCounter(page, entry.lastPage);
+    // Insert mode outlives the repaint; so does what row 24 says of it.
+    showInsertMode();
     if (!keepMessage) calc::ShowTaxStatus();
     withTexts = true;
     repaint = false;

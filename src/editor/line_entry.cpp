@@ -130,16 +130,6 @@ int storedSize(char kind, int width) {
   }
 }
 
-void showInsertMode() {
-  ui::AttributeKeeper keep;
-  if (insertMode()) {
-    ui::setCurrentAttribute(ui::attributes().attrKeyNumber);
-    ui::putText(kIndicatorRow, kInsertColumn, "INS");
-  } else {
-    ui::setCurrentAttribute(ui::attributes().attrClear);
-    ui::putText(kIndicatorRow, kInsertColumn, "   ");
-  }
-}
 
 // The cells beside a field, which the edit bar covers with a space each and
 // which get their own contents back when the entry ends.
@@ -344,6 +334,17 @@ class Entry {
 };
 
 }  // namespace
+
+void showInsertMode() {
+  ui::AttributeKeeper keep;
+  if (insertMode()) {
+    ui::setCurrentAttribute(ui::attributes().attrKeyNumber);
+    ui::putText(kIndicatorRow, kInsertColumn, "INS");
+  } else {
+    ui::setCurrentAttribute(ui::attributes().attrClear);
+    ui::putText(kIndicatorRow, kInsertColumn, "   ");
+  }
+}
 
 bool& insertMode() {
   static bool on = false;

@@ -14,6 +14,8 @@ platform::KeyCode lineEntry(int field);
 // Typing over existing characters (off) or pushing them right (on); kept
 // between lines and editors.
 bool& insertMode();
+// "INS" at row 24, column 65 while insert mode is on, blanks when off.
+void showInsertMode();
 
 // `flag` is the options record's autoAdvance ('Y' or 'N'); null forgets it.
 // Without a flag a full field does not move on.

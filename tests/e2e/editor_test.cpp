@@ -137,6 +137,17 @@ TEST(FormEditor, F6OnTheInterestLineOpensScheduleBAndComesBack) {
   EXPECT_FALSE(contains(result.screens[1], "OK to quit without saving"));
 }
 
+// Insert mode lasts from line to line and page to page; row 24 says so
+// after every repaint, not only when Ins is pressed.
+TEST(FormEditor, TheInsIndicatorStaysWhileInsertModeIsOn) {
+  ProgramDirectory dir;
+  const auto result = dir.run("11<INS><PGDN><DUMP><A-5><DUMP><INS><PGUP><DUMP>");
+  ASSERT_GE(result.screens.size(), 3u);
+  EXPECT_EQ(result.row(0, 24).substr(64, 3), "INS") << result.row(0, 24);
+  EXPECT_EQ(result.row(1, 24).substr(64, 3), "INS") << result.row(1, 24);
+  EXPECT_EQ(result.row(2, 24).substr(64, 3), "   ") << result.row(2, 24);
+}
+
 std::string repeated(const std::string& key, int times) {
   std::string keys;
   for (int i = 0; i < times; ++i) keys += key;
