@@ -143,7 +143,9 @@ TEST(OptionsFile, AWriteCutShortKeepsTheLastWholeFile) {
       faults::disarm();
       const std::string now = fileText(file);
       EXPECT_TRUE(now == oldText || now == newText) << "a whole options file";
-      if (written) EXPECT_EQ(now, newText);
+      if (written) {
+        EXPECT_EQ(now, newText);
+      }
     }
   }
 

@@ -138,7 +138,9 @@ TEST_F(FileUtilities, AFailedCopyKeepsTheDestinationsOlderFileAndGoesOn) {
       faults::disarm();
       EXPECT_EQ(read(dataHost("A.R91")), a) << "the source is untouched";
       EXPECT_EQ(read(dataHost("B.R91")), b);
-      if (exists(otherHost("A.R91"))) EXPECT_EQ(read(otherHost("A.R91")), a);
+      if (exists(otherHost("A.R91"))) {
+        EXPECT_EQ(read(otherHost("A.R91")), a);
+      }
       const std::string nowB = read(otherHost("B.R91"));
       EXPECT_TRUE(nowB == b || nowB == olderB) << "B is whole, new or old";
     }
