@@ -3,7 +3,6 @@
 #include "calc/form_routines.h"
 #include "calc/main_form_totals.h"
 #include "calc/preparer_block.h"
-#include "calc_fixture.h"
 #include "entered_forms_fixture.h"
 #include "fields/f2106.h"
 #include "fields/f4137.h"
@@ -340,23 +339,24 @@ namespace {
 
 namespace f = forms::f1040;
 
-class PreparerBlockTest : public CalcTest {
+// The options' preparer set-up bound as the program binds it at start.
+class PreparerBlockTest : public EnteredFormsTest {
  protected:
   char fields[12][31] = {"", "X", "ANN PREPARER", "PREPARER & CO", "1 MAIN ST", "SPRINGFIELD", "IL",
                          "62701", "123-45-6789", "36-1234567", "217-555-0100", "P12345"};
-  f::Values lines;
   void SetUp() override {
-    CalcTest::SetUp();
+    EnteredFormsTest::SetUp();
     calc::bindPreparerFields(fields);
   }
   void TearDown() override {
     calc::bindPreparerFields(nullptr);
-    CalcTest::TearDown();
+    EnteredFormsTest::TearDown();
   }
 };
 
 TEST_F(PreparerBlockTest, CopiedFromTheOptionsUnlessTheAnswerIsN) {
-  calc::Form1040(0);
+  showMain();
+  const f::Values lines;
   EXPECT_EQ(lines.mark(f::prepSelfEmployed), 'X');
   EXPECT_EQ(lines.text(f::prepName), "ANN PREPARER                  ");
   EXPECT_EQ(lines.text(f::prepFirm), "PREPARER & CO                 ");
@@ -368,9 +368,9 @@ TEST_F(PreparerBlockTest, CopiedFromTheOptionsUnlessTheAnswerIsN) {
   EXPECT_EQ(lines.text(f::prepEin), "36-1234567 ");
   EXPECT_EQ(lines.text(f::prepPhone), "217-555-0100");
 
-  lines.setMark(f::preparerAnswer, 'N');
-  lines.setText(f::prepName, "TYPED BY HAND");
-  calc::Form1040(0);
+  type(f::preparerAnswer, 'N');
+  type(f::prepName, "TYPED BY HAND");
+  showMain();
   EXPECT_EQ(lines.text(f::prepName), "TYPED BY HAND                 ");
 }
 

@@ -64,8 +64,7 @@ TEST_F(Form6251Test, ExemptionPhasesOutAndNoTaxBelowTheRegularTax) {
 TEST_F(Form6251Test, AnOverriddenExemptionIsKept) {
   const int copy = attachAmt(4000000);
   edit(copy);
-  type(amt::line15, 1000000);
-  forms::catalogEntry(amt::kFormNumber).lineLinks[amt::line15.index] = 0x80;
+  typeOver(amt::line15, 1000000);
   edit(copy);
   recalculateShown();
   // $30,000 less the typed $10,000 exemption, at 24 %: $7,200; the regular

@@ -167,8 +167,17 @@ TEST_F(RecalculationTest, FormsWithoutARoutineComputeNothing) {
 namespace calctest {
 namespace {
 
+// A return typed through the editor, amounts rounded to whole dollars.
+class EnteredReturnTest : public EnteredFormsTest {
+ protected:
+  void SetUp() override {
+    EnteredFormsTest::SetUp();
+    rounding('Y');
+  }
+};
+
 // The forms the main form needs are attached and computed in the same run.
-class RequiredFormsTest : public RecalculationTest {
+class RequiredFormsTest : public EnteredReturnTest {
  protected:
   static bool attached(int form) { return forms::catalogEntry(form).copiesInUse > 0; }
 };
@@ -185,11 +194,13 @@ TEST_F(RequiredFormsTest, ExemptionsArePhasedOutAboveTheThreshold) {
       {12250000, 215000 - 49 * 4300, "   .98"},  // $122,500: 49 units
       {12250001, 0, "      "},                   // beyond: nothing left
   };
-  form1040().setMark(f::filingStatus, '1');
+  type(f::filingStatus, '1');
+  const int w2 = enterW2({.wages = 10000000});
   for (const Case& c : cases) {
     SCOPED_TRACE(c.excess);
-    form1040().setAmount(f::line8a, 10000000 + c.excess);
-    calc::RecalculateChain(0);
+    type(forms::w2::box10Wages, 10000000 + c.excess);
+    leave(w2);
+    showMain();
     ASSERT_TRUE(attached(forms::exemptWs::kFormNumber));
     EXPECT_EQ(form1040().amount(f::line36), c.line36);
     const forms::exemptWs::Values ws;
@@ -199,9 +210,9 @@ TEST_F(RequiredFormsTest, ExemptionsArePhasedOutAboveTheThreshold) {
 }
 
 TEST_F(RequiredFormsTest, NoPhaseOutWorksheetUpToTheThreshold) {
-  form1040().setMark(f::filingStatus, '2');
-  form1040().setAmount(f::line8a, 15000000);   // joint threshold $150,000
-  calc::RecalculateChain(0);
+  type(f::filingStatus, '2');
+  enterW2({.wages = 15000000});   // joint threshold $150,000
+  showMain();
   EXPECT_FALSE(attached(forms::exemptWs::kFormNumber));
   EXPECT_EQ(form1040().amount(f::line36), 2 * 215000);
 }
@@ -217,9 +228,11 @@ class ScheduleSeTest : public RequiredFormsTest, public ::testing::WithParamInte
 
 TEST_P(ScheduleSeTest, AttachedAboveFourHundredDollarsUnlessExempt) {
   const SelfEmploymentCase& c = GetParam();
-  form1040().setAmount(f::line12, c.profit);
-  form1040().setMark(f::f4361You, c.exempt);
-  calc::RecalculateChain(0);
+  // The answer first: a schedule attached by the profit stays when the
+  // exemption is answered after it.
+  type(f::f4361You, c.exempt);
+  type(f::line12, c.profit);
+  showMain();
   EXPECT_EQ(attached(forms::schSE::kFormNumber), c.attaches);
   EXPECT_EQ(form1040().text(f::line47Note), c.note);
 }
@@ -243,14 +256,14 @@ TEST_F(RequiredFormsTest, SocialSecurityWorksheetTakesLine21aAndGivesLine21bInTh
       {'3', ' ', 360000, " "},  // base 0: one-half of $31,600, at most $3,600
       {'3', 'N', 330000, "D"},
   };
+  enterW2({.wages = 2800000});
+  type(f::line21a, 720000);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.status);
     SCOPED_TRACE(c.livedWithSpouse);
-    form1040().setMark(f::filingStatus, c.status);
-    form1040().setAmount(f::w2WagesYou, 2800000);
-    form1040().setAmount(f::line21a, 720000);
-    if (attached(ws::kFormNumber)) ws::Values{}.setMark(ws::livedWithSpouse, c.livedWithSpouse);
-    calc::RecalculateChain(0);
+    type(f::filingStatus, c.status);
+    if (c.livedWithSpouse != ' ') type(ws::livedWithSpouse, c.livedWithSpouse);
+    showMain();
     ASSERT_TRUE(attached(ws::kFormNumber));
     const ws::Values sheet;
     EXPECT_EQ(sheet.amount(ws::line1), 720000);
@@ -267,23 +280,24 @@ TEST_F(RequiredFormsTest, SocialSecurityWorksheetTakesLine21aAndGivesLine21bInTh
 namespace calctest {
 namespace {
 
-TEST_F(RecalculationTest, ScheduleDCapsTheTaxOnTheNetCapitalGain) {
+TEST_F(EnteredReturnTest, ScheduleDCapsTheTaxOnTheNetCapitalGain) {
   namespace schD = forms::schD;
-  const int d = addCopy(schD::kFormNumber, f::kFormNumber, 1, f::line13.index);
-  edit(d);
-  schD::Values schedule;
-  // The net long-term gain and the combined gain as typed over the computed
-  // lines: the maximum-rate step works on them.
-  schedule.setAmount(schD::line17, 1000000);
-  schedule.setAmount(schD::line18, 1000000);
-  forms::catalogEntry(schD::kFormNumber).lineLinks[schD::line17.index] = 0x80;
-  forms::catalogEntry(schD::kFormNumber).lineLinks[schD::line18.index] = 0x80;
-  form1040().setMark(f::filingStatus, '1');
-  overrideLine(f::line37, 6000000);
-  calc::RecalculateChain(0);
+  type(f::filingStatus, '1');
+  const int d = supportOf(0, f::line13.index);
+  // One long-term sale, sold for $10,000 with no basis: the net long-term
+  // gain and the combined gain the maximum-rate step works on.
+  type(schD::line9aDesc1, "STOCK");
+  type(schD::line9aSales1, 1000000);
+  leave(d);
+  typeOver(f::line37, 6000000);
+  showMain();
 
   // $60,000 less the $10,000 gain: from $50,000 the rate schedule,
   // $11,158.50 + $700 × 31 % = $11,375.50, to $11,376; plus 28 % of the gain.
+  edit(d);
+  const schD::Values schedule;
+  EXPECT_EQ(schedule.amount(schD::line17), 1000000);
+  EXPECT_EQ(schedule.amount(schD::line18), 1000000);
   EXPECT_EQ(schedule.amount(schD::line23), 5000000);
   EXPECT_EQ(schedule.amount(schD::line25), 1137600);
   EXPECT_EQ(schedule.amount(schD::line26), 280000);
@@ -300,35 +314,40 @@ TEST_F(RecalculationTest, ScheduleDCapsTheTaxOnTheNetCapitalGain) {
 namespace calctest {
 namespace {
 
-class EarnedIncomeCreditTest : public RecalculationTest {
+class EarnedIncomeCreditTest : public EnteredReturnTest {
  protected:
   static constexpr int kWorksheet = forms::eicWs::kFormNumber;
   static bool attached() { return forms::catalogEntry(kWorksheet).copiesInUse > 0; }
+  int w2 = 0;
 
-  // Head of household, $10,000 of wages, a child who lived at home.
+  // Head of household, $10,000 of wages, a child who lived at home: the
+  // worksheet is attached and gives a credit.
   void SetUp() override {
-    RecalculationTest::SetUp();
-    form1040().setMark(f::filingStatus, '4');
-    form1040().setAmount(f::w2WagesYou, 1000000);
-    form1040().setMark(f::dep1Code, '1');
-    calc::RecalculateChain(0);
+    EnteredReturnTest::SetUp();
+    type(f::filingStatus, '4');
+    w2 = enterW2({.wages = 1000000});
+    type(f::dep1Code, '1');
+    showMain();
     ASSERT_TRUE(attached());
-    form1040().setAmount(f::line56, 12300);
+    ASSERT_GT(form1040().amount(f::line56), 0);
   }
 };
 
 TEST_F(EarnedIncomeCreditTest, WorksheetGoesWhenTheCreditNoLongerApplies) {
-  form1040().setMark(f::eicAnswer, 'N');
-  calc::RecalculateChain(0);
+  type(f::eicAnswer, 'N');
+  showMain();
   EXPECT_FALSE(attached());
-  EXPECT_EQ(forms::model().lastCopyIndex, 0);
+  EXPECT_EQ(forms::model().lastCopyIndex, w2);   // its copy is gone, not only counted out
   EXPECT_EQ(form1040().amount(f::line56), 0);
 }
 
 TEST_F(EarnedIncomeCreditTest, WorksheetTheUserIsLookingAtStays) {
-  const int worksheet = forms::nthCopy(kWorksheet, 1);
-  form1040().setAmount(f::w2WagesYou, 2200000);   // adjusted gross income above $21,250
-  calc::RecalculateChain(worksheet);
+  // Interest typed on the main form takes adjusted gross income above
+  // $21,250; F6 on line 56 shows the worksheet, F4 there.
+  type(f::line8a, 1200000);
+  const int worksheet = supportOf(0, f::line56.index);
+  ASSERT_EQ(worksheet, forms::nthCopy(kWorksheet, 1));
+  recalculateShown();
   EXPECT_TRUE(attached());
   EXPECT_EQ(forms::catalogEntry(kWorksheet).activeCopy, worksheet);
   // The worksheet still runs: above the income limit its credit is 0.
@@ -336,8 +355,8 @@ TEST_F(EarnedIncomeCreditTest, WorksheetTheUserIsLookingAtStays) {
 }
 
 TEST_F(EarnedIncomeCreditTest, FullRecalculationGoesOverTheCopiesLeft) {
-  form1040().setMark(f::filingStatus, '3');
-  calc::RecalculateReturn();
+  type(f::filingStatus, '3');
+  recalculateReturn();
   EXPECT_FALSE(attached());
   EXPECT_EQ(form1040().amount(f::line56), 0);
 }
@@ -348,16 +367,15 @@ TEST_F(EarnedIncomeCreditTest, FullRecalculationGoesOverTheCopiesLeft) {
 namespace calctest {
 namespace {
 
-TEST_F(RecalculationTest, DependentsStatementCountsItsRowsInsteadOfTheSix) {
+TEST_F(EnteredReturnTest, DependentsStatementCountsItsRowsInsteadOfTheSix) {
   namespace depends = forms::depends;
-  form1040().setMark(f::dep1Code, '3');
-  form1040().setText(f::dep1Name, "LEFT ON THE FORM");
-  const int statement = addCopy(depends::kFormNumber, f::kFormNumber, 1, f::moreDependents.index);
-  edit(statement);
+  type(f::dep1Code, '3');
+  type(f::dep1Name, "LEFT ON THE FORM");
+  const int statement = supportOf(0, f::moreDependents.index);
   const char codes[] = {'1', '1', '3', '2', '1', '1', '1', '2'};
-  for (int row = 0; row < int(sizeof codes); ++row)
-    depends::Values{}.setMark(depends::code(row), codes[row]);
-  calc::RecalculateChain(0);
+  for (int row = 0; row < int(sizeof codes); ++row) type(depends::code(row), codes[row]);
+  leave(statement);
+  showMain();
 
   EXPECT_EQ(form1040().text(f::dep1Name), "See Statement       ");
   EXPECT_EQ(form1040().mark(f::dep1Code), ' ');
