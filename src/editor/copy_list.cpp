@@ -258,6 +258,11 @@ void deleteForms(std::vector<int>& open) {
     forms::makeFormCurrent(shownForm);
     return;
   }
+  // The deletion made other layouts current; the recalculation keeps the
+  // form still on screen (an earned income credit worksheet the user is
+  // looking at is not taken away). The innermost editor shows it.
+  const int shown = open.empty() ? 0 : open.back();
+  if (shown >= 0 && shown < forms::kMaxCopies && !removed[size_t(shown)]) forms::makeFormCurrent(shownForm);
   calc::RecalculateReturn();
   for (int& copy : open) {
     if (copy < 0 || copy >= forms::kMaxCopies) continue;

@@ -102,6 +102,8 @@ class EnteredFormsTest : public testing::Test {
   // Alt-D with the copy marked and the question answered: the editor
   // deletes it and recalculates the return.
   static void deleteCopy(int copy) { step([&] { return entry().deleteCopy(copy); }); }
+  // The same from the copy shown, which stays shown.
+  static void deleteCopyFromShown(int copy) { step([&] { return entry().deleteCopyFromShown(copy); }); }
   // The full recalculation of the return (after deleting forms or loading a
   // converted return).
   static void recalculateReturn() { step([&] { return entry().recalculateReturn(); }); }

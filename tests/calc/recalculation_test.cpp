@@ -342,14 +342,26 @@ TEST_F(EarnedIncomeCreditTest, WorksheetGoesWhenTheCreditNoLongerApplies) {
 }
 
 TEST_F(EarnedIncomeCreditTest, WorksheetTheUserIsLookingAtStays) {
-  // Interest typed on the main form takes adjusted gross income above
-  // $21,250; F6 on line 56 shows the worksheet, F4 there.
-  type(f::line8a, 1200000);
+  // A business with a $2,000 loss and the wages raised to $22,000: adjusted
+  // gross income $20,000, the credit still applies.
+  const int business = anotherCopy(forms::schC::kFormNumber, 0, f::line12.index);
+  type(forms::schC::owner, '1');
+  type(forms::schC::line8, 200000);
+  leave(business);
+  type(forms::w2::box10Wages, 2200000);
+  leave(w2);
+  showMain();
+  ASSERT_TRUE(attached());
+  ASSERT_EQ(form1040().amount(f::line31), 2000000);
+  // On the worksheet, Alt-D deletes the business: adjusted gross income
+  // $22,000 is above $21,250 while the user is looking at the worksheet.
   const int worksheet = supportOf(0, f::line56.index);
   ASSERT_EQ(worksheet, forms::nthCopy(kWorksheet, 1));
-  recalculateShown();
+  deleteCopyFromShown(business);
+  EXPECT_EQ(form1040().amount(f::line31), 2200000);
   EXPECT_TRUE(attached());
-  EXPECT_EQ(forms::catalogEntry(kWorksheet).activeCopy, worksheet);
+  EXPECT_EQ(entry().shownForm(), kWorksheet);
+  EXPECT_EQ(forms::catalogEntry(kWorksheet).activeCopy, entry().shownCopy());
   // The worksheet still runs: above the income limit its credit is 0.
   EXPECT_EQ(form1040().amount(f::line56), 0);
 }

@@ -446,6 +446,11 @@ testing::AssertionResult ReturnEntry::attachTo(int parent, int line) {
 
 testing::AssertionResult ReturnEntry::deleteCopy(int copy) {
   if (AssertionResult r = open(0); !r) return r;
+  return deleteCopyFromShown(copy);
+}
+
+testing::AssertionResult ReturnEntry::deleteCopyFromShown(int copy) {
+  if (auto rest = atRest("Alt-D"); !rest) return rest;
   const std::vector<uint8_t> order = editor::copyListOrder();
   const auto at = std::find(order.begin(), order.end(), uint8_t(copy));
   if (copy <= 0 || at == order.end()) return failure("the copy list has no copy " + std::to_string(copy));

@@ -67,6 +67,9 @@ class ReturnEntry {
   // Enter, and the question answered Y; the editor deletes it (and the
   // copies below it) and recalculates the return.
   testing::AssertionResult deleteCopy(int copy);
+  // The same Alt-D pressed on the copy shown; the copy marked is not one
+  // the shown copy leans on, so the editor goes on showing it.
+  testing::AssertionResult deleteCopyFromShown(int copy);
   // The model's index of the copy shown (0 for the main form).
   int shownCopy() const;
   // How many copies are open, the main form being the first.
