@@ -144,21 +144,12 @@ TEST_F(RecalculationTest, FullRecalculationComputesSupportingCopiesBeforeTheMain
   EXPECT_EQ(sheet().amount(lineWs::total), 13100);
 }
 
-TEST_F(RecalculationTest, FormsWithoutARoutineComputeNothing) {
+TEST_F(RecalculationTest, TheMainFormsAndTheFormsTheyComputeRunTheMainRoutines) {
   EXPECT_EQ(calc::routineOf(f::kFormNumber), &calc::Form1040);
   EXPECT_EQ(calc::routineOf(forms::f1040A::kFormNumber), &calc::Form1040A);
   for (int form : {0, 49, 50, 51, 62, 63}) EXPECT_EQ(calc::routineOf(form), &calc::Form1040) << form;
-
-  // A supporting form without a routine leaves its parent's entered lines.
-  int idle = 0;
-  for (int form = 2; form <= 61 && idle == 0; ++form)
-    if (!calc::routineOf(form)) idle = form;
-  if (idle == 0) GTEST_SKIP() << "every supporting form has its routine";
-  const int copy = addCopy(idle, f::kFormNumber, 1, f::line43.index);
-  form1040().setAmount(f::itemized, 600000);
-  calc::RecalculateChain(copy);
-  EXPECT_EQ(form1040().amount(f::itemized), 600000);
-  EXPECT_EQ(form1040().amount(f::line34), 600000);
+  // Every supporting form has a routine of its own.
+  for (int form = 2; form <= 61; ++form) EXPECT_NE(calc::routineOf(form), nullptr) << form;
 }
 
 }  // namespace
