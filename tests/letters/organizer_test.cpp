@@ -29,9 +29,8 @@ constexpr uint8_t kColumn = 223, kWord = 227, kEndOfLine = 221, kEndOfPage = 240
 
 // A code word of the organizer file, with the row number of a list row.
 Bytes word(const std::string& name, int row = 0) {
-  Bytes b{kWord};
-  b.insert(b.end(), name.begin(), name.end());
-  b.push_back('*');
+  std::string text = char(kWord) + name + '*';
+  Bytes b(text.begin(), text.end());
   if (row > 0) {
     b.push_back(uint8_t('0' + row / 10));
     b.push_back(uint8_t('0' + row % 10));
