@@ -15,9 +15,12 @@
 #include <string>
 #include <vector>
 
+#include "support/command_output.h"
 #include "program_run.h"
 
 namespace {
+
+using test_support::commandOutput;
 
 using e2e::contains;
 using e2e::ProgramDirectory;
@@ -101,19 +104,6 @@ std::string editorText(const std::string& screen) {
   std::string line, out;
   for (int row = 1; std::getline(in, line); ++row)
     if (row >= 3 && row <= 19) out += line + "\n";
-  return out;
-}
-
-std::string commandOutput(const std::string& command, int& status) {
-  std::string out;
-  FILE* p = popen(command.c_str(), "r");
-  if (!p) {
-    status = -1;
-    return out;
-  }
-  char buffer[4096];
-  for (size_t n; (n = fread(buffer, 1, sizeof buffer, p)) > 0;) out.append(buffer, n);
-  status = pclose(p);
   return out;
 }
 
@@ -269,10 +259,10 @@ TEST_F(JointReturnLetters, PrintedToPdfTheLetterInvoiceAndOrganizerAreEightPages
   ASSERT_FALSE(run.screens.empty());
   ASSERT_TRUE(dir_->exists("HARRIS.PDF"));
   int status = 0;
-  const std::string info = commandOutput("pdfinfo '" + dir_->file("HARRIS.PDF") + "' 2>&1", status);
+  const std::string info = commandOutput("pdfinfo '" + dir_->file("HARRIS.PDF") + "' 2>&1", &status);
   ASSERT_EQ(status, 0) << info;
   EXPECT_TRUE(contains(info, "Pages:           8")) << info;
-  const std::string text = commandOutput("pdftotext -layout '" + dir_->file("HARRIS.PDF") + "' - 2>&1", status);
+  const std::string text = commandOutput("pdftotext -layout '" + dir_->file("HARRIS.PDF") + "' - 2>&1", &status);
   ASSERT_EQ(status, 0) << text;
   compareWithGolden(text, "harris_letters_organizer.pdf.txt");
 }

@@ -13,7 +13,7 @@ namespace {
 
 using e2e::ProgramDirectory;
 
-bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+using e2e::contains;
 
 // A new Form 1040 return with the taxpayer's names typed on its first lines.
 constexpr const char* kNewReturn = "11ANN<TAB>LEE<ENTER>";

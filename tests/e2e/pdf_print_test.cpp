@@ -7,15 +7,18 @@
 #include <filesystem>
 #include <string>
 
+#include "support/command_output.h"
 #include "program_run.h"
 
 namespace {
+
+using test_support::commandOutput;
 
 using e2e::ProgramDirectory;
 
 const std::string kToWages = "<PGDN><PGDN><DOWN><DOWN><DOWN>";
 
-bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+using e2e::contains;
 
 // The text with every run of blanks made one: the extracted layout spaces
 // words by their position on the page, not by the characters between them.
@@ -23,20 +26,6 @@ std::string squeezed(const std::string& text) {
   std::string out;
   for (char c : text)
     if (c != ' ' || out.empty() || out.back() != ' ') out.push_back(c);
-  return out;
-}
-
-// The output of a command line.
-std::string commandOutput(const std::string& command, int& status) {
-  std::string out;
-  FILE* p = popen(command.c_str(), "r");
-  if (!p) {
-    status = -1;
-    return out;
-  }
-  char buffer[4096];
-  for (size_t n; (n = fread(buffer, 1, sizeof buffer, p)) > 0;) out.append(buffer, n);
-  status = pclose(p);
   return out;
 }
 
@@ -52,7 +41,7 @@ TEST(PrintingToPdf, TheReturnInMemoryBecomesAPdfOfItsPrintedPages) {
   ASSERT_TRUE(dir.exists("TAX.PDF"));
   EXPECT_FALSE(dir.exists("TAX.PD$"));
   int status = 0;
-  const std::string text = commandOutput("pdftotext -layout '" + dir.file("TAX.PDF") + "' - 2>&1", status);
+  const std::string text = commandOutput("pdftotext -layout '" + dir.file("TAX.PDF") + "' - 2>&1", &status);
   ASSERT_EQ(status, 0) << text;
   EXPECT_TRUE(contains(text, "ANNA"));
   EXPECT_TRUE(contains(text, "SAMPLE"));
@@ -68,12 +57,12 @@ TEST(PrintingToPdf, TheReturnInMemoryBecomesAPdfOfItsPrintedPages) {
 
   // One PDF page per printed page: Form 1040's two, the summary's and the
   // organizer's six.
-  const std::string info = commandOutput("pdfinfo '" + dir.file("TAX.PDF") + "' 2>&1", status);
+  const std::string info = commandOutput("pdfinfo '" + dir.file("TAX.PDF") + "' 2>&1", &status);
   ASSERT_EQ(status, 0) << info;
   EXPECT_TRUE(contains(info, "Pages:           9")) << info;
 
   const std::string png = dir.file("PAGE");
-  const std::string rendered = commandOutput("pdftoppm -f 1 -l 1 -r 50 -png '" + dir.file("TAX.PDF") + "' '" + png + "' 2>&1", status);
+  const std::string rendered = commandOutput("pdftoppm -f 1 -l 1 -r 50 -png '" + dir.file("TAX.PDF") + "' '" + png + "' 2>&1", &status);
   EXPECT_EQ(status, 0) << rendered;
   EXPECT_TRUE(dir.exists("PAGE-1.png"));
 }
@@ -119,7 +108,7 @@ TEST(PrintingToPdf, ThePrintOptionsSendARunToAPdfFileThatTheOptionsKeep) {
   EXPECT_TRUE(contains(run.row(0, kMessageRow), "Printed to " + e2e::dosPath(dir.path()) + "\\OUT\\TAX.PDF"))
       << run.row(0, kMessageRow);
   int status = 0;
-  const std::string text = commandOutput("pdftotext -layout '" + dir.file("OUT/TAX.PDF") + "' - 2>&1", status);
+  const std::string text = commandOutput("pdftotext -layout '" + dir.file("OUT/TAX.PDF") + "' - 2>&1", &status);
   ASSERT_EQ(status, 0) << text;
   EXPECT_TRUE(contains(text, "ANNA") && contains(text, "SAMPLE")) << text;
   EXPECT_TRUE(contains(text, "52,345.67")) << text;

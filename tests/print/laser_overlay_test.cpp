@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "support/command_output.h"
 #include "print/control_codes.h"
 #include "print/print_output.h"
 
@@ -16,6 +17,8 @@
 
 namespace print_test {
 namespace {
+
+using test_support::commandOutput;
 
 namespace fs = std::filesystem;
 
@@ -122,17 +125,6 @@ TEST_F(LaserOverlayTest, EveryFormPageSendsItsImageAndTheDataLandsWhereTheDraftP
   ASSERT_LT(statements, laser.size());
   EXPECT_EQ(laser[statements].rfind(pageTop, 0), 0u);
   EXPECT_EQ(draft[statements].rfind(pageTop, 0), std::string::npos) << "drafts reset at every page top already";
-}
-
-// The output of a command line.
-std::string commandOutput(const std::string& command) {
-  std::string out;
-  FILE* p = popen(command.c_str(), "r");
-  if (!p) return out;
-  char buffer[4096];
-  for (size_t n; (n = fread(buffer, 1, sizeof buffer, p)) > 0;) out.append(buffer, n);
-  pclose(p);
-  return out;
 }
 
 TEST_F(LaserOverlayTest, APdfOfALaserRunDrawsTheImageWithTheDataOnItsLines) {
