@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 
+#include "support/prior_year_return.h"
 #include "program_run.h"
 
 namespace {
@@ -233,26 +234,7 @@ TEST(PreparerScreens, TheHelpScreenLeavesTheRowsAboveItAlone) {
   }
 }
 
-// A prior-year return file: header, the main form's copy record, the
-// taxpayer's first name, the summary block.
-std::string priorYearReturn(const std::string& description) {
-  std::string b;
-  auto u8 = [&b](int v) { b += char(v & 0xFF); };
-  auto u16 = [&](int v) { u8(v), u8(v >> 8); };
-  auto text = [&b](std::string s, size_t width) {
-    s.resize(width, ' ');
-    b += s;
-  };
-  u16(41), u8('H'), text("RAZ-1.0 ", 8), b += "10:15", text(description, 25);
-  u16(43), u8('F');
-  u8(1), u8(1), u8(0), u8(0), u8(0), u8(0);
-  b += std::string("   \0", 4);
-  u8(0), u8(0), text("", 20), u8(0), b += std::string(3, '\0');
-  u16(0xFFFF), u16(0xFFFF);
-  u16(7 + 16), u8('D'), u16(0), u8(0), u8(0), b += "JOHN           ", u8(0);
-  u16(3), u8('S'), b += std::string(4586, '\x11');
-  return b;
-}
+using test_support::priorYearReturn;
 
 TEST(PreparerScreens, AConversionSaysOnTheMessageLineWhatItConverted) {
   ProgramDirectory dir;
