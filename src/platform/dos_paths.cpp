@@ -263,23 +263,43 @@ bool setCurrentDirectory(const std::string& dosPath) {
   return true;
 }
 
+// Each directory on the way is looked up in the one above it, or taken as
+// found before while that one's stamp is unchanged: a path through
+// directories found before costs one stat of each of them.
 std::optional<std::string> hostPath(const std::string& dosPath) {
   auto p = parseDosPath(dosPath);
   if (!p) return std::nullopt;
-  auto root = reachableRoot(p->drive);
-  if (!root) return std::nullopt;
+  auto root = driveRoot(p->drive);
+  internal::DirectoryStamp stamp;
+  int64_t stampedAt = internal::currentTime();
+  if (!root || !internal::stampOf(*root, stamp)) {
+    internal::recordCriticalError(kDriveNotReady);
+    return std::nullopt;
+  }
   std::string path = *root;
-  bool missing = false;
-  for (const std::string& part : p->parts) {
+  bool missing = false, stamped = true;
+  const size_t count = p->parts.size();
+  for (size_t i = 0; i < count; ++i) {
+    const std::string& part = p->parts[i];
+    const bool directory = i + 1 < count;
     const std::string stored = dosStoredName(part);
     std::optional<std::string> entry;
-    if (!missing) entry = findEntry(path, part);  // host names longer than 8.3 are reachable too
-    if (!entry && !missing && stored != upperCase(part)) entry = findEntry(path, stored);
+    if (!missing && directory && stamped) entry = internal::foundDirectory(path, stamp, part);
+    if (!entry && !missing) {
+      entry = findEntry(path, part);  // host names longer than 8.3 are reachable too
+      if (!entry && stored != upperCase(part)) entry = findEntry(path, stored);
+      if (entry && directory && stamped) internal::directoryFound(path, stamp, stampedAt, part, *entry);
+    }
     if (!entry) {
       missing = true;  // what follows does not exist yet: it gets the name DOS would store
       entry = stored;
     }
     path = join(path, *entry);
+    // Only a directory that another is looked up in needs its stamp.
+    if (!missing && i + 2 < count) {
+      stampedAt = internal::currentTime();
+      stamped = internal::stampOf(path, stamp);
+    }
   }
   return path;
 }
