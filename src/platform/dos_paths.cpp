@@ -23,6 +23,12 @@ struct DriveState {
   char current = 'C';
   std::array<std::string, 26> directory;  // "\" or "\DIR\SUB" per drive
   std::string startDirectory;             // host working directory at the first call
+  // The host directory of the file placed last, and its DOS path.
+  struct Placed {
+    std::string directory, dos;
+    dev_t device = 0;
+    ino_t inode = 0;
+  } placed;
 };
 
 DriveState& drives() {
@@ -308,6 +314,36 @@ std::optional<std::string> dosPathOf(const std::string& hostPath) {
   auto placed = placeHostPath(hostPath);
   if (!placed) return std::nullopt;
   return std::string(1, placed->drive) + ":" + dosDirectoryOf(placed->rest);
+}
+
+std::optional<FoundPath> findPath(const std::string& dosPath) {
+  auto host = hostPath(dosPath);
+  if (!host) return std::nullopt;
+  return FoundPath{dosPath, std::move(*host)};
+}
+
+// Files named one after another are mostly in one directory: its DOS path
+// is kept while the host directory of that name is the same directory.
+std::optional<FoundPath> placeHostFile(const std::string& hostPath) {
+  auto& last = drives().placed;
+  const size_t slash = hostPath.find_last_of('/');
+  struct stat file, directory;
+  const bool plain = slash != std::string::npos && slash + 1 < hostPath.size() && hostPath[0] == '/' &&
+                     ::lstat(hostPath.c_str(), &file) == 0 && S_ISREG(file.st_mode);
+  const std::string hostDirectory = slash == 0 ? "/" : hostPath.substr(0, slash);
+  if (!plain || ::stat(hostDirectory.c_str(), &directory) != 0) {
+    // A link, or nothing yet: the file the DOS path leads to.
+    auto dos = dosPathOf(hostPath);
+    if (!dos) return std::nullopt;
+    return findPath(*dos);
+  }
+  if (last.directory != hostDirectory || last.device != directory.st_dev || last.inode != directory.st_ino) {
+    auto dos = dosPathOf(hostDirectory);
+    if (!dos) return std::nullopt;
+    last = {hostDirectory, *dos, directory.st_dev, directory.st_ino};
+  }
+  const std::string name = upperCase(hostPath.substr(slash + 1));
+  return FoundPath{last.dos + (last.dos.back() == '\\' ? "" : "\\") + name, hostPath};
 }
 
 }  // namespace platform::dos
