@@ -136,10 +136,14 @@ Handle open(const std::string& dosPath, Access access) {
 }
 
 Handle create(const std::string& dosPath) {
-  auto host = hostPath(dosPath);
-  if (!host || refused()) return -1;
+  auto found = findPath(dosPath);
+  return found ? create(*found) : -1;
+}
+
+Handle create(const FoundPath& path) {
+  if (refused()) return -1;
   ignoreFileSizeSignal();
-  return adopt(openCreating(*host, O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC));
+  return adopt(openCreating(path.host, O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC));
 }
 
 Handle createBeside(const std::string& target, const std::string& extension, std::string& temporary) {

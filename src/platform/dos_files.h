@@ -51,6 +51,7 @@ using Handle = int;
 enum class Access { Read, Write, ReadWrite };
 Handle open(const std::string& dosPath, Access access);
 Handle create(const std::string& dosPath);   // creates or truncates
+Handle create(const FoundPath& path);
 // Creates (or truncates) the file a safe replace of `target` writes first:
 // the target's name with `extension` (".$$$"), beside it and spelt as the
 // host spells the target. The new name needs no look into the directory's
