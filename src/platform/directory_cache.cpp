@@ -168,59 +168,90 @@ std::optional<std::string> directoryEntry(const std::string& directory, const st
   return found->second.name;
 }
 
-void directoryChanging(const std::string& hostPath) {
-  const std::string directory = splitHostPath(hostPath).first;
-  auto& kept = listings();
-  const auto at = kept.find(directory);
-  auto& found = foundNames();
-  const auto foundAt = found.find(directory);
-  if (at == kept.end() && foundAt == found.end()) return;
+namespace {
+
+// The changed paths' directories, each stamped once however many of its
+// names change.
+template <typename Each>
+void eachChangedDirectory(const std::string& removed, const std::string& added, Each each) {
+  std::string stampedDirectory;
   DirectoryStamp stamp;
-  const bool stamped = stampOf(directory, stamp);
-  // Changed by someone else since it was read: the listing is not the
-  // directory's any more, and this program's change cannot mend it.
-  if (at != kept.end() && (!stamped || !(at->second.stamp == stamp))) kept.erase(at);
-  if (foundAt != found.end() && (!stamped || !(foundAt->second.stamp == stamp))) found.erase(foundAt);
-}
-
-// A directory found under a name that folds as the changed one may be
-// found elsewhere now; every other stays where it was found.
-void foundNamesChanged(const std::string& directory, const std::string& name) {
-  auto& found = foundNames();
-  const auto at = found.find(directory);
-  if (at == found.end()) return;
-  if (!stampOf(directory, at->second.stamp)) {
-    found.erase(at);
-    return;
-  }
-  const std::string upper = upperCase(name);
-  auto& names = at->second.names;
-  for (auto entry = names.begin(); entry != names.end();) {
-    if (upperCase(entry->first) == upper || upperCase(entry->second) == upper) entry = names.erase(entry);
-    else ++entry;
+  bool stamped = false;
+  for (const std::string* path : {&removed, &added}) {
+    if (path->empty()) continue;
+    const auto [directory, name] = splitHostPath(*path);
+    const auto at = listings().find(directory);
+    const auto foundAt = foundNames().find(directory);
+    if (at == listings().end() && foundAt == foundNames().end()) continue;
+    if (stampedDirectory != directory || path == &removed) {
+      stamped = stampOf(directory, stamp);
+      stampedDirectory = directory;
+    }
+    each(at, foundAt, stamped ? &stamp : nullptr, name, path == &added);
   }
 }
 
-void directoryChanged(const std::string& hostPath, bool added) {
-  const auto [directory, name] = splitHostPath(hostPath);
-  foundNamesChanged(directory, name);
-  auto& kept = listings();
-  const auto at = kept.find(directory);
-  if (at == kept.end()) return;
-  Listing& listing = at->second;
-  if (!stampOf(directory, listing.stamp)) {
-    kept.erase(at);
-    return;
-  }
-  if (added) {
-    add(listing, name);
-    return;
-  }
-  const auto entry = listing.names.find(upperCase(name));
-  if (entry == listing.names.end()) return;
-  // Which of several names folding alike is left only the directory tells.
-  if (entry->second.variants) kept.erase(at);
-  else listing.names.erase(entry);
+using ListingAt = std::unordered_map<std::string, Listing>::iterator;
+using FoundAt = std::unordered_map<std::string, FoundNames>::iterator;
+
+}  // namespace
+
+void directoryChanging(const std::string& removed, const std::string& added) {
+  eachChangedDirectory(removed, added, [](ListingAt at, FoundAt foundAt, const DirectoryStamp* stamp, const std::string&, bool) {
+    // Changed by someone else since it was read: the listing is not the
+    // directory's any more, and this program's change cannot mend it.
+    if (at != listings().end() && (!stamp || !(at->second.stamp == *stamp))) listings().erase(at);
+    if (foundAt != foundNames().end() && (!stamp || !(foundAt->second.stamp == *stamp))) foundNames().erase(foundAt);
+  });
+}
+
+void directoryChanged(const std::string& removed, const std::string& added) {
+  eachChangedDirectory(removed, added, [](ListingAt at, FoundAt foundAt, const DirectoryStamp* stamp,
+                                          const std::string& name, bool isAdded) {
+    const std::string upper = upperCase(name);
+    if (foundAt != foundNames().end()) {
+      // A directory found under a name that folds as the changed one may be
+      // found elsewhere now; every other stays where it was found.
+      if (!stamp) {
+        foundNames().erase(foundAt);
+      } else {
+        foundAt->second.stamp = *stamp;
+        auto& names = foundAt->second.names;
+        for (auto entry = names.begin(); entry != names.end();) {
+          if (upperCase(entry->first) == upper || upperCase(entry->second) == upper) entry = names.erase(entry);
+          else ++entry;
+        }
+      }
+    }
+    if (at == listings().end()) return;
+    Listing& listing = at->second;
+    if (!stamp) {
+      listings().erase(at);
+      return;
+    }
+    listing.stamp = *stamp;
+    if (isAdded) {
+      add(listing, name);
+      return;
+    }
+    const auto entry = listing.names.find(upper);
+    if (entry == listing.names.end()) return;
+    // Which of several names folding alike is left only the directory tells.
+    if (entry->second.variants) listings().erase(at);
+    else listing.names.erase(entry);
+  });
+}
+
+std::optional<std::optional<std::string>> keptEntry(const std::string& directory, const std::string& upperName) {
+  const auto at = listings().find(directory);
+  if (at == listings().end() || !at->second.settled) return std::nullopt;
+  DirectoryStamp stamp;
+  if (!stampOf(directory, stamp) || !(at->second.stamp == stamp)) return std::nullopt;
+  const auto found = at->second.names.find(upperName);
+  if (found == at->second.names.end()) return std::optional<std::string>();
+  // Of several names folding alike the path's own spelling is preferred.
+  if (found->second.variants) return std::nullopt;
+  return std::optional<std::string>(found->second.name);
 }
 
 void forgetDirectories() {

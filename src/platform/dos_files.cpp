@@ -80,18 +80,16 @@ bool sameInode(const struct stat& a, const struct stat& b) { return a.st_dev == 
 // A change to the names of a directory, told to the kept listings before
 // and after it is made.
 bool changeNames(const std::string& removed, const std::string& added, bool (*apply)(const char*, const char*)) {
-  if (!removed.empty()) internal::directoryChanging(removed);
-  if (!added.empty()) internal::directoryChanging(added);
+  internal::directoryChanging(removed, added);
   if (!apply(removed.c_str(), added.c_str())) return false;
-  if (!removed.empty()) internal::directoryChanged(removed, false);
-  if (!added.empty()) internal::directoryChanged(added, true);
+  internal::directoryChanged(removed, added);
   return true;
 }
 
 int openCreating(const std::string& host, int flags) {
-  internal::directoryChanging(host);
+  internal::directoryChanging({}, host);
   const int fd = ::open(host.c_str(), flags, 0644);
-  if (fd >= 0) internal::directoryChanged(host, true);
+  if (fd >= 0) internal::directoryChanged({}, host);
   return fd;
 }
 
@@ -337,9 +335,9 @@ bool link(const std::string& from, const std::string& to) {
   struct stat s;
   if (::lstat(source->c_str(), &s) != 0 || !S_ISREG(s.st_mode)) return false;
   if (refused()) return false;
-  internal::directoryChanging(*target);
+  internal::directoryChanging({}, *target);
   if (::link(source->c_str(), target->c_str()) != 0) return false;
-  internal::directoryChanged(*target, true);
+  internal::directoryChanged({}, *target);
   return true;
 }
 

@@ -49,10 +49,14 @@ void directoryFound(const std::string& directory, const DirectoryStamp& stamp, i
 // read once and kept while the directory is unchanged.
 std::optional<std::string> directoryEntry(const std::string& directory, const std::string& upperName);
 // Around each change this program makes to a directory (create, rename,
-// delete, link): before it, with the host path it will add or remove, and
-// after it succeeded, so that the kept listing follows the change.
-void directoryChanging(const std::string& hostPath);
-void directoryChanged(const std::string& hostPath, bool added);
+// delete, link): before it, with the host paths it will remove and add
+// (either may be empty), and after it succeeded, so that the kept listings
+// and found directories follow the change.
+void directoryChanging(const std::string& removed, const std::string& added);
+void directoryChanged(const std::string& removed, const std::string& added);
+// What a kept listing, current and settled, tells of `upperName`: the
+// host name, or that there is none; nothing when it cannot tell.
+std::optional<std::optional<std::string>> keptEntry(const std::string& directory, const std::string& upperName);
 // Drops every kept listing and found directory.
 void forgetDirectories();
 

@@ -181,6 +181,8 @@ std::string lowerCase(std::string text) {
 // directories mostly have them: a directory that others change all the
 // time is then not read again for every path through it.
 std::optional<std::string> findEntry(const std::string& directory, const std::string& name) {
+  // A directory read before and unchanged since answers from its listing.
+  if (auto kept = internal::keptEntry(directory, upperCase(name))) return *kept;
   struct stat st;
   const std::string prefix = directory + (directory == "/" ? "" : "/");
   if (::lstat((prefix + name).c_str(), &st) == 0) return name;
