@@ -151,8 +151,11 @@ ConversionOutcome convertRecords(const std::vector<uint8_t>& input, std::vector<
   return writer.failed() ? ConversionOutcome::WriteFailed : ConversionOutcome::Converted;
 }
 
-void PendingFiles::add(dos::Handle output, const FileJob& job, std::vector<std::string> notes) {
-  filling().files.add(output, job.temporary, job.output);
+void PendingFiles::add(dos::Handle output, const FileJob& job, dos::FoundPath temporary,
+                       std::vector<std::string> notes) {
+  auto target = dos::findPath(job.output);
+  // An output that leads nowhere fails when it is put in place.
+  filling().files.add(output, std::move(temporary), target ? std::move(*target) : dos::FoundPath{job.output, {}});
   filling().waiting.push_back({job.output, std::move(notes)});
 }
 
@@ -200,7 +203,9 @@ int convertReturnFile(const FileJob& job, char level, const Progress& progress, 
     console.line("Cannot open 1990 tax return: " + job.input);
     return kInputNotOpened;
   }
-  const dos::Handle output = dos::create(job.temporary);
+  // Found once: written, then put in place or deleted under the same name.
+  auto temporary = dos::findPath(job.temporary);
+  const dos::Handle output = temporary ? dos::create(*temporary) : -1;
   if (output < 0) {
     dos::close(input);
     console.line("Cannot open 1991 tax return: " + job.output);
@@ -215,11 +220,11 @@ int convertReturnFile(const FileJob& job, char level, const Progress& progress, 
   // The complete file waits under its temporary name: an earlier .R91 of
   // that name stays whole until the new one, on the disk, replaces it.
   if (outcome == ConversionOutcome::Converted) {
-    pending.add(output, job, std::move(report.notes));
+    pending.add(output, job, std::move(*temporary), std::move(report.notes));
     return kPending;
   }
   dos::close(output);
-  dos::remove(job.temporary);
+  dos::remove(*temporary);
   switch (outcome) {
     case ConversionOutcome::NothingKept:
       return kConverted;

@@ -41,8 +41,9 @@ class PendingFiles {
   static constexpr size_t kBatchFiles = 256;
 
   bool full() const { return filling().waiting.size() >= kBatchFiles; }
-  // `output` holds the whole converted file under job.temporary.
-  void add(platform::dos::Handle output, const FileJob& job, std::vector<std::string> notes);
+  // `output` holds the whole converted file under job.temporary, found as `temporary`.
+  void add(platform::dos::Handle output, const FileJob& job, platform::dos::FoundPath temporary,
+           std::vector<std::string> notes);
   // Puts the batch flushed before in place and starts flushing this one.
   void advance(Console& console);
   // Puts every file in place. The result of the last one; kConverted when

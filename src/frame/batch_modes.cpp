@@ -194,17 +194,17 @@ class PendingReturns {
  public:
   static constexpr size_t kBatchReturns = 256;
 
-  void add(int job, const std::string& name, const std::string& path, const std::string& description,
+  void add(int job, const std::string& name, const dos::FoundPath& path, const std::string& description,
            std::string figures, const platform::JobReport& report) {
     report_ = report;
     // The same file twice: the first must be in place before the second is written.
-    if (filling().paths.count(path) || flushing().paths.count(path)) finish();
+    if (filling().paths.count(path.host) || flushing().paths.count(path.host)) finish();
     const int failure = returns::addToReplaceBatch(path, description, filling().files);
     if (failure) {
       report(job, {false, name + ": not saved: " + messageText(failure)});
       return;
     }
-    filling().paths.insert(path);
+    filling().paths.insert(path.host);
     filling().waiting.push_back({job, name, std::move(figures)});
     if (filling().waiting.size() >= kBatchReturns) {
       putInPlace(flushing());
@@ -258,19 +258,21 @@ PendingReturns& pendingReturns() {
 void recalculateOne(int job, const std::string& file, int worker, int workers, const platform::JobReport& report) {
   const std::string name = baseName(file);
   auto fail = [&](const std::string& why) { report(job, {false, name + ": " + why}); };
-  std::string path, error;
-  if (!dosPathOfArgument(file, path)) return fail("no such place for a return file");
+  std::string error;
+  // Found once: the load, the save and the rename use the same file.
+  const auto path = dos::placeHostFile(platform::absoluteHostPath(file));
+  if (!path) return fail("no such place for a return file");
   if (!useOwnWorkFile(worker, workers, error)) return fail(error);
   std::vector<uint8_t> bytes;
   dos::clearCriticalError();
-  if (!dos::readWholeFile(path, bytes)) return fail("cannot be read (" + messageText(messages::kMessageDriveError) + ")");
+  if (!dos::readWholeFile(*path, bytes)) return fail("cannot be read (" + messageText(messages::kMessageDriveError) + ")");
   returns::LoadedReturn loaded;
   std::string problem;
   if (const int failure = returns::readReturnImage(bytes, loaded, &problem))
     return fail("cannot be loaded: " + messageText(failure) + (problem.empty() ? "" : ": " + problem));
   calc::RecalculateReturn();
   if (forms::copyValuesLost()) return fail("not saved: " + messageText(messages::kMessageWorkFileError));
-  pendingReturns().add(job, name, path, loaded.description, figuresOf(name), report);
+  pendingReturns().add(job, name, *path, loaded.description, figuresOf(name), report);
 }
 
 int recalculate(const Arguments& a) {

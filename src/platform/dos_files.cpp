@@ -80,18 +80,16 @@ bool sameInode(const struct stat& a, const struct stat& b) { return a.st_dev == 
 // A change to the names of a directory, told to the kept listings before
 // and after it is made.
 bool changeNames(const std::string& removed, const std::string& added, bool (*apply)(const char*, const char*)) {
-  if (!removed.empty()) internal::directoryChanging(removed);
-  if (!added.empty()) internal::directoryChanging(added);
+  internal::directoryChanging(removed, added);
   if (!apply(removed.c_str(), added.c_str())) return false;
-  if (!removed.empty()) internal::directoryChanged(removed, false);
-  if (!added.empty()) internal::directoryChanged(added, true);
+  internal::directoryChanged(removed, added);
   return true;
 }
 
 int openCreating(const std::string& host, int flags) {
-  internal::directoryChanging(host);
+  internal::directoryChanging({}, host);
   const int fd = ::open(host.c_str(), flags, 0644);
-  if (fd >= 0) internal::directoryChanged(host, true);
+  if (fd >= 0) internal::directoryChanged({}, host);
   return fd;
 }
 
@@ -116,36 +114,56 @@ bool stopped() { return faultState().stopped; }
 
 }  // namespace faults
 
+// A directory is no file to open.
+int openHost(const std::string& host, Access access) {
+  const int flags = access == Access::Read ? O_RDONLY : access == Access::Write ? O_WRONLY : O_RDWR;
+  if (access != Access::Read) ignoreFileSizeSignal();
+  const int fd = ::open(host.c_str(), flags | O_CLOEXEC);
+  struct stat st;
+  if (fd >= 0 && (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode))) {
+    ::close(fd);
+    return -1;
+  }
+  return fd;
+}
+
 Handle open(const std::string& dosPath, Access access) {
   auto host = hostPath(dosPath);
   if (!host) return -1;
-  struct stat st;
-  if (::stat(host->c_str(), &st) != 0 || S_ISDIR(st.st_mode)) return -1;
-  const int flags = access == Access::Read ? O_RDONLY : access == Access::Write ? O_WRONLY : O_RDWR;
-  if (access != Access::Read) ignoreFileSizeSignal();
-  return adopt(::open(host->c_str(), flags | O_CLOEXEC));
+  return adopt(openHost(*host, access));
 }
 
 Handle create(const std::string& dosPath) {
-  auto host = hostPath(dosPath);
-  if (!host || refused()) return -1;
+  auto found = findPath(dosPath);
+  return found ? create(*found) : -1;
+}
+
+Handle create(const FoundPath& path) {
+  if (refused()) return -1;
   ignoreFileSizeSignal();
-  return adopt(openCreating(*host, O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC));
+  return adopt(openCreating(path.host, O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC));
 }
 
 Handle createBeside(const std::string& target, const std::string& extension, std::string& temporary) {
-  auto host = hostPath(target);
-  if (!host) return -1;
+  auto found = findPath(target);
+  if (!found) return -1;
+  FoundPath beside;
+  const Handle h = createBeside(*found, extension, beside);
+  temporary = beside.dos;
+  return h;
+}
+
+Handle createBeside(const FoundPath& target, const std::string& extension, FoundPath& temporary) {
   auto stemOf = [](const std::string& path, size_t nameAt) {
     const size_t dot = path.rfind('.');
     return dot != std::string::npos && dot > nameAt ? path.substr(0, dot) : path;
   };
-  const size_t hostName = host->find_last_of('/') + 1;
-  const size_t dosName = target.find_last_of("\\:") + 1;   // 0 when the target has no directory
-  temporary = stemOf(target, dosName) + extension;
+  const size_t hostName = target.host.find_last_of('/') + 1;
+  const size_t dosName = target.dos.find_last_of("\\:") + 1;   // 0 when the target has no directory
+  temporary = {stemOf(target.dos, dosName) + extension, stemOf(target.host, hostName) + extension};
   if (refused()) return -1;
   ignoreFileSizeSignal();
-  return adopt(openCreating(stemOf(*host, hostName) + extension, O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC));
+  return adopt(openCreating(temporary.host, O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC));
 }
 
 int read(Handle h, void* buffer, int count) {
@@ -254,10 +272,14 @@ bool close(Handle h) {
 }
 
 bool remove(const std::string& dosPath) {
-  auto host = hostPath(dosPath);
+  auto found = findPath(dosPath);
+  return found && remove(*found);
+}
+
+bool remove(const FoundPath& path) {
   struct stat st;
-  if (!host || ::lstat(host->c_str(), &st) != 0 || S_ISDIR(st.st_mode)) return false;
-  return !refused() && changeNames(*host, {}, [](const char* from, const char*) { return ::unlink(from) == 0; });
+  if (::lstat(path.host.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) return false;
+  return !refused() && changeNames(path.host, {}, [](const char* from, const char*) { return ::unlink(from) == 0; });
 }
 
 bool rename(const std::string& from, const std::string& to) {
@@ -284,10 +306,15 @@ bool flush(Handle h) {
 }
 
 bool flushDirectoryOf(const std::string& dosPath) {
-  auto host = hostPath(dosPath);
-  if (!host || refused()) return false;
-  const size_t slash = host->find_last_of('/');
-  const std::string directory = slash == std::string::npos ? "." : slash == 0 ? "/" : host->substr(0, slash);
+  auto found = findPath(dosPath);
+  return found && flushDirectoryOf(*found);
+}
+
+bool flushDirectoryOf(const FoundPath& path) {
+  if (refused()) return false;
+  const std::string& host = path.host;
+  const size_t slash = host.find_last_of('/');
+  const std::string directory = slash == std::string::npos ? "." : slash == 0 ? "/" : host.substr(0, slash);
   const int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return false;
   bool ok = true;
@@ -308,21 +335,24 @@ bool link(const std::string& from, const std::string& to) {
   struct stat s;
   if (::lstat(source->c_str(), &s) != 0 || !S_ISREG(s.st_mode)) return false;
   if (refused()) return false;
-  internal::directoryChanging(*target);
+  internal::directoryChanging({}, *target);
   if (::link(source->c_str(), target->c_str()) != 0) return false;
-  internal::directoryChanged(*target, true);
+  internal::directoryChanged({}, *target);
   return true;
 }
 
 bool replace(const std::string& from, const std::string& to) {
-  auto source = hostPath(from);
+  auto source = findPath(from);
   if (!source) return false;
-  auto target = hostPath(to);
-  if (!target) return false;
-  struct stat s, t;
-  if (::lstat(source->c_str(), &s) != 0 || S_ISDIR(s.st_mode)) return false;
-  if (::lstat(target->c_str(), &t) == 0 && S_ISDIR(t.st_mode)) return false;
-  return !refused() && changeNames(*source, *target, [](const char* from, const char* to) { return ::rename(from, to) == 0; });
+  auto target = findPath(to);
+  return target && replace(*source, *target);
+}
+
+// A file never replaces a directory: the host refuses that rename itself.
+bool replace(const FoundPath& from, const FoundPath& to) {
+  struct stat s;
+  if (::lstat(from.host.c_str(), &s) != 0 || S_ISDIR(s.st_mode)) return false;
+  return !refused() && changeNames(from.host, to.host, [](const char* from, const char* to) { return ::rename(from, to) == 0; });
 }
 
 bool setSize(Handle h, long size) {
@@ -397,6 +427,15 @@ bool readToEnd(Handle h, std::vector<uint8_t>& bytes) {
   }
   bytes.resize(have);
   return true;
+}
+
+bool readWholeFile(const FoundPath& path, std::vector<uint8_t>& bytes) {
+  bytes.clear();
+  const Handle h = adopt(openHost(path.host, Access::Read));
+  if (h < 0) return false;
+  const bool ok = readToEnd(h, bytes);
+  close(h);
+  return ok;
 }
 
 bool readWholeFile(const std::string& dosPath, std::vector<uint8_t>& bytes) {

@@ -35,17 +35,30 @@ std::optional<std::string> hostPath(const std::string& dosPath);
 // The DOS path of a host path under some mapped drive (C: covers all).
 std::optional<std::string> dosPathOf(const std::string& hostPath);
 
+// A DOS path and the host path it leads to, found once for the several
+// calls that one piece of work makes on the same file (load, save, put in
+// place), instead of once in each of them.
+struct FoundPath {
+  std::string dos, host;
+};
+std::optional<FoundPath> findPath(const std::string& dosPath);
+// A host file named by the user: its DOS path, and the very file named as
+// its host path (a link is followed to the file it names).
+std::optional<FoundPath> placeHostFile(const std::string& hostPath);
+
 // Handle-based file access. Handles are small non-negative numbers; -1 fails.
 using Handle = int;
 enum class Access { Read, Write, ReadWrite };
 Handle open(const std::string& dosPath, Access access);
 Handle create(const std::string& dosPath);   // creates or truncates
+Handle create(const FoundPath& path);
 // Creates (or truncates) the file a safe replace of `target` writes first:
 // the target's name with `extension` (".$$$"), beside it and spelt as the
 // host spells the target. The new name needs no look into the directory's
 // listing, so that processes saving side by side into one directory do not
 // each read it whole again. Its DOS path in `temporary`; -1 fails.
 Handle createBeside(const std::string& target, const std::string& extension, std::string& temporary);
+Handle createBeside(const FoundPath& target, const std::string& extension, FoundPath& temporary);
 int read(Handle h, void* buffer, int count);  // bytes read, -1 on error
 int write(Handle h, const void* buffer, int count);
 // Positioned access: `count` bytes at `offset`, the file position left
@@ -68,6 +81,7 @@ enum class Origin { Start, Current, End };
 long seek(Handle h, long offset, Origin origin);  // new position, -1 on error
 bool close(Handle h);
 bool remove(const std::string& dosPath);
+bool remove(const FoundPath& path);
 bool rename(const std::string& from, const std::string& to);
 
 // What a safe replace of a file needs beyond DOS. flush writes the file's
@@ -76,12 +90,14 @@ bool rename(const std::string& from, const std::string& to);
 // File systems that cannot flush a directory count as flushed.
 bool flush(Handle h);
 bool flushDirectoryOf(const std::string& dosPath);
+bool flushDirectoryOf(const FoundPath& path);
 // A second name for an existing file; fails when `to` exists or the file
 // system has no such names.
 bool link(const std::string& from, const std::string& to);
 // Renames `from` to `to` and replaces an existing file `to` in one step:
 // at every instant `to` names the old file or the new one.
 bool replace(const std::string& from, const std::string& to);
+bool replace(const FoundPath& from, const FoundPath& to);
 // Cuts (or extends) an open file to `size` bytes.
 bool setSize(Handle h, long size);
 
@@ -104,6 +120,7 @@ class ReplaceBatch {
   // `written` holds the whole new contents under the name `temporary`; the
   // batch takes the handle and closes it.
   void add(Handle written, const std::string& temporary, const std::string& target);
+  void add(Handle written, FoundPath temporary, FoundPath target);
   size_t size() const { return entries_.size(); }
 
   // Starts writing every file out, the waits for the disk on threads of
@@ -121,7 +138,7 @@ class ReplaceBatch {
  private:
   struct Entry {
     Handle handle;
-    std::string temporary, target;
+    FoundPath temporary, target;
   };
   struct Flush;   // the flush under way
 
@@ -139,6 +156,7 @@ bool isOpenFile(Handle h, const std::string& dosPath);
 bool exists(const std::string& dosPath);         // file or directory
 bool isDirectory(const std::string& dosPath);
 bool readWholeFile(const std::string& dosPath, std::vector<uint8_t>& bytes);
+bool readWholeFile(const FoundPath& path, std::vector<uint8_t>& bytes);
 // The rest of an open file, from its position to its end, in as few reads
 // as its size allows.
 bool readToEnd(Handle h, std::vector<uint8_t>& bytes);

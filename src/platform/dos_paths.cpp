@@ -23,6 +23,12 @@ struct DriveState {
   char current = 'C';
   std::array<std::string, 26> directory;  // "\" or "\DIR\SUB" per drive
   std::string startDirectory;             // host working directory at the first call
+  // The host directory of the file placed last, and its DOS path.
+  struct Placed {
+    std::string directory, dos;
+    dev_t device = 0;
+    ino_t inode = 0;
+  } placed;
 };
 
 DriveState& drives() {
@@ -175,6 +181,8 @@ std::string lowerCase(std::string text) {
 // directories mostly have them: a directory that others change all the
 // time is then not read again for every path through it.
 std::optional<std::string> findEntry(const std::string& directory, const std::string& name) {
+  // A directory read before and unchanged since answers from its listing.
+  if (auto kept = internal::keptEntry(directory, upperCase(name))) return *kept;
   struct stat st;
   const std::string prefix = directory + (directory == "/" ? "" : "/");
   if (::lstat((prefix + name).c_str(), &st) == 0) return name;
@@ -263,23 +271,43 @@ bool setCurrentDirectory(const std::string& dosPath) {
   return true;
 }
 
+// Each directory on the way is looked up in the one above it, or taken as
+// found before while that one's stamp is unchanged: a path through
+// directories found before costs one stat of each of them.
 std::optional<std::string> hostPath(const std::string& dosPath) {
   auto p = parseDosPath(dosPath);
   if (!p) return std::nullopt;
-  auto root = reachableRoot(p->drive);
-  if (!root) return std::nullopt;
+  auto root = driveRoot(p->drive);
+  internal::DirectoryStamp stamp;
+  int64_t stampedAt = internal::currentTime();
+  if (!root || !internal::stampOf(*root, stamp)) {
+    internal::recordCriticalError(kDriveNotReady);
+    return std::nullopt;
+  }
   std::string path = *root;
-  bool missing = false;
-  for (const std::string& part : p->parts) {
+  bool missing = false, stamped = true;
+  const size_t count = p->parts.size();
+  for (size_t i = 0; i < count; ++i) {
+    const std::string& part = p->parts[i];
+    const bool directory = i + 1 < count;
     const std::string stored = dosStoredName(part);
     std::optional<std::string> entry;
-    if (!missing) entry = findEntry(path, part);  // host names longer than 8.3 are reachable too
-    if (!entry && !missing && stored != upperCase(part)) entry = findEntry(path, stored);
+    if (!missing && directory && stamped) entry = internal::foundDirectory(path, stamp, part);
+    if (!entry && !missing) {
+      entry = findEntry(path, part);  // host names longer than 8.3 are reachable too
+      if (!entry && stored != upperCase(part)) entry = findEntry(path, stored);
+      if (entry && directory && stamped) internal::directoryFound(path, stamp, stampedAt, part, *entry);
+    }
     if (!entry) {
       missing = true;  // what follows does not exist yet: it gets the name DOS would store
       entry = stored;
     }
     path = join(path, *entry);
+    // Only a directory that another is looked up in needs its stamp.
+    if (!missing && i + 2 < count) {
+      stampedAt = internal::currentTime();
+      stamped = internal::stampOf(path, stamp);
+    }
   }
   return path;
 }
@@ -288,6 +316,36 @@ std::optional<std::string> dosPathOf(const std::string& hostPath) {
   auto placed = placeHostPath(hostPath);
   if (!placed) return std::nullopt;
   return std::string(1, placed->drive) + ":" + dosDirectoryOf(placed->rest);
+}
+
+std::optional<FoundPath> findPath(const std::string& dosPath) {
+  auto host = hostPath(dosPath);
+  if (!host) return std::nullopt;
+  return FoundPath{dosPath, std::move(*host)};
+}
+
+// Files named one after another are mostly in one directory: its DOS path
+// is kept while the host directory of that name is the same directory.
+std::optional<FoundPath> placeHostFile(const std::string& hostPath) {
+  auto& last = drives().placed;
+  const size_t slash = hostPath.find_last_of('/');
+  struct stat file, directory;
+  const bool plain = slash != std::string::npos && slash + 1 < hostPath.size() && hostPath[0] == '/' &&
+                     ::lstat(hostPath.c_str(), &file) == 0 && S_ISREG(file.st_mode);
+  const std::string hostDirectory = slash == 0 ? "/" : hostPath.substr(0, slash);
+  if (!plain || ::stat(hostDirectory.c_str(), &directory) != 0) {
+    // A link, or nothing yet: the file the DOS path leads to.
+    auto dos = dosPathOf(hostPath);
+    if (!dos) return std::nullopt;
+    return findPath(*dos);
+  }
+  if (last.directory != hostDirectory || last.device != directory.st_dev || last.inode != directory.st_ino) {
+    auto dos = dosPathOf(hostDirectory);
+    if (!dos) return std::nullopt;
+    last = {hostDirectory, *dos, directory.st_dev, directory.st_ino};
+  }
+  const std::string name = upperCase(hostPath.substr(slash + 1));
+  return FoundPath{last.dos + (last.dos.back() == '\\' ? "" : "\\") + name, hostPath};
 }
 
 }  // namespace platform::dos

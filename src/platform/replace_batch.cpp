@@ -29,9 +29,9 @@ bool flushData(int fd) {
   return true;
 }
 
-std::string directoryOf(const std::string& dosPath) {
-  const size_t end = dosPath.find_last_of("\\:");
-  return end == std::string::npos ? std::string() : dosPath.substr(0, end + 1);
+std::string directoryOf(const FoundPath& path) {
+  const size_t end = path.host.find_last_of('/');
+  return end == std::string::npos ? std::string() : path.host.substr(0, end + 1);
 }
 
 }  // namespace
@@ -82,8 +82,16 @@ ReplaceBatch::~ReplaceBatch() {
 }
 
 void ReplaceBatch::add(Handle written, const std::string& temporary, const std::string& target) {
+  auto from = findPath(temporary), to = findPath(target);
+  // A name that leads nowhere is put in place under its DOS name, and fails there.
+  add(written, from ? std::move(*from) : FoundPath{temporary, {}}, to ? std::move(*to) : FoundPath{target, {}});
+}
+
+// The names were found when the files were written: putting them in place
+// looks for none of them again.
+void ReplaceBatch::add(Handle written, FoundPath temporary, FoundPath target) {
   if (flush_) return;
-  entries_.push_back({written, temporary, target});
+  entries_.push_back({written, std::move(temporary), std::move(target)});
 }
 
 void ReplaceBatch::startFlush() {
@@ -110,7 +118,7 @@ std::vector<ReplaceBatch::Outcome> ReplaceBatch::commit() {
   const size_t n = entries.size();
 
   std::vector<Outcome> outcomes(n, Outcome::Done);
-  std::map<std::string, std::string> directories;   // each with one target in it
+  std::map<std::string, const FoundPath*> directories;   // each with one target in it
   for (size_t i = 0; i < n; ++i) {
     const Entry& e = entries[i];
     const bool closed = close(e.handle);
@@ -119,7 +127,7 @@ std::vector<ReplaceBatch::Outcome> ReplaceBatch::commit() {
     } else if (!replace(e.temporary, e.target)) {
       outcomes[i] = Outcome::NotRenamed;
     } else {
-      directories.emplace(directoryOf(e.target), e.target);
+      directories.emplace(directoryOf(e.target), &e.target);
       continue;
     }
     remove(e.temporary);
@@ -127,7 +135,7 @@ std::vector<ReplaceBatch::Outcome> ReplaceBatch::commit() {
   // One flush per directory makes every rename in it last.
   std::set<std::string> unflushed;
   for (const auto& [directory, target] : directories)
-    if (!flushDirectoryOf(target)) unflushed.insert(directory);
+    if (!flushDirectoryOf(*target)) unflushed.insert(directory);
   for (size_t i = 0; i < n; ++i)
     if (outcomes[i] == Outcome::Done && unflushed.count(directoryOf(entries[i].target)))
       outcomes[i] = Outcome::DirectoryNotFlushed;

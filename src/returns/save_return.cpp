@@ -86,11 +86,11 @@ int replaceReturnFile(const std::string& path, const std::vector<uint8_t>& image
   return putTemporaryInPlace(putImageFile(temporary, image), temporary, path);
 }
 
-int addToReplaceBatch(const std::string& path, const std::string& description, dos::ReplaceBatch& batch) {
+int addToReplaceBatch(const dos::FoundPath& path, const std::string& description, dos::ReplaceBatch& batch) {
   if (forms::copyValuesLost()) return messages::kMessageLoadError;
   std::vector<uint8_t> image;
   if (const int failure = buildReturnImage(description, image)) return failure;
-  std::string temporary;
+  dos::FoundPath temporary;
   dos::clearCriticalError();
   const dos::Handle h = dos::createBeside(path, ".$$$", temporary);
   if (h < 0) return dos::lastCriticalError() ? messages::kMessageDriveError : messages::kMessageInvalidFilename;
@@ -100,7 +100,7 @@ int addToReplaceBatch(const std::string& path, const std::string& description, d
     dos::remove(temporary);
     return messages::kMessageDiskFull;
   }
-  batch.add(h, temporary, path);
+  batch.add(h, std::move(temporary), path);
   return 0;
 }
 

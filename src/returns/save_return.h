@@ -28,7 +28,8 @@ int replaceReturnFile(const std::string& path, const std::vector<uint8_t>& image
 // The return in memory written whole as the .$$$ beside `path` and handed
 // to `batch`, which flushes it and renames it over `path` together with the
 // others. 0 waiting in the batch; otherwise the message, nothing left behind.
-int addToReplaceBatch(const std::string& path, const std::string& description, platform::dos::ReplaceBatch& batch);
+int addToReplaceBatch(const platform::dos::FoundPath& path, const std::string& description,
+                      platform::dos::ReplaceBatch& batch);
 // What a return of a committed batch came to: 0 saved, otherwise the message.
 int batchOutcomeMessage(platform::dos::ReplaceBatch::Outcome outcome);
 

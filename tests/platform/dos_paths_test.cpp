@@ -235,3 +235,47 @@ TEST_F(DosPathTest, TheKeptListingOfADirectoryFollowsEveryChange) {
   ASSERT_TRUE(dos::remove("D:\\IN\\case.txt"));
   EXPECT_FALSE(dos::exists("D:\\IN\\case.txt"));
 }
+
+// A directory on the way of a path is taken as found before only while the
+// directory it was found in is unchanged: another program's new directory
+// of the very name typed, a directory replaced or gone, and this program's
+// own renames are all seen at the next path through them.
+TEST_F(DosPathTest, DirectoriesFoundBeforeFollowEveryChange) {
+  namespace fs = std::filesystem;
+  const fs::path root = tree.root();
+  int changes = 0;
+  auto settle = [&](const fs::path& dir) {
+    fs::last_write_time(dir, fs::file_time_type::clock::now() - std::chrono::hours(2 + changes++));
+  };
+  tree.file("data/sub/smith.r91");
+  tree.directory("keep");
+  settle(root);
+  settle(root / "data");
+  EXPECT_EQ(dos::hostPath("D:\\Data\\SUB\\SMITH.R91"), tree.path("data/sub/smith.r91"));
+  EXPECT_EQ(dos::hostPath("D:\\KEEP\\X"), tree.path("keep/X"));
+
+  // Another program makes the spelling typed: it is preferred from now on.
+  tree.file("Data/sub/jones.r91");
+  settle(root);
+  EXPECT_EQ(dos::hostPath("D:\\Data\\SUB\\JONES.R91"), tree.path("Data/sub/jones.r91"));
+  fs::remove_all(tree.path("Data"));
+  settle(root);
+  EXPECT_EQ(dos::hostPath("D:\\Data\\SUB\\SMITH.R91"), tree.path("data/sub/smith.r91"));
+
+  // A directory replaced below one found before.
+  fs::rename(tree.path("data/sub"), tree.path("data/old"));
+  tree.file("data/SUB/smith.r91");
+  settle(root / "data");
+  EXPECT_EQ(dos::hostPath("D:\\Data\\SUB\\SMITH.R91"), tree.path("data/SUB/smith.r91"));
+
+  // This program's own rename of a directory, and of a file beside it.
+  ASSERT_TRUE(dos::rename("D:\\DATA", "D:\\NEWDATA"));
+  EXPECT_EQ(dos::hostPath("D:\\DATA\\SUB\\SMITH.R91"), tree.path("DATA/SUB/SMITH.R91")) << "gone: new names";
+  EXPECT_FALSE(dos::exists("D:\\DATA\\SUB\\SMITH.R91"));
+  EXPECT_EQ(dos::hostPath("D:\\newdata\\sub\\SMITH.R91"), tree.path("NEWDATA/SUB/smith.r91"));
+  const dos::Handle h = dos::create("D:\\NOTE.TXT");
+  ASSERT_GE(h, 0);
+  dos::close(h);
+  EXPECT_EQ(dos::hostPath("D:\\KEEP\\X"), tree.path("keep/X"));
+  EXPECT_EQ(dos::hostPath("D:\\NOTE.TXT\\X"), tree.path("NOTE.TXT/X"));
+}

@@ -3,6 +3,7 @@
 // their --export agree with recalculating each return through the model.
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <filesystem>
@@ -221,6 +222,33 @@ TEST_F(BatchCommand, AReturnNamedTwiceToOneWorkerIsSavedTwice) {
   EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 2) << run.out;
   EXPECT_FALSE(fs::exists(dir_ + "/TWICE.$$$"));
   EXPECT_EQ(kev91("--export TWICE.R91").exitCode, 0);
+}
+
+// The file recalculated and saved is the one named, though another in the
+// same directory has its name in another case; a return reached through a
+// link is saved into the file the link leads to, the link kept.
+TEST_F(BatchCommand, TheFileNamedIsTheOneSaved) {
+  std::ofstream(dir_ + "/a.json") << RandomReturnJson(13).make().dump();
+  ASSERT_EQ(kev91("--import a.json SMITH.R91").exitCode, 0);
+  fs::copy_file(dir_ + "/SMITH.R91", dir_ + "/smith.r91");
+  fs::copy_file(dir_ + "/SMITH.R91", dir_ + "/target.r91");
+  fs::create_symlink(dir_ + "/target.r91", dir_ + "/LINK.R91");
+  // A save puts a new file in place of the old: the name's file changes.
+  auto fileOf = [&](const char* name) {
+    struct stat st {};
+    ::stat((dir_ + name).c_str(), &st);
+    return st.st_ino;
+  };
+  const auto other = fileOf("/SMITH.R91"), named = fileOf("/smith.r91"), target = fileOf("/target.r91");
+  const Run run = kev91("--recalc --jobs 1 smith.r91 LINK.R91");
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(fileOf("/SMITH.R91"), other) << "another file, not named";
+  EXPECT_NE(fileOf("/smith.r91"), named);
+  EXPECT_TRUE(fs::is_symlink(dir_ + "/LINK.R91"));
+  EXPECT_NE(fileOf("/target.r91"), target);
+  EXPECT_TRUE(slurp(dir_ + "/target.r91") == slurp(dir_ + "/smith.r91")) << "the same return recalculated";
+  for (const char* left : {"/smith.$$$", "/SMITH.$$$", "/target.$$$", "/TARGET.$$$", "/LINK.$$$"})
+    EXPECT_FALSE(fs::exists(dir_ + left)) << left;
 }
 
 TEST_F(BatchCommand, ARefusedImportWritesNothingAndAnExportGoesToItsFile) {
