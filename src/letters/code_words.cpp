@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "calc/recalculation.h"
+#include "common/trimmed_text.h"
 #include "fields/estTax.h"
 #include "fields/f1040.h"
 #include "forms/copies.h"
@@ -33,10 +34,7 @@ namespace es = forms::estTax;
 constexpr int kAmountWidth = 8;
 
 
-std::string trimmedRight(std::string_view s) {
-  const size_t end = s.find_last_not_of(' ');
-  return end == std::string_view::npos ? std::string() : std::string(s.substr(0, end + 1));
-}
+using common::trimmedRight;
 
 // City, ", ", state, three blanks and ZIP code; nothing, rather than a
 // lone comma, when none of them is given.

@@ -10,15 +10,14 @@
 #include "letters/letter_editor.h"
 #include "letters/letter_sections.h"
 #include "letters/letter_settings.h"
+#include "letters/letters_menu_page.h"
 #include "screen_fields.h"
-#include "ui/attributes.h"
 #include "ui/completion_key.h"
 #include "ui/fill_in_screen.h"
 #include "ui/key_bar.h"
 #include "ui/key_context.h"
 #include "ui/key_labels.h"
 #include "ui/key_wait.h"
-#include "ui/menu_selector.h"
 #include "ui/messages.h"
 #include "ui/screen.h"
 #include "ui/screen_library.h"
@@ -38,35 +37,6 @@ constexpr int kSectionsMenuPage = 5;
 constexpr int kFeePage = 12;
 constexpr int kFeeForms = 61;  // forms 1 to 61 have a fee field
 
-bool isQuitKey(platform::KeyCode key) { return key == Esc || key == 'Q' || key == 'q' || key == F10; }
-
-void clearWorkArea() {
-  ui::setCurrentAttribute(ui::attributes().attrClear);
-  ui::clearArea(3, 1, 22, 80);
-}
-
-void setMenuContext() {
-  ui::resetKeyContext();
-  ui::keyContext().labels[1] = ui::kLabelHelp;
-  ui::keyContext().labels[10] = ui::kLabelReturn;
-  ui::addExitKeys({Esc});
-  ui::keyContext().pagingAllowed = false;
-}
-
-// Shows a menu page and lets the user choose; the chosen item is kept for
-// the next time the menu is shown.
-platform::KeyCode chooseOn(int page, int& lastItem) {
-  setMenuContext();
-  forms::selectFormStorage(forms::kScreenForm);
-  clearWorkArea();
-  ui::drawKeyBar();
-  ui::paintTexts(forms::kScreenForm, page);
-  ui::lastMenuItem() = lastItem;
-  const platform::KeyCode key = ui::selectMenuItem(page);
-  lastItem = ui::lastMenuItem();
-  return key;
-}
-
 forms::FieldDescriptor& screenField(int index) { return forms::model().screenTables.fields[index]; }
 
 // A fill-in screen left with Esc, F2 or F10; any other key shows the help.
@@ -78,7 +48,7 @@ void runFillIn(int page) {
   ui::completionKey() = 0;
   forms::selectFormStorage(forms::kScreenForm);
   for (;;) {
-    clearWorkArea();
+    clearLettersWorkArea();
     ui::drawKeyBar();
     ui::paintPage(forms::kScreenForm, page, true);
     const platform::KeyCode key = ui::fillInScreen(forms::kScreenForm, page);
@@ -132,10 +102,10 @@ void editSection(char letter) {
 void editSections() {
   int lastItem = 0;
   for (;;) {
-    const platform::KeyCode key = chooseOn(kSectionsMenuPage, lastItem);
+    const platform::KeyCode key = chooseOnLettersPage(kSectionsMenuPage, lastItem);
     if (key >= '1' && key <= '9') editSection(char('A' + (key - '1')));
     else if (key == F1) ui::showKeyHelp();
-    else if (isQuitKey(key)) return;
+    else if (isLettersQuitKey(key)) return;
     else ui::showMessage(messages::kMessageInvalidValue);
   }
 }
@@ -145,7 +115,7 @@ void editSections() {
 void LetterSetupMenu() {
   int lastItem = 0;
   for (;;) {
-    const platform::KeyCode key = chooseOn(kSetupMenuPage, lastItem);
+    const platform::KeyCode key = chooseOnLettersPage(kSetupMenuPage, lastItem);
     switch (key) {
       case '1': editStateReturns(); break;
       case '2': editFees(); break;
@@ -153,7 +123,7 @@ void LetterSetupMenu() {
       case '4': editSection(kStatementBody); break;
       case F1: ui::showKeyHelp(); break;
       default:
-        if (isQuitKey(key)) return;
+        if (isLettersQuitKey(key)) return;
         ui::showMessage(messages::kMessageInvalidValue);
     }
   }
@@ -165,13 +135,13 @@ void LettersMenu() {
   if (ui::selectScreenLibrary(kLetterLibrary)) {
     int lastItem = 0;
     for (bool open = true; open;) {
-      const platform::KeyCode key = chooseOn(kLettersMenuPage, lastItem);
+      const platform::KeyCode key = chooseOnLettersPage(kLettersMenuPage, lastItem);
       switch (key) {
         case '1': LetterSetupMenu(); break;
         case '2': ReturnLettersMenu(); break;
         case F1: ui::showKeyHelp(); break;
         default:
-          if (isQuitKey(key)) open = false;
+          if (isLettersQuitKey(key)) open = false;
           else ui::showMessage(messages::kMessageInvalidValue);
       }
     }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "calc/recalculation.h"
+#include "common/trimmed_text.h"
 #include "fields/f1040.h"
 #include "fields/f2106.h"
 #include "fields/iraWs.h"
@@ -39,10 +40,7 @@ bool madeCurrent(int form) {
   return true;
 }
 
-std::string trimmedRight(std::string_view s) {
-  const size_t end = s.find_last_not_of(' ');
-  return end == std::string_view::npos ? std::string() : std::string(s.substr(0, end + 1));
-}
+using common::trimmedRight;
 
 // Lines of the main form. The words marked for Form 1040 only read lines
 // the short form does not have; the others read lines both forms keep in

@@ -8,13 +8,11 @@
 #include "letters/letter_editor.h"
 #include "letters/letter_settings.h"
 #include "letters/letters_menu.h"
+#include "letters/letters_menu_page.h"
 #include "letters/return_letter_data.h"
 #include "returns/return_letters.h"
 #include "ui/attributes.h"
 #include "ui/key_bar.h"
-#include "ui/key_context.h"
-#include "ui/key_labels.h"
-#include "ui/menu_selector.h"
 #include "ui/messages.h"
 #include "ui/screen.h"
 #include "ui/screen_library.h"
@@ -67,14 +65,6 @@ void remove(ReturnText t) {
   forms::model().returnSaved = false;
 }
 
-void setMenuContext() {
-  ui::resetKeyContext();
-  ui::keyContext().labels[1] = ui::kLabelHelp;
-  ui::keyContext().labels[10] = ui::kLabelReturn;
-  ui::addExitKeys({Esc});
-  ui::keyContext().pagingAllowed = false;
-}
-
 // A return not yet saved has no name to show.
 void showReturnName() {
   const std::string* name = letterSettings().returnName;
@@ -93,16 +83,7 @@ void ReturnLettersMenu() {
   const LetterData data = returnLetterData();
   int lastItem = 0;
   for (;;) {
-    setMenuContext();
-    forms::selectFormStorage(forms::kScreenForm);
-    ui::setCurrentAttribute(ui::attributes().attrClear);
-    ui::clearArea(3, 1, 22, 80);
-    ui::drawKeyBar();
-    ui::paintTexts(forms::kScreenForm, kReturnLettersPage);
-    showReturnName();
-    ui::lastMenuItem() = lastItem;
-    const platform::KeyCode key = ui::selectMenuItem(kReturnLettersPage);
-    lastItem = ui::lastMenuItem();
+    const platform::KeyCode key = chooseOnLettersPage(kReturnLettersPage, lastItem, showReturnName);
     switch (key) {
       case '1': create(letterOfReturn(), false, data); break;
       case '2': edit(letterOfReturn()); break;
@@ -112,7 +93,7 @@ void ReturnLettersMenu() {
       case '6': remove(invoiceOfReturn()); break;
       case F1: ui::showKeyHelp(); break;
       default:
-        if (key == Esc || key == 'Q' || key == 'q' || key == F10) return;
+        if (isLettersQuitKey(key)) return;
         ui::showMessage(messages::kMessageInvalidValue);
     }
   }

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "calc/arithmetic.h"
+#include "common/trimmed_text.h"
 #include "fields/f1040.h"
 #include "fields/schB.h"
 #include "forms/form_values.h"
@@ -20,10 +21,7 @@ namespace b = forms::schB;
 
 constexpr int kItemAmountWidth = 10;
 
-std::string trimmedRight(std::string_view s) {
-  const size_t e = s.find_last_not_of(' ');
-  return e == std::string_view::npos ? std::string() : std::string(s.substr(0, e + 1));
-}
+using common::trimmedRight;
 
 std::string amountText(int32_t value) {
   return withThousandsSeparators(calc::FormatAmount(value, kItemAmountWidth, 2), calc::roundingOption() == 'Y');
