@@ -1,5 +1,6 @@
 #include "forms_support.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <random>
 #include <gtest/gtest.h>
@@ -46,9 +47,11 @@ std::vector<uint8_t> buildLibrary(const std::map<int, Stream>& layouts) {
 
 MappedDrives::MappedDrives(const std::string& letters) : letters_(letters) {
   // Unique per run: several test programs may share the temp directory.
+  // A parameterised test's name holds a '/': one directory, not two.
+  std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+  std::replace(test.begin(), test.end(), '/', '_');
   base_ = std::filesystem::temp_directory_path() /
-          ("kev91-forms-" + std::to_string(std::random_device{}()) + "-" +
-           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+          ("kev91-forms-" + std::to_string(std::random_device{}()) + "-" + test);
   std::filesystem::remove_all(base_);
   for (char letter : letters_) {
     std::filesystem::create_directories(root(letter));

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 
 #include "forms/catalogue.h"
@@ -48,8 +49,13 @@ void prepareModel() {
   static bool prepared = false;
   if (prepared) return;
   prepared = true;
-  char scratch[] = "/tmp/kev91-fuzz-XXXXXX";
+  static char scratch[] = "/tmp/kev91-fuzz-XXXXXX";
   if (!mkdtemp(scratch)) fail("no scratch directory");
+  // Each fuzzing run has its own scratch drive; it goes when the run ends.
+  std::atexit([] {
+    std::error_code ignored;
+    std::filesystem::remove_all(scratch, ignored);
+  });
   setenv("KEV91_DRIVE_P", KEV91_DIST_DIR, 1);
   setenv("KEV91_DRIVE_R", scratch, 1);
   setenv("KEV91_MEMORY_KB", "1048576", 1);
