@@ -1,7 +1,9 @@
 // Many finished files put in place at the cost of a few flushes: the disk
-// is asked to write all of them at once, and the waits for them overlap, so
-// that the file system commits them together instead of once per file.
+// is asked to write all of them at once, and the waits for them overlap or
+// are one wait for the whole file system, so that the file system commits
+// them together instead of once per file.
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -29,6 +31,16 @@ bool flushData(int fd) {
   return true;
 }
 
+// Everything written to the file system that holds the file reaches the
+// disk; false when any of it failed, or the host cannot tell.
+bool flushFileSystem(int fd) {
+  while (::syncfs(fd) != 0) {
+    if (errno == EINTR) continue;
+    return false;
+  }
+  return true;
+}
+
 std::string directoryOf(const FoundPath& path) {
   const size_t end = path.host.find_last_of('/');
   return end == std::string::npos ? std::string() : path.host.substr(0, end + 1);
@@ -37,28 +49,49 @@ std::string directoryOf(const FoundPath& path) {
 }  // namespace
 
 // Descriptors and their results are the flush threads' until they are joined.
-// Descriptors and their results are the flush threads' until they are joined.
 struct ReplaceBatch::Flush {
   std::vector<int> fds;
   std::vector<char> ok;   // on entry: to be flushed; after the join: flushed
+  // New files are flushed with their file system; files that replace others
+  // each alone, since a flush of the file system would wait for the writing
+  // of the next batch and for the freeing of the files replaced as well.
+  bool replacing = false;
   std::atomic<size_t> nextStart{0}, nextWait{0};
   std::vector<std::thread> threads;
 
   // The writing of all of them is started before the waits, so that the
   // disk sees them together.
-  void work() {
+  void startWriting(size_t i) {
 #ifdef SYNC_FILE_RANGE_WRITE
-    for (size_t i; (i = nextStart.fetch_add(1)) < fds.size();)
-      if (ok[i]) ::sync_file_range(fds[i], 0, 0, SYNC_FILE_RANGE_WRITE);
+    if (ok[i]) ::sync_file_range(fds[i], 0, 0, SYNC_FILE_RANGE_WRITE);
 #endif
+  }
+  void flushEach() {
+    for (size_t i; (i = nextStart.fetch_add(1)) < fds.size();) startWriting(i);
     for (size_t i; (i = nextWait.fetch_add(1)) < fds.size();)
       if (ok[i]) ok[i] = flushData(fds[i]) ? 1 : 0;
   }
+  // A file system that fails its flush has each of its files flushed
+  // alone: only those that fail are not flushed.
+  void flushFileSystems() {
+    std::map<dev_t, std::vector<size_t>> byFileSystem;
+    for (size_t i = 0; i < fds.size(); ++i) {
+      struct stat st;
+      if (ok[i] && ::fstat(fds[i], &st) != 0) ok[i] = 0;
+      if (!ok[i]) continue;
+      startWriting(i);
+      byFileSystem[st.st_dev].push_back(i);
+    }
+    for (const auto& [device, files] : byFileSystem) {
+      if (flushFileSystem(fds[files.front()])) continue;
+      for (size_t i : files) ok[i] = flushData(fds[i]) ? 1 : 0;
+    }
+  }
   void start() {
-    const size_t helpers = fds.size() < kFlushThreads ? fds.size() : kFlushThreads;
+    const size_t helpers = !replacing ? 1 : fds.size() < kFlushThreads ? fds.size() : kFlushThreads;
     for (size_t t = 0; t < helpers; ++t) {
       try {
-        threads.emplace_back([this] { work(); });
+        threads.emplace_back([this] { replacing ? flushEach() : flushFileSystems(); });
       } catch (...) {
         break;   // no thread to spare: the join does the rest
       }
@@ -66,8 +99,9 @@ struct ReplaceBatch::Flush {
   }
   void join() {
     for (std::thread& t : threads) t.join();
+    if (replacing) flushEach();
+    else if (threads.empty()) flushFileSystems();
     threads.clear();
-    work();
   }
 };
 
@@ -104,6 +138,8 @@ void ReplaceBatch::startFlush() {
   for (size_t i = 0; i < n; ++i) {
     flush_->fds[i] = internal::hostDescriptor(entries_[i].handle);
     flush_->ok[i] = flush_->fds[i] >= 0 && !internal::changeRefused();
+    struct stat st;
+    if (!flush_->replacing && ::lstat(entries_[i].target.host.c_str(), &st) == 0) flush_->replacing = true;
   }
   flush_->start();
 }

@@ -177,11 +177,14 @@ TEST_F(SafeFilesTest, TheTemporaryOfAReplaceIsMadeBesideItsTarget) {
 // file, after it the complete new one; what fails leaves no temporary.
 class ReplaceBatchTest : public SafeFilesTest {
  protected:
-  // A.R91 and B.R91 exist with old contents, C.R91 does not; each has its
-  // new contents written under .$$$ and handed to the batch.
-  void writeNew(dos::ReplaceBatch& batch) {
-    tree.file("A.R91", "old A");
-    tree.file("B.R91", "old B");
+  // A.R91 and B.R91 exist with old contents (unless the batch makes only
+  // new files), C.R91 does not; each has its new contents written under
+  // .$$$ and handed to the batch.
+  void writeNew(dos::ReplaceBatch& batch, bool oldFiles = true) {
+    for (const char* name : {"A", "B"}) {
+      if (oldFiles) tree.file(std::string(name) + ".R91", std::string("old ") + name);
+      else std::filesystem::remove(tree.path(std::string(name) + ".R91"));
+    }
     std::filesystem::remove(tree.path("C.R91"));
     for (const char* name : {"A", "B", "C"}) {
       const std::string temporary = std::string("D:\\") + name + ".$$$";
@@ -209,6 +212,14 @@ TEST_F(ReplaceBatchTest, EachNameKeepsItsOldFileUntilTheBatchIsCommitted) {
   }
   for (auto o : outcomes) EXPECT_EQ(o, dos::ReplaceBatch::Outcome::Done);
   EXPECT_EQ(batch.size(), 0u);
+
+  // New files only: the same, however they are flushed.
+  dos::ReplaceBatch fresh;
+  writeNew(fresh, false);
+  for (auto o : fresh.commit()) EXPECT_EQ(o, dos::ReplaceBatch::Outcome::Done);
+  for (const char* name : {"A", "B", "C"}) {
+    EXPECT_EQ(contents(std::string("D:\\") + name + ".R91"), std::string("new ") + name);
+  }
 
   // A target that is a directory refuses its file alone.
   dos::ReplaceBatch second;
@@ -245,38 +256,41 @@ TEST_F(ReplaceBatchTest, AFailureOrAStopAtAnyChangeLeavesEachNameOldOrNew) {
     EXPECT_EQ(faults::changes(), 7);
     faults::disarm();
   }
-  for (faults::Kind kind : {faults::Kind::FailOne, faults::Kind::StopAll}) {
-    for (int n = 1; n <= 7; ++n) {
-      SCOPED_TRACE((kind == faults::Kind::StopAll ? "stopped at change " : "failed change ") + std::to_string(n));
-      dos::ReplaceBatch batch;
-      writeNew(batch);
-      faults::arm(kind, n);
-      const auto outcomes = batch.commit();
-      const bool stopped = faults::stopped();
-      faults::disarm();
-      ASSERT_EQ(outcomes.size(), 3u);
-      const char* names[] = {"A", "B", "C"};
-      for (size_t i = 0; i < 3; ++i) {
-        const std::string name = names[i], now = contents("D:\\" + name + ".R91");
-        const std::string old = name == "C" ? "<none>" : "old " + name;
-        EXPECT_TRUE(now == old || now == "new " + name) << name << ": " << now;
-        if (outcomes[i] == dos::ReplaceBatch::Outcome::Done) {
-          EXPECT_EQ(now, "new " + name);
+  for (bool oldFiles : {true, false}) {
+    for (faults::Kind kind : {faults::Kind::FailOne, faults::Kind::StopAll}) {
+      for (int n = 1; n <= 7; ++n) {
+        SCOPED_TRACE((kind == faults::Kind::StopAll ? "stopped at change " : "failed change ") + std::to_string(n) +
+                     (oldFiles ? "" : ", new files only"));
+        dos::ReplaceBatch batch;
+        writeNew(batch, oldFiles);
+        faults::arm(kind, n);
+        const auto outcomes = batch.commit();
+        const bool stopped = faults::stopped();
+        faults::disarm();
+        ASSERT_EQ(outcomes.size(), 3u);
+        const char* names[] = {"A", "B", "C"};
+        for (size_t i = 0; i < 3; ++i) {
+          const std::string name = names[i], now = contents("D:\\" + name + ".R91");
+          const std::string old = name == "C" || !oldFiles ? "<none>" : "old " + name;
+          EXPECT_TRUE(now == old || now == "new " + name) << name << ": " << now;
+          if (outcomes[i] == dos::ReplaceBatch::Outcome::Done) {
+            EXPECT_EQ(now, "new " + name);
+          }
+          if (outcomes[i] == dos::ReplaceBatch::Outcome::NotFlushed) {
+            EXPECT_EQ(now, old) << "a file not on the disk never takes the name";
+          }
+          // Only a stop, as a crash, may leave a temporary behind.
+          if (!stopped) {
+            EXPECT_FALSE(dos::exists("D:\\" + name + ".$$$"));
+          }
         }
-        if (outcomes[i] == dos::ReplaceBatch::Outcome::NotFlushed) {
-          EXPECT_EQ(now, old) << "a file not on the disk never takes the name";
+        if (kind == faults::Kind::FailOne) {
+          int failed = 0;
+          for (auto o : outcomes) failed += o != dos::ReplaceBatch::Outcome::Done;
+          EXPECT_GE(failed, 1) << "the failure is told";
         }
-        // Only a stop, as a crash, may leave a temporary behind.
-        if (!stopped) {
-          EXPECT_FALSE(dos::exists("D:\\" + name + ".$$$"));
-        }
+        for (const char* name : names) std::filesystem::remove(tree.path(std::string(name) + ".$$$"));
       }
-      if (kind == faults::Kind::FailOne) {
-        int failed = 0;
-        for (auto o : outcomes) failed += o != dos::ReplaceBatch::Outcome::Done;
-        EXPECT_GE(failed, 1) << "the failure is told";
-      }
-      for (const char* name : names) std::filesystem::remove(tree.path(std::string(name) + ".$$$"));
     }
   }
 }
