@@ -44,7 +44,7 @@ void showProgress(const std::string& output, const Progress& progress, Console& 
 }  // namespace
 
 FileJob fileJob(const std::string& input, const std::string& directory, const std::string& name) {
-  return {input, joinPath(directory, withExtension(name, ".R91")), joinPath(directory, withExtension(name, ".$$$"))};
+  return {input, joinPath(directory, withExtension(name, ".R91")), {}};
 }
 
 ConversionOutcome convertRecords(dos::Handle input, dos::Handle output, char level, const ConversionTables& tables,
@@ -151,12 +151,11 @@ ConversionOutcome convertRecords(const std::vector<uint8_t>& input, std::vector<
   return writer.failed() ? ConversionOutcome::WriteFailed : ConversionOutcome::Converted;
 }
 
-void PendingFiles::add(dos::Handle output, const FileJob& job, dos::FoundPath temporary,
+void PendingFiles::add(dos::Handle output, dos::FoundPath temporary, dos::FoundPath target,
                        std::vector<std::string> notes) {
-  auto target = dos::findPath(job.output);
-  // An output that leads nowhere fails when it is put in place.
-  filling().files.add(output, std::move(temporary), target ? std::move(*target) : dos::FoundPath{job.output, {}});
-  filling().waiting.push_back({job.output, std::move(notes)});
+  std::string name = target.dos;
+  filling().files.add(output, std::move(temporary), std::move(target));
+  filling().waiting.push_back({std::move(name), std::move(notes)});
 }
 
 void PendingFiles::advance(Console& console) {
@@ -198,14 +197,16 @@ int PendingFiles::putInPlace(Batch& batch, Console& console) {
 
 int convertReturnFile(const FileJob& job, char level, const Progress& progress, const ConversionTables& tables,
                       Console& console, PendingFiles& pending) {
-  const dos::Handle input = dos::open(job.input, dos::Access::Read);
+  const dos::Handle input = job.inputHost.empty() ? dos::open(job.input, dos::Access::Read)
+                                                 : dos::open(dos::FoundPath{job.input, job.inputHost}, dos::Access::Read);
   if (input < 0) {
     console.line("Cannot open 1990 tax return: " + job.input);
     return kInputNotOpened;
   }
-  // Found once: written, then put in place or deleted under the same name.
-  auto temporary = dos::findPath(job.temporary);
-  const dos::Handle output = temporary ? dos::create(*temporary) : -1;
+  // Found once: written beside the return, then put in place or deleted.
+  auto target = dos::findPath(job.output);
+  dos::FoundPath temporary;
+  const dos::Handle output = target ? dos::createBeside(*target, ".$$$", temporary) : -1;
   if (output < 0) {
     dos::close(input);
     console.line("Cannot open 1991 tax return: " + job.output);
@@ -220,11 +221,11 @@ int convertReturnFile(const FileJob& job, char level, const Progress& progress, 
   // The complete file waits under its temporary name: an earlier .R91 of
   // that name stays whole until the new one, on the disk, replaces it.
   if (outcome == ConversionOutcome::Converted) {
-    pending.add(output, job, std::move(*temporary), std::move(report.notes));
+    pending.add(output, std::move(temporary), std::move(*target), std::move(report.notes));
     return kPending;
   }
   dos::close(output);
-  dos::remove(*temporary);
+  dos::remove(temporary);
   switch (outcome) {
     case ConversionOutcome::NothingKept:
       return kConverted;

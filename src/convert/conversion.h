@@ -19,8 +19,8 @@ constexpr int kPending = -1;
 
 struct FileJob {
   std::string input;       // the prior-year file
-  std::string output;      // the new return file
-  std::string temporary;   // written first, renamed to `output` when complete
+  std::string output;      // the new return file, written first beside it as .$$$
+  std::string inputHost;   // the host file `input` was listed as; empty: to be looked for
 };
 
 struct Progress {
@@ -41,8 +41,8 @@ class PendingFiles {
   static constexpr size_t kBatchFiles = 256;
 
   bool full() const { return filling().waiting.size() >= kBatchFiles; }
-  // `output` holds the whole converted file under job.temporary, found as `temporary`.
-  void add(platform::dos::Handle output, const FileJob& job, platform::dos::FoundPath temporary,
+  // `output` holds the whole converted file under `temporary`, to replace `target`.
+  void add(platform::dos::Handle output, platform::dos::FoundPath temporary, platform::dos::FoundPath target,
            std::vector<std::string> notes);
   // Puts the batch flushed before in place and starts flushing this one.
   void advance(Console& console);

@@ -78,8 +78,9 @@ void runConverter(int argc, char** argv) {
   int result = kConverted;
   PendingFiles pending;
   do {
-    const FileJob job = fileJob(joinPath(options.path90, found.name), options.path91,
-                                options.file91Given ? options.file91 : found.name);
+    FileJob job = fileJob(joinPath(options.path90, found.name), options.path91,
+                          options.file91Given ? options.file91 : found.name);
+    job.inputHost = found.host;
     result = convertReturnFile(job, options.level, progress, tables, console, pending);
     if (pending.full()) pending.advance(console);
   } while (finder.next(found));

@@ -133,6 +133,8 @@ Handle open(const std::string& dosPath, Access access) {
   return adopt(openHost(*host, access));
 }
 
+Handle open(const FoundPath& path, Access access) { return adopt(openHost(path.host, access)); }
+
 Handle create(const std::string& dosPath) {
   auto found = findPath(dosPath);
   return found ? create(*found) : -1;

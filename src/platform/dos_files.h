@@ -50,6 +50,7 @@ std::optional<FoundPath> placeHostFile(const std::string& hostPath);
 using Handle = int;
 enum class Access { Read, Write, ReadWrite };
 Handle open(const std::string& dosPath, Access access);
+Handle open(const FoundPath& path, Access access);
 Handle create(const std::string& dosPath);   // creates or truncates
 Handle create(const FoundPath& path);
 // Creates (or truncates) the file a safe replace of `target` writes first:
@@ -173,6 +174,9 @@ struct FindData {
   uint8_t attributes = 0;
   uint16_t date = 0, time = 0;
   uint32_t size = 0;
+  // The host path of the entry, so that opening it needs no search again;
+  // empty when several host names fold to this DOS name.
+  std::string host;
 };
 class Finder {
  public:

@@ -81,10 +81,17 @@ bool Finder::first(const std::string& dosPattern, uint8_t attributes, FindData& 
     const bool isDir = S_ISDIR(st.st_mode);
     if (isDir ? !(attributes & kAttrDirectory) : !S_ISREG(st.st_mode)) continue;
     matches_.push_back(entryData(name, st));
+    matches_.back().host = full;
   }
   ::closedir(dir);
-  // One entry per DOS name; host names differing only in case would clash.
+  // One entry per DOS name; host names differing only in case would clash,
+  // and which of them the DOS name opens is for the path search to tell.
   std::sort(matches_.begin(), matches_.end(), [](const FindData& a, const FindData& b) { return a.name < b.name; });
+  for (size_t i = 1; i < matches_.size(); ++i) {
+    if (matches_[i].name != matches_[i - 1].name) continue;
+    matches_[i].host.clear();
+    matches_[i - 1].host.clear();
+  }
   matches_.erase(std::unique(matches_.begin(), matches_.end(),
                              [](const FindData& a, const FindData& b) { return a.name == b.name; }),
                  matches_.end());
