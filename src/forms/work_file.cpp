@@ -38,6 +38,7 @@ struct Slot {
 
 struct WorkFileState {
   std::string heldPath;        // where the held handle was locked
+  std::string heldHost;        // and the host file that path led to
   uint32_t returnNumber = 0;   // counts the resets of this run
   int32_t end = 0;             // end of the last slot
   uint32_t lastStamp = 0;
@@ -281,6 +282,15 @@ int failure() {
   return 0;
 }
 
+// The held file's DOS path, and the host file it leads to: while that host
+// name still leads to the held file, so does the path.
+void holdAt(const std::string& path) {
+  WorkFileState& st = state();
+  st.heldPath = path;
+  const auto found = dos::findPath(path);
+  st.heldHost = found ? found->host : std::string();
+}
+
 // Lets go of the held file, deleting it while the path still names it.
 void releaseHeld() {
   WorkFileSettings& s = workFileSettings();
@@ -292,6 +302,7 @@ void releaseHeld() {
   }
   if (s.handle) *s.handle = -1;
   st.heldPath.clear();
+  st.heldHost.clear();
 }
 
 bool copyContents(dos::Handle from, dos::Handle to, int32_t length) {
@@ -412,7 +423,9 @@ int resetWorkFile(char purpose) {
   }
   // The file held for the previous return is used again, unless the path
   // no longer leads to it (moved, deleted or replaced meanwhile).
-  if (heldHandle() >= 0 && !(st.heldPath == *s.path && dos::isOpenFile(heldHandle(), *s.path))) releaseHeld();
+  if (heldHandle() >= 0 &&
+      !(st.heldPath == *s.path && dos::isOpenFile(heldHandle(), dos::FoundPath{st.heldPath, st.heldHost})))
+    releaseHeld();
   if (heldHandle() < 0) {
     dos::LockResult lock = dos::LockResult::Failed;
     const dos::Handle h = dos::openLocked(*s.path, lock);
@@ -421,7 +434,7 @@ int resetWorkFile(char purpose) {
       return 0;
     }
     *s.handle = h;
-    st.heldPath = *s.path;
+    holdAt(*s.path);
   }
   // The previous return's slots are of no use to the next one.
   uint8_t header[kWorkFileHeaderBytes];
@@ -448,7 +461,7 @@ int moveWorkFile(const std::string& newPath) {
   const dos::Handle held = heldHandle();
   if (held < 0) return 1;
   if (dos::isOpenFile(held, newPath)) {
-    st.heldPath = newPath;
+    holdAt(newPath);
     return 1;
   }
   dos::clearCriticalError();
@@ -466,7 +479,7 @@ int moveWorkFile(const std::string& newPath) {
   }
   releaseHeld();
   *s.handle = moved;
-  st.heldPath = newPath;
+  holdAt(newPath);
   recordWrite(moved);
   return 1;
 }

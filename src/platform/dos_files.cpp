@@ -396,6 +396,13 @@ bool isOpenFile(Handle h, const std::string& dosPath) {
   return fd >= 0 && ::fstat(fd, &held) == 0 && hostStat(dosPath, named) && sameInode(held, named);
 }
 
+bool isOpenFile(Handle h, const FoundPath& path) {
+  const int fd = descriptor(h);
+  struct stat held, named;
+  return fd >= 0 && !path.host.empty() && ::fstat(fd, &held) == 0 && ::stat(path.host.c_str(), &named) == 0 &&
+         sameInode(held, named);
+}
+
 bool exists(const std::string& dosPath) {
   struct stat st;
   return hostStat(dosPath, st);

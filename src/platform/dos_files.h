@@ -154,6 +154,7 @@ enum class LockResult { Locked, Busy, Failed };
 Handle openLocked(const std::string& dosPath, LockResult& result);
 // True when the path names the very file the handle has open.
 bool isOpenFile(Handle h, const std::string& dosPath);
+bool isOpenFile(Handle h, const FoundPath& path);
 bool exists(const std::string& dosPath);         // file or directory
 bool isDirectory(const std::string& dosPath);
 bool readWholeFile(const std::string& dosPath, std::vector<uint8_t>& bytes);

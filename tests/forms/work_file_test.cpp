@@ -348,6 +348,28 @@ TEST_F(WorkFileTest, AnotherRunsWorkFileIsNeitherUsedNorDeleted) {
   EXPECT_EQ(fileBytes(), theirs);
 }
 
+// The file held for one return serves the next only while the path still
+// leads to it: deleted or replaced behind the program's back, the next
+// return gets a new file there, locked for this run.
+TEST_F(WorkFileTest, ANewReturnHoldsTheFileThePathLeadsToNow) {
+  for (bool replaced : {false, true}) {
+    SCOPED_TRACE(replaced ? "replaced" : "deleted");
+    ASSERT_EQ(forms::resetWorkFile('1'), 1);
+    if (replaced) {
+      std::ofstream(drives.root('W') / "OTHER.TMP", std::ios::binary) << "someone else's";
+      std::filesystem::rename(drives.root('W') / "OTHER.TMP", hostFile());
+    } else {
+      std::filesystem::remove(hostFile());
+    }
+    ASSERT_EQ(forms::resetWorkFile('2'), 1);
+    EXPECT_TRUE(dos::isOpenFile(handle, path)) << "held: the file the path names";
+    EXPECT_EQ(fileBytes().size(), size_t(forms::kWorkFileHeaderBytes));
+    dos::LockResult lock = dos::LockResult::Locked;
+    EXPECT_EQ(dos::openLocked(path, lock), -1);
+    EXPECT_EQ(lock, dos::LockResult::Busy);
+  }
+}
+
 TEST_F(WorkFileTest, MovingTheWorkFileTakesItsSlotsAndItsLock) {
   const int a = addCopy(kMultiForm), b = addCopy(kMultiForm);
   openFirstCopy(kMultiForm, a);
