@@ -141,10 +141,12 @@ class ReplaceBatch {
     Handle handle;
     FoundPath temporary, target;
   };
-  struct Flush;   // the flush under way
+  struct Flush;     // the flush under way
+  struct Release;   // the files replaced by the last commit, being let go
 
   std::vector<Entry> entries_;
   std::unique_ptr<Flush> flush_;
+  std::unique_ptr<Release> release_;
 };
 
 // A file this run alone uses: opened for reading and writing (created when

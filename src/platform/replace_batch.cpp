@@ -41,6 +41,11 @@ bool flushFileSystem(int fd) {
   return true;
 }
 
+// The file a rename is about to replace, held open: -1 when there is none.
+int holdOpen(const FoundPath& target) {
+  return ::open(target.host.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY);
+}
+
 std::string directoryOf(const FoundPath& path) {
   const size_t end = path.host.find_last_of('/');
   return end == std::string::npos ? std::string() : path.host.substr(0, end + 1);
@@ -105,6 +110,31 @@ struct ReplaceBatch::Flush {
   }
 };
 
+// Freeing the space of a replaced file is the work of whoever lets go of it
+// last: the renames hold each old file open, and a thread of its own lets
+// go of them while the next batch is prepared.
+struct ReplaceBatch::Release {
+  std::vector<int> fds;
+  std::thread thread;
+
+  void closeAll() {
+    for (int fd : fds) ::close(fd);
+    fds.clear();
+  }
+  void start(std::vector<int> replaced) {
+    fds = std::move(replaced);
+    try {
+      thread = std::thread([this] { closeAll(); });
+    } catch (...) {
+      closeAll();
+    }
+  }
+  void join() {
+    if (thread.joinable()) thread.join();
+  }
+  ~Release() { join(); }
+};
+
 ReplaceBatch::ReplaceBatch() = default;
 
 ReplaceBatch::~ReplaceBatch() {
@@ -148,6 +178,7 @@ std::vector<ReplaceBatch::Outcome> ReplaceBatch::commit() {
   startFlush();
   flush_->join();
   const std::vector<char> flushed = flush_->ok;
+  const bool replacing = flush_->replacing;
   flush_.reset();
   std::vector<Entry> entries;
   entries.swap(entries_);
@@ -155,19 +186,26 @@ std::vector<ReplaceBatch::Outcome> ReplaceBatch::commit() {
 
   std::vector<Outcome> outcomes(n, Outcome::Done);
   std::map<std::string, const FoundPath*> directories;   // each with one target in it
+  std::vector<int> replaced;
   for (size_t i = 0; i < n; ++i) {
     const Entry& e = entries[i];
     const bool closed = close(e.handle);
+    const int old = replacing && flushed[i] && closed ? holdOpen(e.target) : -1;
     if (!flushed[i] || !closed) {
       outcomes[i] = Outcome::NotFlushed;
     } else if (!replace(e.temporary, e.target)) {
       outcomes[i] = Outcome::NotRenamed;
     } else {
       directories.emplace(directoryOf(e.target), &e.target);
+      if (old >= 0) replaced.push_back(old);
       continue;
     }
+    if (old >= 0) ::close(old);
     remove(e.temporary);
   }
+  if (!release_) release_ = std::make_unique<Release>();
+  release_->join();
+  release_->start(std::move(replaced));
   // One flush per directory makes every rename in it last.
   std::set<std::string> unflushed;
   for (const auto& [directory, target] : directories)
