@@ -4,10 +4,12 @@
 // them together instead of once per file.
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/utsname.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
+#include <cstdio>
 #include <map>
 #include <set>
 #include <string>
@@ -29,6 +31,18 @@ bool flushData(int fd) {
     return internal::flushNotSupported(errno);
   }
   return true;
+}
+
+// Linux tells a failed write through a flush of the whole file system only
+// from 5.8 on; before, only a flush of the file itself tells it.
+bool fileSystemFlushTellsFailures() {
+  static const bool tells = [] {
+    struct utsname host;
+    int major = 0, minor = 0;
+    return ::uname(&host) == 0 && std::sscanf(host.release, "%d.%d", &major, &minor) == 2 &&
+           (major > 5 || (major == 5 && minor >= 8));
+  }();
+  return tells;
 }
 
 // Everything written to the file system that holds the file reaches the
@@ -59,8 +73,10 @@ struct ReplaceBatch::Flush {
   std::vector<char> ok;   // on entry: to be flushed; after the join: flushed
   // New files are flushed with their file system; files that replace others
   // each alone, since a flush of the file system would wait for the writing
-  // of the next batch and for the freeing of the files replaced as well.
-  bool replacing = false;
+  // of the next batch and for the freeing of the files replaced as well. So
+  // are all of them where that flush cannot tell a failed write.
+  bool replacing = false;   // some target exists
+  bool eachAlone = false;
   std::atomic<size_t> nextStart{0}, nextWait{0};
   std::vector<std::thread> threads;
 
@@ -93,10 +109,10 @@ struct ReplaceBatch::Flush {
     }
   }
   void start() {
-    const size_t helpers = !replacing ? 1 : fds.size() < kFlushThreads ? fds.size() : kFlushThreads;
+    const size_t helpers = !eachAlone ? 1 : fds.size() < kFlushThreads ? fds.size() : kFlushThreads;
     for (size_t t = 0; t < helpers; ++t) {
       try {
-        threads.emplace_back([this] { replacing ? flushEach() : flushFileSystems(); });
+        threads.emplace_back([this] { eachAlone ? flushEach() : flushFileSystems(); });
       } catch (...) {
         break;   // no thread to spare: the join does the rest
       }
@@ -104,7 +120,7 @@ struct ReplaceBatch::Flush {
   }
   void join() {
     for (std::thread& t : threads) t.join();
-    if (replacing) flushEach();
+    if (eachAlone) flushEach();
     else if (threads.empty()) flushFileSystems();
     threads.clear();
   }
@@ -171,6 +187,7 @@ void ReplaceBatch::startFlush() {
     struct stat st;
     if (!flush_->replacing && ::lstat(entries_[i].target.host.c_str(), &st) == 0) flush_->replacing = true;
   }
+  flush_->eachAlone = flush_->replacing || !fileSystemFlushTellsFailures();
   flush_->start();
 }
 
