@@ -3,6 +3,7 @@
 // are one wait for the whole file system, so that the file system commits
 // them together instead of once per file.
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/utsname.h>
 #include <unistd.h>
@@ -53,6 +54,23 @@ bool flushFileSystem(int fd) {
     return false;
   }
   return true;
+}
+
+// Two batches in flight and the files one of them replaces hold some
+// hundreds of descriptors, more than a host may give a process at first.
+// False when the host does not allow that many: the replaced files are then
+// let go at once, as the batches' own files need the descriptors.
+bool descriptorsToSpare() {
+  static const bool spare = [] {
+    constexpr rlim_t kWanted = 4096;
+    struct rlimit limit;
+    if (::getrlimit(RLIMIT_NOFILE, &limit) != 0) return false;
+    if (limit.rlim_cur >= kWanted) return true;
+    if (limit.rlim_max < kWanted) return false;
+    limit.rlim_cur = kWanted;
+    return ::setrlimit(RLIMIT_NOFILE, &limit) == 0;
+  }();
+  return spare;
 }
 
 // The file a rename is about to replace, held open: -1 when there is none.
@@ -195,7 +213,7 @@ std::vector<ReplaceBatch::Outcome> ReplaceBatch::commit() {
   startFlush();
   flush_->join();
   const std::vector<char> flushed = flush_->ok;
-  const bool replacing = flush_->replacing;
+  const bool holdReplaced = flush_->replacing && descriptorsToSpare();
   flush_.reset();
   std::vector<Entry> entries;
   entries.swap(entries_);
@@ -207,7 +225,7 @@ std::vector<ReplaceBatch::Outcome> ReplaceBatch::commit() {
   for (size_t i = 0; i < n; ++i) {
     const Entry& e = entries[i];
     const bool closed = close(e.handle);
-    const int old = replacing && flushed[i] && closed ? holdOpen(e.target) : -1;
+    const int old = holdReplaced && flushed[i] && closed ? holdOpen(e.target) : -1;
     if (!flushed[i] || !closed) {
       outcomes[i] = Outcome::NotFlushed;
     } else if (!replace(e.temporary, e.target)) {
