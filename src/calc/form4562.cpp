@@ -183,10 +183,13 @@ Amount Section179(r::Values& form, const Totals& t) {
     elected += form.amount(rowLines(row).sec179);
   const Amount line8 = form.computeAmount(r::line8, RoundToDollars(elected) + line7);
   const Amount line9 = form.computeAmount(r::line9, std::min(line5, line8));
-  // A taxable income limitation left blank limits nothing.
-  const Amount line11 = form.amount(r::line11);
+  // Line 11 is the smaller of taxable income and line 5: left blank, line 5
+  // alone limits, so a carryover never takes line 12 past the dollar
+  // limitation.
+  const Amount taxableIncome = form.amount(r::line11);
+  const Amount line11 = taxableIncome > 0 ? std::min(taxableIncome, line5) : line5;
   const Amount allowed = line9 + form.amount(r::line10);
-  const Amount line12 = form.computeAmount(r::line12, line11 > 0 ? std::min(allowed, line11) : allowed);
+  const Amount line12 = form.computeAmount(r::line12, std::min(allowed, line11));
   form.computeAmount(r::line13, std::max(allowed - line12, Amount(0)));
   return line12;
 }

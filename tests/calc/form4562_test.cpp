@@ -167,6 +167,41 @@ TEST_F(Form4562Test, EachAssetGoesToItsPartAndTheSection179LimitsApply) {
   EXPECT_EQ(form1040().amount(f::line12), 5000000 - total);
 }
 
+// Part I with a carryover from 1990: line 11 is the smaller of taxable
+// income and line 5, so line 12 never passes the dollar limitation and the
+// rest is carried to 1992.
+TEST_F(Form4562Test, Section179CarryoverStaysWithinTheDollarLimitation) {
+  const struct {
+    Amount taxableIncome;  // line 11 as typed, 0 for blank
+    Amount line12, line13;
+  } cases[] = {
+      {0, 1000000, 300000},         // blank: line 5 limits
+      {6000000, 1000000, 300000},   // taxable income above line 5
+      {400000, 400000, 900000},     // taxable income below line 5
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.taxableIncome);
+    fresh();
+    type(f::filingStatus, '1');
+    businessWithForm4562();
+    enterAsset({.description = "Press", .classCode = 3, .cost = 3000000, .sec179 = 1000000});
+    edit(depreciation);
+    type(r::line10, 300000);
+    type(r::line11, c.taxableIncome);
+    leave(depreciation);
+    showMain();
+
+    const r::Values form = form4562();
+    EXPECT_EQ(form.amount(r::line5), 1000000);
+    EXPECT_EQ(form.amount(r::line9), 1000000);
+    EXPECT_EQ(form.amount(r::line12), c.line12);
+    EXPECT_EQ(form.amount(r::line13), c.line13);
+    // 14.29 % of the $20,000 left after the election.
+    EXPECT_EQ(form.amount(r::line20), c.line12 + 285800);
+    EXPECT_EQ(scheduleC().amount(c::line13), c.line12 + 285800);
+  }
+}
+
 TEST_F(Form4562Test, AFullGroupBecomesAStatementRow) {
   businessWithForm4562();
   for (const char* name : {"Drill", "Saw", "Sander"}) enterAsset({.description = name, .sec179 = 100000});
