@@ -156,7 +156,8 @@ Totals PlaceAssets(r::Values& form, const std::vector<Asset>& assets) {
     }
     if (a.sec179 > 0) t.statement |= Place(form, kSection179, asset);
     if (a.year != fig::kDepreciationYear || a.depreciation <= 0 || a.classCode == 0) {
-      if (a.classCode != 0) {
+      // Line 16 is MACRS of earlier years; ACRS and older property is line 18's.
+      if (a.classCode != 0 && a.year >= fig::kFirstMacrsYear) {
         t.before1991 += a.depreciation;
         form.setMark(r::line16Mark, 'C');
       } else {

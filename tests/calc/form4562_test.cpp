@@ -279,8 +279,8 @@ TEST_F(Form4562Test, ScheduleAScheduleFAndForm4835ReadTheirForms4562) {
 // Rental buildings of 1984 to 1986 on ACRS: the 1991 percentage of the
 // published tables by the month placed in service (18-year real property
 // after March 15, 1984 and before May 9, 1985; 19-year after May 8, 1985),
-// on Form 4562's other depreciation, on the property's line 20 and on Form
-// 1040 line 18.
+// on Form 4562's ACRS and other depreciation, on the property's line 20
+// and on Form 1040 line 18.
 TEST_F(Form4562Test, AcrsRealPropertyOfEachPlacementYearAndMonth) {
   namespace re = forms::schERent;
   constexpr int16_t k18Year = 15, k19Year = 16, kAcrs = 5;
@@ -317,7 +317,10 @@ TEST_F(Form4562Test, AcrsRealPropertyOfEachPlacementYearAndMonth) {
     edit(sheet);
     EXPECT_EQ(d::Values().amount(d::rate), c.hundredthsOfPercent);
     EXPECT_EQ(d::Values().text(d::methodText), "  ACRS");
-    EXPECT_EQ(form4562().amount(r::line16), expected);
+    // ACRS is line 18's; line 16 is MACRS property of earlier years.
+    EXPECT_EQ(form4562().amount(r::line18), expected);
+    EXPECT_EQ(form4562().mark(r::line18Mark), 'C');
+    EXPECT_EQ(form4562().amount(r::line16), 0);
     EXPECT_EQ(form4562().amount(r::line20), expected);
     edit(rental);
     EXPECT_EQ(re::Values().amount(re::line20A), expected);
