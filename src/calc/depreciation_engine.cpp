@@ -140,7 +140,9 @@ void FillTexts(AssetRecord& a) {
     a.life[4] = 0;
     RightJustify(a.life, 4);
   }
-  if (a.methodCode > kMacrsStraightLine) a.midQuarter = 'N';
+  // Buildings are mid-month whatever the year's mid-quarter answer.
+  const bool building = a.classCode == kFirstRealPropertyClass || a.classCode == kLastMacrsClass;
+  if (a.methodCode > kMacrsStraightLine || building) a.midQuarter = 'N';
 }
 
 // Step 6: the basis, with section 179 for property of this year used more

@@ -39,6 +39,7 @@ struct Asset {
   calc::Amount businessUse = 0;
   const char* life = "";
   const char* altLife = "";
+  char midQuarter = 'N';
 };
 
 class Form4562Test : public EnteredFormsTest {
@@ -73,6 +74,7 @@ class Form4562Test : public EnteredFormsTest {
     type(d::businessUse, a.businessUse);
     type(d::life, a.life);
     type(d::altLife, a.altLife);
+    type(d::midQuarter, a.midQuarter);
     leave(copy);
     return copy;
   }
@@ -199,6 +201,34 @@ TEST_F(Form4562Test, Section179CarryoverStaysWithinTheDollarLimitation) {
     // 14.29 % of the $20,000 left after the election.
     EXPECT_EQ(form.amount(r::line20), c.line12 + 285800);
     EXPECT_EQ(scheduleC().amount(c::line13), c.line12 + 285800);
+  }
+}
+
+// The mid-quarter answer of a year's assets changes the personal property
+// only: buildings are always mid-month.
+TEST_F(Form4562Test, RealPropertyIsMidMonthWhateverTheMidQuarterAnswer) {
+  const struct {
+    int16_t classCode;
+    const char* placed;
+    calc::Rate rate;
+    const char* convention;
+  } cases[] = {
+      {7, "01-15-91", 348, "MM"},  // 11.5 of 330 months
+      {8, "01-15-91", 304, "MM"},  // 11.5 of 378 months
+      {7, "11-15-88", 364, "MM"},
+      {2, "10-15-91", 250, "MQ"},  // 1.5 of 60 months
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.placed) + " class " + std::to_string(c.classCode));
+    fresh();
+    type(f::filingStatus, '1');
+    businessWithForm4562();
+    const int sheet = enterAsset({.placed = c.placed, .classCode = c.classCode, .method = 3, .midQuarter = 'Y'});
+    showMain();
+    edit(sheet);
+    EXPECT_EQ(d::Values().amount(d::rate), c.rate);
+    EXPECT_EQ(d::Values().text(d::convention), std::string_view(c.convention));
+    EXPECT_EQ(form4562().amount(r::line20), calc::ApplyRate(1000000, c.rate));
   }
 }
 
