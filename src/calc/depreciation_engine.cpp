@@ -134,7 +134,10 @@ bool lifeFromClass(int16_t method) {
 void FillTexts(AssetRecord& a) {
   putRight(a.methodText, 6, kMethodTexts[a.methodCode]);
   putLeft(a.classText, 7, kClasses[a.classCode].text);
-  if (lifeFromClass(a.methodCode)) {
+  // Listed property held to straight line keeps its class's life unless
+  // the user entered the alternative one.
+  const bool lifeBlank = std::string_view(a.life, 4).find_first_not_of(' ') == std::string_view::npos;
+  if (lifeFromClass(a.methodCode) || (a.listedStraightLine && lifeBlank)) {
     putRight(a.life, 4, kClasses[a.classCode].life);
   } else {
     a.life[4] = 0;
@@ -142,7 +145,7 @@ void FillTexts(AssetRecord& a) {
   }
   // Buildings are mid-month whatever the year's mid-quarter answer.
   const bool building = a.classCode == kFirstRealPropertyClass || a.classCode == kLastMacrsClass;
-  if (a.methodCode > kMacrsStraightLine || building) a.midQuarter = 'N';
+  if ((a.methodCode > kMacrsStraightLine && !a.listedStraightLine) || building) a.midQuarter = 'N';
 }
 
 // Step 6: the basis, with section 179 for property of this year used more
@@ -263,7 +266,12 @@ Rate MethodRate(const AssetRecord& a, int16_t method, int32_t life, bool midQuar
       return StraightLineRate(life, c, a.year, a.month);
     }
     case kAcrs: return AcrsRate(a.classCode, a.year, a.month);
-    case kAlternativeStraightLine: return StraightLineRate(life, Convention::None, a.year, a.month);
+    case kAlternativeStraightLine: {
+      if (!a.listedStraightLine) return StraightLineRate(life, Convention::None, a.year, a.month);
+      const Convention c = midQuarter ? Convention::MidQuarter : Convention::HalfYear;
+      setConvention(c);
+      return StraightLineRate(life, c, a.year, a.month);
+    }
     case kEnteredDb125: return life > 0 ? 1250000 / life : 0;
     case kEnteredDb150: return life > 0 ? 1500000 / life : 0;
   }
@@ -325,7 +333,12 @@ void RunDepreciationEngine(AssetRecord& a) {
     a.dateCategory = DateCategory(a);
   }
   if (a.businessUse <= 0) a.businessUse = 10000;
-  if (a.businessUse <= fig::kQualifiedBusinessUse && a.listed == 'Y') a.methodCode = kAlternativeStraightLine;
+  a.listedStraightLine = false;
+  if (a.businessUse <= fig::kQualifiedBusinessUse && a.listed == 'Y') {
+    a.methodCode = kAlternativeStraightLine;
+    // MACRS property is held to the alternative system, convention and all.
+    a.listedStraightLine = a.year >= fig::kFirstMacrsYear;
+  }
   CheckMethod(a);
   FillTexts(a);
   ComputeBasis(a);

@@ -42,6 +42,7 @@ struct AssetRecord {
   char convention[3] = "  ";
   int16_t month = 0, year = 0;  // placed in service; the year in two digits
   int16_t dateCategory = 0;     // automobiles: 1..5 by the luxury limit periods, else 0
+  bool listedStraightLine = false;  // MACRS listed property used 50 % or less: ADS with a convention
   Amount businessBasis = 0;     // cost times business use, less the basis reduction
   Amount basis = 0;             // after section 179
   Amount remainingBasis = 0;    // after section 179 and prior depreciation

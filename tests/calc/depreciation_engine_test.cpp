@@ -293,7 +293,8 @@ TEST_F(DepreciationEngineTest, SectionOneSeventyNineAndBusinessUse) {
 }
 
 TEST_F(DepreciationEngineTest, ListedPropertyAndAutomobileLimits) {
-  // Used 40 % for business: alternative straight line, no section 179.
+  // Used 40 % for business: alternative straight line with the half-year
+  // convention, no section 179.
   AssetRecord car = asset(2, 2, "03-15-91", 'N', "5");
   car.automobile = 'Y';
   car.businessUse = 4000;
@@ -302,7 +303,8 @@ TEST_F(DepreciationEngineTest, ListedPropertyAndAutomobileLimits) {
   EXPECT_EQ(car.listed, 'Y');
   EXPECT_EQ(car.methodCode, 6);
   EXPECT_EQ(car.sec179, 0);
-  EXPECT_EQ(car.rate, straightLine(5, Conv::None, 3, 91));
+  EXPECT_EQ(car.rate, straightLine(5, Conv::HalfYear, 3, 91));
+  EXPECT_EQ(text(car.convention), "HY");
   EXPECT_EQ(car.depreciation, calc::ApplyRate(400000, car.rate));
 
   // Used fully, placed in service in 1991: section 179 and depreciation

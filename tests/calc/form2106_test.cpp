@@ -118,14 +118,16 @@ TEST_F(Form2106Test, VehicleDepreciationByTheEngineWithTheAutomobileLimit) {
   edit(schedule);
   EXPECT_EQ(a::Values().amount(a::line19), 199500);
 
-  // Used 40 %: alternative straight line over the entered 5 years, 10 of
-  // 60 months of $6,000, and no dollar limit reached.
+  // Used 40 %: alternative straight line over 5 years with the half-year
+  // convention, 6 of 60 months of $6,000, and no dollar limit reached.
   edit(form);
   type(e::line14v1, 8000);
+  recalculate();
+  EXPECT_EQ(expenses().amount(e::line33v1), 1000);
+  EXPECT_EQ(expenses().amount(e::line38v1), calc::ApplyRate(600000, 1000));
   type(e::life1, "5");
   recalculate();
-  EXPECT_EQ(expenses().amount(e::line33v1), 1667);
-  EXPECT_EQ(expenses().amount(e::line38v1), calc::ApplyRate(600000, 1667));
+  EXPECT_EQ(expenses().amount(e::line38v1), calc::ApplyRate(600000, 1000));
   // The standard mileage rate takes no depreciation.
   type(e::method1, '1');
   recalculate();

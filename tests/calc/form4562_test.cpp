@@ -155,11 +155,11 @@ TEST_F(Form4562Test, EachAssetGoesToItsPartAndTheSection179LimitsApply) {
   // The car, 80 %: 20 % of $16,000 = $3,200, limited to 80 % of $2,660.
   EXPECT_EQ(form.text(rowLines(15).description), "Car         ");
   EXPECT_EQ(form.amount(rowLines(15).depreciation), 212800);
-  // The computer, 40 %: straight line without convention, 7 of 60 months
-  // of $4,000.
+  // The computer, 40 %: straight line with the half-year convention, 6 of
+  // 60 months of $4,000.
   EXPECT_EQ(form.text(rowLines(18).description), "Computer    ");
-  EXPECT_EQ(form.amount(rowLines(18).depreciation), calc::ApplyRate(400000, 1167));
-  const Amount listed = 212800 + calc::ApplyRate(400000, 1167);
+  EXPECT_EQ(form.amount(rowLines(18).depreciation), 40000);
+  const Amount listed = 212800 + 40000;
   EXPECT_EQ(form.amount(r::line25), listed);
   EXPECT_EQ(form.amount(r::line19), listed);
   const Amount total = 500000 + 2786550 + 192000 + 200000 + listed;
@@ -229,6 +229,45 @@ TEST_F(Form4562Test, RealPropertyIsMidMonthWhateverTheMidQuarterAnswer) {
     EXPECT_EQ(d::Values().amount(d::rate), c.rate);
     EXPECT_EQ(d::Values().text(d::convention), std::string_view(c.convention));
     EXPECT_EQ(form4562().amount(r::line20), calc::ApplyRate(1000000, c.rate));
+  }
+}
+
+// A car used 40 %: alternative straight line over 5 years with the
+// half-year (or the mid-quarter) convention, on the rows of listed property
+// used 50 % or less, within 40 % of the year's automobile limit.
+TEST_F(Form4562Test, ACarUsedHalfOrLessIsStraightLineWithItsConvention) {
+  const struct {
+    const char* placed;
+    char midQuarter;
+    calc::Rate rate;
+    const char* convention;
+    Amount depreciation;  // of the $8,000 business basis
+  } cases[] = {
+      {"03-15-91", 'N', 1000, "HY", 80000},
+      {"12-01-91", 'N', 1000, "HY", 80000},
+      {"10-15-91", 'Y', 250, "MQ", 20000},
+      {"06-15-89", 'N', 2000, "HY", 102000},  // 40 % of $2,550
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.placed);
+    fresh();
+    type(f::filingStatus, '1');
+    businessWithForm4562();
+    const int sheet = enterAsset({.description = "Car", .placed = c.placed, .cost = 2000000, .automobile = 'Y',
+                                  .businessUse = 4000, .midQuarter = c.midQuarter});
+    showMain();
+    edit(sheet);
+    const d::Values asset;
+    EXPECT_EQ(asset.text(d::methodText), "    SL");
+    EXPECT_EQ(asset.text(d::life), "   5");
+    EXPECT_EQ(asset.text(d::convention), std::string_view(c.convention));
+    EXPECT_EQ(asset.amount(d::rate), c.rate);
+    EXPECT_EQ(asset.amount(d::depreciation), c.depreciation);
+    const r::Values form = form4562();
+    EXPECT_EQ(form.text(rowLines(18).description), "Car         ");
+    EXPECT_EQ(form.text(rowLines(18).convention), std::string_view(c.convention));
+    EXPECT_EQ(form.amount(r::line25), c.depreciation);
+    EXPECT_EQ(scheduleC().amount(c::line13), c.depreciation);
   }
 }
 
