@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "calc/depreciation_engine.h"
+#include "calc/figures_1991.h"
 #include "calc/form_routines.h"
 #include "calc/per_copy_results.h"
 #include "fields/asset.h"
@@ -52,14 +53,14 @@ void FillRecord(const d::Values& sheet, AssetRecord& a) {
   if (a.altDifferenceEntered) a.altDifference = sheet.amount(d::taxPreference);
 }
 
-void ShowResults(d::Values& sheet, const AssetRecord& a) {
+void ShowResults(d::Values& sheet, const AssetRecord& a, int16_t method) {
   sheet.setMark(d::listed, a.listed);
   sheet.setText(d::methodText, a.methodText);
   sheet.setText(d::convention, a.convention);
   sheet.setText(d::classText, a.classText);
   sheet.setText(d::life, a.life);
   sheet.setCount(d::classCode, a.classCode);
-  sheet.setCount(d::methodCode, a.methodCode);
+  sheet.setCount(d::methodCode, method);
   sheet.setMark(d::midQuarter, a.midQuarter);
   sheet.computeAmount(d::sec179, a.sec179);
   sheet.computeAmount(d::basis, a.basis);
@@ -77,8 +78,12 @@ void AssetSheet(int k) {
   d::Values sheet;
   AssetRecord& a = assetRecord();
   FillRecord(sheet, a);
+  const int16_t enteredMethod = a.methodCode;
   RunDepreciationEngine(a);
-  ShowResults(sheet, a);
+  // Listed property held to straight line by its business use keeps the
+  // method entered, so that a corrected business use gives it back.
+  const bool heldToStraightLine = a.listed == 'Y' && a.businessUse <= figures::kQualifiedBusinessUse;
+  ShowResults(sheet, a, heldToStraightLine ? enteredMethod : a.methodCode);
   setCopyAmount(s::assetAltDeprDiff, k, a.altDifference);
   setCopyMark(s::assetListed, k, a.listed);
   setCopyCount(s::assetYearPlaced, k, a.year);

@@ -269,6 +269,20 @@ TEST_F(Form4562Test, ACarUsedHalfOrLessIsStraightLineWithItsConvention) {
     EXPECT_EQ(form.amount(r::line25), c.depreciation);
     EXPECT_EQ(scheduleC().amount(c::line13), c.depreciation);
   }
+
+  // The business use typed in error and corrected: the method entered
+  // comes back.
+  const int sheet = forms::nthCopy(d::kFormNumber, 1);
+  edit(sheet);
+  EXPECT_EQ(d::Values().count(d::methodCode), 2);
+  type(d::businessUse, 8000);
+  leave(sheet);
+  showMain();
+  edit(sheet);
+  EXPECT_EQ(d::Values().text(d::methodText), "200 DB");
+  // 19.20 % of $16,000 in its third year, limited to 80 % of $2,550.
+  EXPECT_EQ(d::Values().amount(d::rate), 1920);
+  EXPECT_EQ(d::Values().amount(d::depreciation), 204000);
 }
 
 TEST_F(Form4562Test, AFullGroupBecomesAStatementRow) {
