@@ -74,31 +74,40 @@ void Worksheet1(l::Values& form) {
   passive::setValue(Column::Loss, kTotalsRow, lossTotal);
 }
 
-// Line 6: the main form's income without line 18 (nor 21b), less the
-// adjustments of lines 25, 26, 28 and 29, plus the nonpassive results of the
-// partnership sheets.
+// What the passive activities of the table add to line 18: their income
+// less the losses Form 8582 allows them.
+Amount PassiveResultsOnLine18() {
+  Amount result = 0;
+  for (int row = 0; row < kEntries; ++row)
+    if (passiveEntry(row)) result += passive::value(Column::Income, row) - passive::allowedLoss(row);
+  return result;
+}
+
+// Line 6: adjusted gross income without the taxable social security
+// benefits (line 21b), the IRA deductions (lines 24a and 24b) and any
+// passive result, so line 18 counts only what is not passive; not below 0.
 Amount ModifiedAgi() {
   const f::Values main;
   Amount agi = 0;
   for (const auto line : {f::line7, f::line8a, f::line9, f::line10, f::line11, f::line12, f::line13, f::line14,
-                          f::line15, f::line16b, f::line17b, f::line19, f::line20, f::line22})
+                          f::line15, f::line16b, f::line17b, f::line18, f::line19, f::line20, f::line22})
     agi += main.amount(line);
-  agi -= main.amount(f::line25) + main.amount(f::line26) + main.amount(f::line28) + main.amount(f::line29);
-  const int sheets = copiesOf(forms::schEPart::kFormNumber, s::schEPartNonpassiveIncomeCount);
-  for (int k = 1; k <= sheets; ++k)
-    agi += copyAmount(s::schEPartNonpassiveIncome, k) - copyAmount(s::schEPartNonpassiveLoss, k) -
-           copyAmount(s::schEPartSec179, k);
-  return agi;
+  agi -= PassiveResultsOnLine18();
+  agi -= main.amount(f::line25) + main.amount(f::line26) + main.amount(f::line27) + main.amount(f::line28) +
+         main.amount(f::line29);
+  return std::max(agi, Amount(0));
 }
 
 // Part II: lines 4 to 9, the special allowance.
 void SpecialAllowance(l::Values& form, Amount line1d, Amount line3) {
-  if (line1d >= 0) {
+  const char status = f::Values().mark(f::filingStatus);
+  // Married filing separately, the allowance needs a year lived apart.
+  const bool livedWithSpouse = status == '3' && form.mark(l::livedApart) != 'Y';
+  if (line1d >= 0 || livedWithSpouse) {
     for (const auto line : {l::line4, l::line5, l::line6, l::line7, l::line8, l::line9}) form.computeAmount(line, 0);
     return;
   }
   form.computeAmount(l::line4, -std::max(line1d, line3));
-  const char status = f::Values().mark(f::filingStatus);
   const Amount line5 =
       form.computeAmount(l::line5, status == '3' ? fig::kPassivePhaseOutBaseSeparate : fig::kPassivePhaseOutBase);
   const Amount line6 = form.computeAmount(l::line6, ModifiedAgi());

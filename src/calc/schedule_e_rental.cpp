@@ -36,7 +36,7 @@ static_assert(r::line23Note.width >= int(kSeeForm8582.size()), "the note fits it
 
 struct Property {
   forms::TextField<kPage> kind;
-  forms::YesNoField<kPage> personalUse, passive, active;
+  forms::YesNoField<kPage> personalUse, passive, active, realEstate;
   forms::CountField<kPage> daysRented, personalDays;
   forms::AmountField<kPage> rents, priorUnallowed, royalties;
   forms::AmountField<kPage> expenses[14];  // lines 5 to 18
@@ -46,19 +46,19 @@ struct Property {
 
 // clang-format off
 constexpr Property kPropertyColumns[kProperties] = {
-    {r::kindA, r::line2A, r::passiveA, r::activeA, r::daysRentedA, r::personalDaysA,
+    {r::kindA, r::line2A, r::passiveA, r::activeA, r::realEstateA, r::daysRentedA, r::personalDaysA,
      r::line3A, r::priorUnallowedA, r::line4A,
      {r::line5A, r::line6A, r::line7A, r::line8A, r::line9A, r::line10A, r::line11A, r::line12A, r::line13A,
       r::line14A, r::line15A, r::line16A, r::line17A, r::line18A},
      r::line11A, r::line15A,
      r::line19A, r::line20A, r::depletionA, r::line21A, r::line22A, r::line23A, r::incomeA, r::lossA, r::netA},
-    {r::kindB, r::line2B, r::passiveB, r::activeB, r::daysRentedB, r::personalDaysB,
+    {r::kindB, r::line2B, r::passiveB, r::activeB, r::realEstateB, r::daysRentedB, r::personalDaysB,
      r::line3B, r::priorUnallowedB, r::line4B,
      {r::line5B, r::line6B, r::line7B, r::line8B, r::line9B, r::line10B, r::line11B, r::line12B, r::line13B,
       r::line14B, r::line15B, r::line16B, r::line17B, r::line18B},
      r::line11B, r::line15B,
      r::line19B, r::line20B, r::depletionB, r::line21B, r::line22B, r::line23B, r::incomeB, r::lossB, r::netB},
-    {r::kindC, r::line2C, r::passiveC, r::activeC, r::daysRentedC, r::personalDaysC,
+    {r::kindC, r::line2C, r::passiveC, r::activeC, r::realEstateC, r::daysRentedC, r::personalDaysC,
      r::line3C, r::priorUnallowedC, r::line4C,
      {r::line5C, r::line6C, r::line7C, r::line8C, r::line9C, r::line10C, r::line11C, r::line12C, r::line13C,
       r::line14C, r::line15C, r::line16C, r::line17C, r::line18C},
@@ -134,7 +134,9 @@ Reported ScheduleEProperty(r::Values& page, int k, int column) {
   const bool passiveActivity = page.mark(p.passive) == 'Y' && !allowed.home;
   if (passiveActivity) {
     attachForm8582();
-    const char category = page.mark(p.active) == 'N' ? passive::kOtherPassive : passive::kRentalActive;
+    // Royalty property is no rental real estate: no special allowance.
+    const bool rentalActive = page.mark(p.active) != 'N' && page.mark(p.realEstate) != 'N';
+    const char category = rentalActive ? passive::kRentalActive : passive::kOtherPassive;
     passive::registerActivity(entry, Activity{kRentalName, category, income, line22 < 0 ? -line22 : 0,
                                               passive::lossMagnitude(page.amount(p.priorUnallowed))});
     deductible = -passive::allowedLoss(entry);

@@ -91,6 +91,7 @@ TEST_F(PassiveActivitiesTest, SpecialAllowanceByModifiedAgiAndFilingStatus) {
     Amount wages;
     char active;
     Amount line5, line9;
+    char livedApart = ' ', realEstate = ' ';
   } cases[] = {
       {'1', 9000000, 'Y', 15000000, 2500000},   // $90,000: the full $25,000
       {'1', 10000000, 'Y', 15000000, 2500000},  // $100,000: still $25,000
@@ -98,15 +99,34 @@ TEST_F(PassiveActivitiesTest, SpecialAllowanceByModifiedAgiAndFilingStatus) {
       {'1', 14999900, 'Y', 15000000, 50},       // $149,999: 50 cents
       {'1', 15000000, 'Y', 15000000, 0},        // $150,000: none
       {'1', 20000000, 'Y', 15000000, 0},
-      {'3', 2000000, 'Y', 7500000, 1250000},  // married filing separately: at most $12,500
-      {'3', 6000000, 'Y', 7500000, 750000},   // 50 % of $75,000 - $60,000
-      {'1', 5000000, 'N', 0, 0},              // no active participation: no allowance
+      // Married filing separately, apart from the spouse all year: at most
+      // $12,500; 50 % of $75,000 - $60,000.
+      {'3', 2000000, 'Y', 7500000, 1250000, 'Y'},
+      {'3', 6000000, 'Y', 7500000, 750000, 'Y'},
+      // Living with the spouse, or not said to have lived apart: none.
+      {'3', 2000000, 'Y', 0, 0, 'N'},
+      {'3', 2000000, 'Y', 0, 0},
+      {'1', 5000000, 'N', 0, 0},  // no active participation: no allowance
+      // Royalty property is no rental real estate: no allowance.
+      {'1', 5000000, 'Y', 0, 0, ' ', 'N'},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(testing::Message() << "status " << c.status << " wages " << c.wages << " active " << c.active);
+    SCOPED_TRACE(testing::Message() << "status " << c.status << " wages " << c.wages << " active " << c.active
+                                    << " lived apart '" << c.livedApart << "' real estate '" << c.realEstate << "'");
     fresh();
     wagesAndStatus(c.wages, c.status);
     const int rental = rentalPage({{'Y', c.active, 1200000, 4200000}});
+    if (c.realEstate != ' ') {
+      edit(rental);
+      type(r::realEstateA, c.realEstate);
+      leave(rental);
+    }
+    if (c.livedApart != ' ') {
+      const int form = forms::nthCopy(l::kFormNumber, 1);
+      edit(form);
+      type(l::livedApart, c.livedApart);
+      leave(form);
+    }
     showMain();
 
     ASSERT_TRUE(calc::present(l::kFormNumber)) << "a passive property attaches Form 8582";
@@ -119,6 +139,85 @@ TEST_F(PassiveActivitiesTest, SpecialAllowanceByModifiedAgiAndFilingStatus) {
     // A full recalculation comes to the same.
     recalculateReturn();
     EXPECT_EQ(form1040().amount(f::line18), -c.line9);
+  }
+}
+
+TEST_F(PassiveActivitiesTest, ModifiedAgiCountsWhatIsNotPassiveAndNoPassiveResult) {
+  // $130,000 of wages and a $30,000 loss of a rental with active
+  // participation (property A); line 6 takes the Keogh deduction and what
+  // Schedule E reports of activities that are not passive, and leaves out
+  // the passive ones, their income as well.
+  const struct {
+    const char* what;
+    Amount keogh = 0;
+    Property b{'N', 'Y'};
+    Amount royaltiesB = 0, estateIncome = 0, partnershipIncome = 0, sec179 = 0, wages = 13000000;
+    Amount line6, line9, line18;
+  } cases[] = {
+      {.what = "Keogh deduction", .keogh = 1000000, .line6 = 12000000, .line9 = 1500000, .line18 = -1500000},
+      {.what = "royalties", .royaltiesB = 1000000, .line6 = 14000000, .line9 = 500000, .line18 = 500000},
+      {.what = "nonpassive rental loss",
+       .b = {'N', 'Y', 0, 2000000},
+       .line6 = 11000000,
+       .line9 = 2000000,
+       .line18 = -4000000},
+      {.what = "nonpassive estate", .estateIncome = 1000000, .line6 = 14000000, .line9 = 500000, .line18 = 500000},
+      {.what = "nonpassive partnership less its section 179 expense",
+       .partnershipIncome = 1200000,
+       .sec179 = 200000,
+       .line6 = 14000000,
+       .line9 = 500000,
+       .line18 = 500000},
+      // $10,000 of passive income offsets the loss; the allowance is 50 % of
+      // $20,000 on wages alone.
+      {.what = "passive income",
+       .b = {'Y', 'Y', 1000000},
+       .line6 = 13000000,
+       .line9 = 1000000,
+       .line18 = -1000000},
+      // A loss larger than the wages: line 6 is not below zero.
+      {.what = "below zero",
+       .b = {'N', 'Y', 0, 5000000},
+       .wages = 2000000,
+       .line6 = 0,
+       .line9 = 2500000,
+       .line18 = -7500000},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    fresh();
+    wagesAndStatus(c.wages);
+    type(f::keoghYou, c.keogh);
+    const int rental = rentalPage({{'Y', 'Y', 1200000, 4200000}, c.b});
+    if (c.royaltiesB) {
+      edit(rental);
+      type(r::realEstateB, 'N');
+      type(r::line4B, c.royaltiesB);
+      leave(rental);
+    }
+    if (c.estateIncome) {
+      const int summary = summaryPage();
+      type(e::estatePassiveA, 'N');
+      type(e::estateK1A, c.estateIncome);
+      leave(summary);
+    }
+    if (c.partnershipIncome) {
+      const int summary = summaryPage();
+      leave(summary);
+      const int sheet = supportOf(summary, e::line31.index);
+      type(p::name(0), "ELM LLC");
+      type(p::passive(0), 'N');
+      type(p::nonpassiveIncome(0), c.partnershipIncome);
+      type(p::sec179(0), c.sec179);
+      leave(sheet);
+    }
+    showMain();
+    EXPECT_EQ(form8582().amount(l::line6), c.line6);
+    EXPECT_EQ(form8582().amount(l::line9), c.line9);
+    EXPECT_EQ(form1040().amount(f::line18), c.line18);
+    recalculateReturn();
+    EXPECT_EQ(form8582().amount(l::line6), c.line6) << "after a full recalculation";
+    EXPECT_EQ(form1040().amount(f::line18), c.line18) << "after a full recalculation";
   }
 }
 
@@ -315,7 +414,7 @@ TEST_F(PassiveActivitiesTest, NewWagesReachForm8582AndTheIraWorksheetInOneRecalc
     SCOPED_TRACE(pressF4 ? "F4" : "leaving the W-2");
     fresh();
     type(f::filingStatus, '1');
-    const int w2 = enterW2({.wages = 11500000});
+    const int w2 = enterW2({.wages = 11600000});
     // A $70,000 loss of a property that is not passive, a $20,000 loss of a
     // rental with active participation.
     rentalPage({{'N', 'Y', 0, 7000000}, {'Y', 'Y', 0, 2000000}});
@@ -324,10 +423,12 @@ TEST_F(PassiveActivitiesTest, NewWagesReachForm8582AndTheIraWorksheetInOneRecalc
     type(ira::contribYou, 200000);
     leave(worksheet);
     showMain();
-    // $115,000: an allowance of $17,500; income of $27,500 leaves $7,500
-    // of the phase-out range: $1,500 deductible.
-    EXPECT_EQ(form8582().amount(l::line9), 1750000);
-    EXPECT_EQ(form1040().amount(f::line24a), 150000);
+    // $116,000 less the $70,000 loss: the rental loss is allowed in full;
+    // income of $26,000 leaves $9,000 of the phase-out range: $1,800
+    // deductible.
+    EXPECT_EQ(form8582().amount(l::line6), 4600000);
+    EXPECT_EQ(form8582().amount(l::line9), 2000000);
+    EXPECT_EQ(form1040().amount(f::line24a), 180000);
 
     edit(w2);
     type(forms::w2::box10Wages, 11800000);
@@ -335,14 +436,14 @@ TEST_F(PassiveActivitiesTest, NewWagesReachForm8582AndTheIraWorksheetInOneRecalc
       recalculateReturn();
     else
       leave(w2);
-    // $118,000: $16,000 allowed, income $32,000, $600 deductible.
+    // $118,000: modified AGI $48,000, income $28,000, $1,400 deductible.
     const Figures once = figures();
-    EXPECT_EQ(once.line6, 11800000);
-    EXPECT_EQ(once.line9, 1600000);
-    EXPECT_EQ(once.line18, -7000000 - 1600000);
-    EXPECT_EQ(once.line23, 11800000 - 8600000);
-    EXPECT_EQ(once.line24a, 60000);
-    EXPECT_EQ(once.line31, 3200000 - 60000);
+    EXPECT_EQ(once.line6, 4800000);
+    EXPECT_EQ(once.line9, 2000000);
+    EXPECT_EQ(once.line18, -7000000 - 2000000);
+    EXPECT_EQ(once.line23, 11800000 - 9000000);
+    EXPECT_EQ(once.line24a, 140000);
+    EXPECT_EQ(once.line31, 2800000 - 140000);
     recalculateReturn();
     EXPECT_TRUE(figures() == once) << "a second recalculation changed the return";
   }
