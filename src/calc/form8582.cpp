@@ -99,15 +99,19 @@ Amount ModifiedAgi() {
 }
 
 // Part II: lines 4 to 9, the special allowance.
+// Married filing separately, the special allowance needs a year lived
+// apart from the spouse.
+bool LivedWithSpouse(const l::Values& form) {
+  return f::Values().mark(f::filingStatus) == '3' && form.mark(l::livedApart) != 'Y';
+}
+
 void SpecialAllowance(l::Values& form, Amount line1d, Amount line3) {
-  const char status = f::Values().mark(f::filingStatus);
-  // Married filing separately, the allowance needs a year lived apart.
-  const bool livedWithSpouse = status == '3' && form.mark(l::livedApart) != 'Y';
-  if (line1d >= 0 || livedWithSpouse) {
+  if (line1d >= 0 || LivedWithSpouse(form)) {
     for (const auto line : {l::line4, l::line5, l::line6, l::line7, l::line8, l::line9}) form.computeAmount(line, 0);
     return;
   }
   form.computeAmount(l::line4, -std::max(line1d, line3));
+  const char status = f::Values().mark(f::filingStatus);
   const Amount line5 =
       form.computeAmount(l::line5, status == '3' ? fig::kPassivePhaseOutBaseSeparate : fig::kPassivePhaseOutBase);
   const Amount line6 = form.computeAmount(l::line6, ModifiedAgi());
@@ -239,6 +243,7 @@ bool Form8582IncomeChanged() {
   if (passive::value(kStoredLine1d, kTotalsRow) >= 0 || passive::value(kStoredLine3, kTotalsRow) >= 0) return false;
   makeCopyCurrent(forms::nthCopy(l::kFormNumber, 1));
   const l::Values form;
+  if (LivedWithSpouse(form)) return false;
   return !form.overridden(l::line6) && form.amount(l::line6) != ModifiedAgi();
 }
 
