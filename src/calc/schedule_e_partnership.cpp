@@ -3,6 +3,7 @@
 // only the loss Form 8582 allows it; the sheet keeps its passive and
 // nonpassive totals for the summary page and Form 8582, and the
 // self-employment earnings of each person for Form 1040.
+#include <algorithm>
 #include <string_view>
 
 #include "calc/form_routines.h"
@@ -45,7 +46,13 @@ void PartnershipEntry(p::Values& sheet, int k, int j, SheetTotals& t) {
   if (!blank(sheet.text(p::name(j))) || sheet.amount(p::priorUnallowed(j)) != 0) ++t.entries;
   const Amount income = sheet.amount(p::passiveIncome(j));
   const Amount loss = lossMagnitude(sheet.amount(p::passiveLoss(j)));
-  if (sheet.mark(p::passive(j)) == 'Y') {
+  const bool passiveActivity = sheet.mark(p::passive(j)) == 'Y';
+  if (passiveActivity && sheet.mark(p::ptp(j)) == 'Y') {
+    // A publicly traded partnership stays off Form 8582: its losses offset
+    // only its own income, the rest waits for a later year.
+    passive::clearActivity(entry);
+    t.passiveLossAllowed += std::min(loss + lossMagnitude(sheet.amount(p::priorUnallowed(j))), income);
+  } else if (passiveActivity) {
     const Amount prior = lossMagnitude(sheet.amount(p::priorUnallowed(j)));
     if ((loss > 0 || prior > 0) && !present(forms::f8582::kFormNumber))
       forms::addRequiredCopy(forms::f8582::kFormNumber);

@@ -357,6 +357,50 @@ TEST_F(PassiveActivitiesTest, PartnershipSheetsFeedTheSummaryPageAndSelfEmployme
   EXPECT_EQ(form1040().amount(f::earnedSpouse), 1000000);
 }
 
+TEST_F(PassiveActivitiesTest, APubliclyTradedPartnershipLossOffsetsOnlyItsOwnIncome) {
+  // A passive publicly traded partnership beside a rental property with
+  // $10,000 of net income (active participation) or a $3,000 loss (none).
+  const struct {
+    const char* what;
+    Property rental;
+    Amount income, loss, prior;
+    Amount allowed, line3, line18;
+  } cases[] = {
+      // $3,000 of its income allows $3,000 of its $9,000 of losses; the
+      // rental's income offsets none of the rest.
+      {"net loss", {'Y', 'Y', 1000000}, 300000, 800000, 100000, 300000, 1000000, 1000000},
+      // Its $3,000 of net income offsets no other passive loss.
+      {"net income", {'Y', 'N', 0, 300000}, 500000, 200000, 0, 200000, -300000, 300000},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    fresh();
+    wagesAndStatus(4000000);
+    rentalPage({c.rental});
+    const int summary = summaryPage();
+    leave(summary);
+    const int sheet = supportOf(summary, e::line31.index);
+    type(p::name(0), "RIVER LP");
+    type(p::passive(0), 'Y');
+    type(p::ptp(0), 'Y');
+    type(p::passiveIncome(0), c.income);
+    type(p::passiveLoss(0), c.loss);
+    type(p::priorUnallowed(0), c.prior);
+    leave(sheet);
+    showMain();
+
+    EXPECT_EQ(form8582().amount(l::line2a), 0);
+    EXPECT_EQ(form8582().amount(l::line2b), c.rental.active == 'N' ? c.rental.mortgageInterest : 0);
+    EXPECT_EQ(form8582().amount(l::line2c), 0);
+    EXPECT_EQ(form8582().amount(l::line3), c.line3);
+    edit(summary);
+    const e::Values schedule;
+    EXPECT_EQ(schedule.amount(e::line28aH), c.income);
+    EXPECT_EQ(schedule.amount(e::line28bG), c.allowed);
+    EXPECT_EQ(form1040().amount(f::line18), c.line18);
+  }
+}
+
 TEST_F(PassiveActivitiesTest, SummaryPageCombinesEstatesRemicsAndFarmRental) {
   wagesAndStatus(5000000);
   const int summary = summaryPage();
