@@ -13,6 +13,7 @@
 #include "calc/recalculation.h"
 #include "fields/f1040.h"
 #include "fields/f8582.h"
+#include "fields/schB.h"
 #include "fields/schE.h"
 #include "fields/schEPart.h"
 #include "fields/schERent.h"
@@ -84,14 +85,16 @@ Amount PassiveResultsOnLine18() {
 }
 
 // Line 6: adjusted gross income without the taxable social security
-// benefits (line 21b), the IRA deductions (lines 24a and 24b) and any
-// passive result, so line 18 counts only what is not passive; not below 0.
+// benefits (line 21b), the IRA deductions (lines 24a and 24b), the series EE
+// bond interest Schedule B excludes and any passive result, so line 18
+// counts only what is not passive; not below 0.
 Amount ModifiedAgi() {
   const f::Values main;
   Amount agi = 0;
   for (const auto line : {f::line7, f::line8a, f::line9, f::line10, f::line11, f::line12, f::line13, f::line14,
                           f::line15, f::line16b, f::line17b, f::line18, f::line19, f::line20, f::line22})
     agi += main.amount(line);
+  if (present(forms::schB::kFormNumber)) agi += forms::schB::Values().amount(forms::schB::line3);
   agi -= PassiveResultsOnLine18();
   agi -= main.amount(f::line25) + main.amount(f::line26) + main.amount(f::line27) + main.amount(f::line28) +
          main.amount(f::line29);

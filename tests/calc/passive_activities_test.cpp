@@ -9,6 +9,7 @@
 #include "fields/f4835.h"
 #include "fields/f8582.h"
 #include "fields/iraWs.h"
+#include "fields/schB.h"
 #include "fields/schE.h"
 #include "fields/schEPart.h"
 #include "fields/schERent.h"
@@ -151,7 +152,8 @@ TEST_F(PassiveActivitiesTest, ModifiedAgiCountsWhatIsNotPassiveAndNoPassiveResul
     const char* what;
     Amount keogh = 0;
     Property b{'N', 'Y'};
-    Amount royaltiesB = 0, estateIncome = 0, partnershipIncome = 0, sec179 = 0, wages = 13000000;
+    Amount royaltiesB = 0, estateIncome = 0, partnershipIncome = 0, sec179 = 0, interest = 0, excludable = 0;
+    Amount wages = 13000000;
     Amount line6, line9, line18;
   } cases[] = {
       {.what = "Keogh deduction", .keogh = 1000000, .line6 = 12000000, .line9 = 1500000, .line18 = -1500000},
@@ -168,6 +170,13 @@ TEST_F(PassiveActivitiesTest, ModifiedAgiCountsWhatIsNotPassiveAndNoPassiveResul
        .line6 = 14000000,
        .line9 = 500000,
        .line18 = 500000},
+      // $10,000 of interest, $4,000 of it excluded for series EE bonds.
+      {.what = "excludable savings bond interest",
+       .interest = 1000000,
+       .excludable = 400000,
+       .line6 = 14000000,
+       .line9 = 500000,
+       .line18 = -500000},
       // $10,000 of passive income offsets the loss; the allowance is 50 % of
       // $20,000 on wages alone.
       {.what = "passive income",
@@ -200,6 +209,13 @@ TEST_F(PassiveActivitiesTest, ModifiedAgiCountsWhatIsNotPassiveAndNoPassiveResul
       type(e::estatePassiveA, 'N');
       type(e::estateK1A, c.estateIncome);
       leave(summary);
+    }
+    if (c.interest) {
+      const int interest = supportOf(0, f::line8a.index);
+      type(forms::schB::payer1, "FIRST BANK");
+      type(forms::schB::interest1, c.interest);
+      type(forms::schB::line3, c.excludable);
+      leave(interest);
     }
     if (c.partnershipIncome) {
       const int summary = summaryPage();
