@@ -46,14 +46,19 @@ void PartnershipEntry(p::Values& sheet, int k, int j, SheetTotals& t) {
   if (!blank(sheet.text(p::name(j))) || sheet.amount(p::priorUnallowed(j)) != 0) ++t.entries;
   const Amount income = sheet.amount(p::passiveIncome(j));
   const Amount loss = lossMagnitude(sheet.amount(p::passiveLoss(j)));
+  const Amount prior = lossMagnitude(sheet.amount(p::priorUnallowed(j)));
   const bool passiveActivity = sheet.mark(p::passive(j)) == 'Y';
-  if (passiveActivity && sheet.mark(p::ptp(j)) == 'Y') {
+  if (passiveActivity && sheet.mark(p::final(j)) == 'Y' && loss + prior > income) {
+    // The final Schedule K-1: the interest is disposed of, and a net loss
+    // of this and earlier years is no longer passive.
+    passive::clearActivity(entry);
+    t.passiveLossAllowed += loss + prior;
+  } else if (passiveActivity && sheet.mark(p::ptp(j)) == 'Y') {
     // A publicly traded partnership stays off Form 8582: its losses offset
     // only its own income, the rest waits for a later year.
     passive::clearActivity(entry);
-    t.passiveLossAllowed += std::min(loss + lossMagnitude(sheet.amount(p::priorUnallowed(j))), income);
+    t.passiveLossAllowed += std::min(loss + prior, income);
   } else if (passiveActivity) {
-    const Amount prior = lossMagnitude(sheet.amount(p::priorUnallowed(j)));
     if ((loss > 0 || prior > 0) && !present(forms::f8582::kFormNumber))
       forms::addRequiredCopy(forms::f8582::kFormNumber);
     passive::registerActivity(entry, {sheet.text(p::name(j)), categoryOf(sheet, j), income, loss, prior});

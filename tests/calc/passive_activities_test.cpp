@@ -417,6 +417,52 @@ TEST_F(PassiveActivitiesTest, APubliclyTradedPartnershipLossOffsetsOnlyItsOwnInc
   }
 }
 
+TEST_F(PassiveActivitiesTest, AFinalScheduleK1ReleasesTheActivitysLosses) {
+  // A passive partnership whose final Schedule K-1 shows a $5,000 loss, with
+  // $4,000 of earlier unallowed losses, beside a rental's $3,000 loss (no
+  // active participation).
+  const struct {
+    const char* what;
+    char ptp;
+    Amount income;
+    Amount line2a, line2b, line2c, line28bG, line18;
+  } cases[] = {
+      // The interest is gone with a net loss: both losses are deducted in
+      // full and stay off Form 8582; the rental's loss keeps waiting.
+      {"net loss", 'N', 0, 0, 300000, 0, 900000, -900000},
+      {"publicly traded, net loss", 'Y', 0, 0, 300000, 0, 900000, -900000},
+      // With $10,000 of income the disposition is a net gain, passive
+      // income that allows $1,000 of the rental's loss.
+      {"net gain", 'N', 1000000, 1000000, 800000, 400000, 900000, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    fresh();
+    wagesAndStatus(4000000);
+    rentalPage({{'Y', 'N', 0, 300000}});
+    const int summary = summaryPage();
+    leave(summary);
+    const int sheet = supportOf(summary, e::line31.index);
+    type(p::name(0), "OAK PARTNERS");
+    type(p::passive(0), 'Y');
+    type(p::ptp(0), c.ptp);
+    type(p::final(0), 'Y');
+    type(p::passiveIncome(0), c.income);
+    type(p::passiveLoss(0), 500000);
+    type(p::priorUnallowed(0), 400000);
+    leave(sheet);
+    showMain();
+
+    EXPECT_EQ(form8582().amount(l::line2a), c.line2a);
+    EXPECT_EQ(form8582().amount(l::line2b), c.line2b);
+    EXPECT_EQ(form8582().amount(l::line2c), c.line2c);
+    edit(summary);
+    const e::Values schedule;
+    EXPECT_EQ(schedule.amount(e::line28bG), c.line28bG);
+    EXPECT_EQ(form1040().amount(f::line18), c.line18);
+  }
+}
+
 TEST_F(PassiveActivitiesTest, SummaryPageCombinesEstatesRemicsAndFarmRental) {
   wagesAndStatus(5000000);
   const int summary = summaryPage();
