@@ -85,9 +85,10 @@ Amount PassiveResultsOnLine18() {
 }
 
 // Line 6: adjusted gross income without the taxable social security
-// benefits (line 21b), the IRA deductions (lines 24a and 24b), the series EE
-// bond interest Schedule B excludes and any passive result, so line 18
-// counts only what is not passive; not below 0.
+// benefits (line 21b), the IRA deductions (lines 24a and 24b; the other
+// adjustments of line 30 stay), the series EE bond interest Schedule B
+// excludes and any passive result, so that line 18 counts only what is not
+// passive; not below 0.
 Amount ModifiedAgi() {
   const f::Values main;
   Amount agi = 0;
@@ -96,8 +97,7 @@ Amount ModifiedAgi() {
     agi += main.amount(line);
   if (present(forms::schB::kFormNumber)) agi += forms::schB::Values().amount(forms::schB::line3);
   agi -= PassiveResultsOnLine18();
-  agi -= main.amount(f::line25) + main.amount(f::line26) + main.amount(f::line27) + main.amount(f::line28) +
-         main.amount(f::line29);
+  agi -= main.amount(f::line30) - main.amount(f::line24a) - main.amount(f::line24b);
   return std::max(agi, Amount(0));
 }
 

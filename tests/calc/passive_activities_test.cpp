@@ -150,13 +150,14 @@ TEST_F(PassiveActivitiesTest, ModifiedAgiCountsWhatIsNotPassiveAndNoPassiveResul
   // the passive ones, their income as well.
   const struct {
     const char* what;
-    Amount keogh = 0;
+    Amount keogh = 0, writeIn = 0;
     Property b{'N', 'Y'};
     Amount royaltiesB = 0, estateIncome = 0, partnershipIncome = 0, sec179 = 0, interest = 0, excludable = 0;
     Amount wages = 13000000;
     Amount line6, line9, line18;
   } cases[] = {
       {.what = "Keogh deduction", .keogh = 1000000, .line6 = 12000000, .line9 = 1500000, .line18 = -1500000},
+      {.what = "write-in adjustment", .writeIn = 1000000, .line6 = 12000000, .line9 = 1500000, .line18 = -1500000},
       {.what = "royalties", .royaltiesB = 1000000, .line6 = 14000000, .line9 = 500000, .line18 = 500000},
       {.what = "nonpassive rental loss",
        .b = {'N', 'Y', 0, 2000000},
@@ -197,6 +198,10 @@ TEST_F(PassiveActivitiesTest, ModifiedAgiCountsWhatIsNotPassiveAndNoPassiveResul
     fresh();
     wagesAndStatus(c.wages);
     type(f::keoghYou, c.keogh);
+    if (c.writeIn) {
+      type(f::otherAdjDesc, "FORESTATN");
+      type(f::otherAdj, c.writeIn);
+    }
     const int rental = rentalPage({{'Y', 'Y', 1200000, 4200000}, c.b});
     if (c.royaltiesB) {
       edit(rental);
