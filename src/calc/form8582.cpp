@@ -155,8 +155,9 @@ void ShareByLosses(const int (&rows)[kEntries], int count, const Amount* losses,
   passive::setValue(ratioColumn, kTotalsRow, count > 0 ? ratios : 0);
 }
 
-// Worksheet 2: the special allowance (line 9) and the net income of the
-// rentals with active participation, shared among their net losses.
+// Worksheet 2: the special allowance (line 9) shared among the net losses
+// of the rentals with active participation. Their net income is passive
+// income like any other: worksheet 3 shares it among all losses.
 void Worksheet2(Amount line1d, Amount line9) {
   Amount remainingTotal = 0;
   for (int row = 0; row < kEntries; ++row) {
@@ -171,17 +172,15 @@ void Worksheet2(Amount line1d, Amount line9) {
     int rows[kEntries] = {};
     Amount losses[kEntries] = {};
     int count = 0;
-    Amount income = 0;
     for (int row = 0; row < kEntries; ++row) {
       if (passive::category(row) != passive::kRentalActive) continue;
       const Amount net = passive::value(Column::Net, row);
-      if (net > 0) income += net;
       if (net < 0) {
         rows[count] = row;
         losses[count++] = net;
       }
     }
-    ShareByLosses(rows, count, losses, income + line9, Column::AllowanceRatio, [&](int row, Amount share) {
+    ShareByLosses(rows, count, losses, line9, Column::AllowanceRatio, [&](int row, Amount share) {
       passive::setValue(Column::Allowance, row, -share);
       passive::setValue(Column::Remaining, row, passive::value(Column::Remaining, row) + share);
       allocated += share;

@@ -297,18 +297,46 @@ TEST_F(PassiveActivitiesTest, SpecialAllowanceSharedByTheRentalLossesWithTheRema
 }
 
 TEST_F(PassiveActivitiesTest, AShareWithinFiveDollarsOfTheLossIsTheLoss) {
-  // Losses of $3,000 and $6,000 against $5,000 of income and a $4,000
-  // allowance: all $9,000 is allowed. A third of it by the ratio is
-  // $2,999.70; it becomes the $3,000 loss, and the last loss is not
-  // over-allowed.
-  wagesAndStatus(10000000);
-  const int rental = rentalPage({{'Y', 'Y', 0, 300000}, {'Y', 'Y', 0, 600000}, {'Y', 'Y', 500000, 0}});
+  // Losses of $3,000 and $6,000 and modified AGI of $132,020: an allowance
+  // of $8,990. A third of it by the ratio is $2,996.37; it becomes the
+  // $3,000 loss, and the last loss takes what is left.
+  wagesAndStatus(13202000);
+  const int rental = rentalPage({{'Y', 'Y', 0, 300000}, {'Y', 'Y', 0, 600000}});
   showMain();
-  EXPECT_EQ(form8582().amount(l::line9), 400000);
+  EXPECT_EQ(form8582().amount(l::line9), 899000);
   EXPECT_EQ(page(rental).amount(r::line23A), -300000);
-  EXPECT_EQ(page(rental).amount(r::line23B), -600000);
-  EXPECT_EQ(page(rental).amount(r::line24), 500000);
-  EXPECT_EQ(form1040().amount(f::line18), -400000);
+  EXPECT_EQ(page(rental).amount(r::line23B), -599000);
+  EXPECT_EQ(form1040().amount(f::line18), -899000);
+}
+
+TEST_F(PassiveActivitiesTest, PassiveIncomeOffsetsEveryPassiveLossInProportion) {
+  // A rental with $10,000 of net income and one with a $20,000 loss, both
+  // with active participation; a $5,000 loss of a rental without it. The
+  // special allowance goes to the active rental's loss; the income, like
+  // the unallowed losses, is shared by all losses after the allowance.
+  const struct {
+    Amount wages;
+    Amount line9, allowedB, allowedC;
+  } cases[] = {
+      // No allowance: $15,000 unallowed, shared 20 : 5.
+      {16000000, 0, 800000, 200000},
+      // $5,000 of allowance; $10,000 unallowed, shared 15 : 5.
+      {14000000, 500000, 1250000, 250000},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "wages " << c.wages);
+    fresh();
+    wagesAndStatus(c.wages);
+    const int rental = rentalPage({{'Y', 'Y', 1000000}, {'Y', 'Y', 0, 2000000}, {'Y', 'N', 0, 500000}});
+    showMain();
+    EXPECT_EQ(form8582().amount(l::line9), c.line9);
+    EXPECT_EQ(form8582().amount(l::line11), 1000000 + c.line9);
+    EXPECT_EQ(page(rental).amount(r::line23B), -c.allowedB);
+    EXPECT_EQ(page(rental).amount(r::line23C), -c.allowedC);
+    edit(forms::nthCopy(w2::kFormNumber, 1));
+    EXPECT_EQ(w2::Values().amount(w2::allowanceTotal), -c.line9);
+    EXPECT_EQ(form1040().amount(f::line18), -c.line9);
+  }
 }
 
 TEST_F(PassiveActivitiesTest, ANonpassivePropertyKeepsItsWholeLossAndNeedsNoForm8582) {
