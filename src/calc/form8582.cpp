@@ -27,14 +27,12 @@
 #include "forms/model.h"
 #include "forms/value_blocks.h"
 #include "forms/work_file.h"
-#include "summary_area.h"
 
 namespace calc {
 namespace {
 
 namespace l = forms::f8582;
 namespace f = forms::f1040;
-namespace s = summary;
 namespace fig = figures;
 using passive::Column;
 using passive::kEntries;
@@ -101,13 +99,13 @@ Amount ModifiedAgi() {
   return std::max(agi, Amount(0));
 }
 
-// Part II: lines 4 to 9, the special allowance.
 // Married filing separately, the special allowance needs a year lived
 // apart from the spouse.
 bool LivedWithSpouse(const l::Values& form) {
   return f::Values().mark(f::filingStatus) == '3' && form.mark(l::livedApart) != 'Y';
 }
 
+// Part II: lines 4 to 9, the special allowance.
 void SpecialAllowance(l::Values& form, Amount line1d, Amount line3) {
   if (line1d >= 0 || LivedWithSpouse(form)) {
     for (const auto line : {l::line4, l::line5, l::line6, l::line7, l::line8, l::line9}) form.computeAmount(line, 0);
