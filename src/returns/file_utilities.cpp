@@ -92,8 +92,13 @@ void deleteReturns() {
   if (!ui::askYesNo("Are you sure you want to delete tax return(s)?")) return;
   const DirectoryList& list = directoryList();
   int deleted = 0;
-  for (int i = 0; i < list.count; ++i)
-    if (markBuffer()[i] != ' ' && dos::remove(returnFilePath(directory, list.entries[i].name, ".R91"))) ++deleted;
+  for (int i = 0; i < list.count; ++i) {
+    if (markBuffer()[i] == ' ' || !dos::remove(returnFilePath(directory, list.entries[i].name, ".R91"))) continue;
+    // What a stopped save left goes with the return: a deleted return is
+    // never offered back as one whose save did not finish.
+    dos::remove(returnFilePath(directory, list.entries[i].name, ".$$$"));
+    ++deleted;
+  }
   ui::showNotice(returnCount(deleted) + " deleted");
 }
 

@@ -155,6 +155,7 @@ void copyReturns() {
   std::string destination;
   const DirectoryList& list = directoryList();
   int done = 0;
+  bool failed = false;
   for (int i = 0; i < list.count; ++i) {
     if (markBuffer()[i] == ' ') continue;
     const std::string from = returnFilePath(directory, list.entries[i].name, ".R91");
@@ -175,8 +176,10 @@ void copyReturns() {
     const Copied copied = copyFile(from, to);
     if (copied == Copied::Stop) return;
     if (copied == Copied::Done) ++done;
+    else failed = true;
   }
-  if (done) ui::showNotice(returnCount(done) + " copied to " + destination);
+  // A return that was not copied keeps its message on the line.
+  if (done && !failed) ui::showNotice(returnCount(done) + " copied to " + destination);
 }
 
 }  // namespace returns

@@ -82,7 +82,6 @@ int saveScreen(SaveFields& saved) {
   bind(fields::saveDirectory, directoryText.text);
   bind(fields::saveFileName, nameText.text);
   bind(fields::saveDescription, descriptionText.text);
-  const std::string nameAtEntry = nameText.value();
   setContext();
   paint();
   for (;;) {
@@ -97,7 +96,9 @@ int saveScreen(SaveFields& saved) {
       saved.directory = saveDirectory(directoryText.value());
       directoryText.set(saved.directory);
       if (saveReturn(saved.directory, saved.name, saved.description)) {
-        if (saved.name != nameAtEntry) saved.directoryListStale = true;
+        // Under a new name or an old one, the file's date and time (and so
+        // its place in a list by date) are new.
+        saved.directoryListStale = true;
         return 1;
       }
       continue;

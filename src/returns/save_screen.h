@@ -12,8 +12,8 @@ struct SaveFields {
   std::string directory;     // the data directory, up to 35 characters
   std::string name;          // the return's file name, up to 8 characters
   std::string description;   // 25 characters
-  // Set when a save under another name than the one at entry succeeded:
-  // the return directory list must be read again.
+  // Set when a save succeeded: the return directory list must be read
+  // again.
   bool directoryListStale = false;
 };
 

@@ -128,7 +128,8 @@ TEST_F(FileUtilities, AFailedCopyKeepsTheDestinationsOlderFileAndGoesOn) {
   faults::disarm();
   EXPECT_FALSE(exists(otherHost("A.R91")));
   EXPECT_EQ(read(otherHost("B.R91")), b);
-  EXPECT_NE(row(24).find("1 tax return copied"), std::string::npos) << row(24);
+  EXPECT_EQ(shownMessage(), 5);
+  EXPECT_EQ(row(24).find("copied"), std::string::npos) << "message 5 stays on the line: " << row(24);
 
   for (faults::Kind kind : {faults::Kind::FailOne, faults::Kind::StopAll}) {
     for (int n = 1; n <= changes; ++n) {

@@ -25,7 +25,7 @@ TEST_F(SaveScreen, GoSavesUnderTheFieldsDirectoryAndName) {
     keys = {go};
     EXPECT_EQ(returns::saveScreen(fields), 1);
     EXPECT_EQ(fields.directory, "R:\\");
-    EXPECT_FALSE(fields.directoryListStale);
+    EXPECT_TRUE(fields.directoryListStale) << "the list shows the file's new date and time";
     EXPECT_TRUE(fileExists("SMITH.R91"));
     EXPECT_EQ(readFile("SMITH.R91").substr(16, 25), "SMITH FAMILY             ");
     std::filesystem::remove(hostPath("SMITH.R91"));

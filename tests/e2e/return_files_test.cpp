@@ -1,0 +1,108 @@
+// The return files as the preparer meets them in the real program: the
+// return directory after a save, deleting a return, copying onto a full disk.
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <chrono>
+#include <ctime>
+#include <filesystem>
+#include <string>
+
+#include "program_run.h"
+
+namespace {
+
+using e2e::contains;
+using e2e::ProgramDirectory;
+
+const std::string kToWages = "<PGDN><PGDN><DOWN><DOWN><DOWN>";
+const std::string kSaveAsClient1 = "<F2><TAB>CLIENT1<TAB>SMITH<F2>";
+
+// The date and time a DOS directory listing gives the host file, as the
+// return directory shows them.
+std::string listedDateAndTime(const std::string& hostFile) {
+  struct stat info{};
+  if (::stat(hostFile.c_str(), &info) != 0) return "no such file";
+  std::tm local{};
+  localtime_r(&info.st_mtime, &local);
+  char text[32];
+  std::strftime(text, sizeof text, "%m-%d-%y  %H:%M", &local);
+  return text;
+}
+
+// A file-size limit for the programs started meanwhile: a write past it is
+// short, as on a full diskette.
+class FullDisk {
+ public:
+  explicit FullDisk(rlim_t bytes) {
+    getrlimit(RLIMIT_FSIZE, &saved_);
+    rlimit limit = saved_;
+    limit.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~FullDisk() { setrlimit(RLIMIT_FSIZE, &saved_); }
+
+ private:
+  rlimit saved_{};
+};
+
+TEST(ReturnFiles, TheReturnDirectoryShowsTheTimeOfTheLastSave) {
+  ProgramDirectory dir;
+  dir.run("11" + kToWages + "35000<ENTER>" + kSaveAsClient1 + "<ESC>");
+  ASSERT_TRUE(dir.exists("CLIENT1.R91"));
+  std::filesystem::last_write_time(dir.file("CLIENT1.R91"),
+                                   std::filesystem::last_write_time(dir.file("CLIENT1.R91")) - std::chrono::hours(24 * 9));
+  const std::string before = listedDateAndTime(dir.file("CLIENT1.R91"));
+
+  // Listed, loaded, saved again over itself (choice 2), listed again.
+  const auto run = dir.run("12<DUMP><ENTER><F2><F2>2<ESC>12<DUMP>");
+  ASSERT_GE(run.screens.size(), 2u);
+  const std::string after = listedDateAndTime(dir.file("CLIENT1.R91"));
+  ASSERT_NE(before, after);
+  EXPECT_TRUE(contains(run.screens[0], "CLIENT1   " + before)) << run.screens[0];
+  EXPECT_TRUE(contains(run.screens[1], "CLIENT1   " + after)) << run.screens[1];
+}
+
+TEST(ReturnFiles, ADeletedReturnIsNotOfferedBackAsAnUnfinishedSave) {
+  ProgramDirectory dir;
+  dir.run("11" + kToWages + "35000<ENTER>" + kSaveAsClient1 + "<ESC>");
+  ASSERT_TRUE(dir.exists("CLIENT1.R91"));
+  // An earlier run was stopped while saving CLIENT1 again: written whole,
+  // not yet renamed over the return.
+  std::filesystem::copy_file(dir.file("CLIENT1.R91"), dir.file("CLIENT1.$$$"));
+
+  const auto deleted = dir.run("52 <ENTER>Y<DUMP>");
+  ASSERT_FALSE(deleted.screens.empty());
+  EXPECT_TRUE(contains(deleted.row(24), "1 tax return deleted")) << deleted.lastScreen();
+  EXPECT_FALSE(dir.exists("CLIENT1.R91"));
+
+  const auto next = dir.run("<DUMP>12<DUMP>");
+  ASSERT_GE(next.screens.size(), 2u);
+  for (const std::string& screen : next.screens) {
+    EXPECT_FALSE(contains(screen, "Recover tax return CLIENT1")) << screen;
+    EXPECT_FALSE(contains(screen, "last save did not finish")) << screen;
+  }
+  EXPECT_TRUE(contains(next.screens[0], "MAIN MENU")) << next.screens[0];
+  EXPECT_TRUE(contains(next.screens[1], "No tax returns on diskette")) << next.screens[1];
+  EXPECT_FALSE(dir.exists("CLIENT1.R91"));
+}
+
+TEST(ReturnFiles, AReturnThatDoesNotFitOnTheDestinationIsToldAfterTheOthersAreCopied) {
+  ProgramDirectory dir;
+  ProgramDirectory diskette(false);
+  dir.write("ABIG.R91", std::string(20000, 'Z'));
+  dir.write("CLIENT1.R91", std::string(3000, 'C'));
+  e2e::RunResult run;
+  {
+    FullDisk full(12000);
+    run = dir.run("51++<ENTER>T:\\<ENTER><DUMP>", {}, {{"KEV91_DRIVE_T", diskette.path()}});
+  }
+  ASSERT_FALSE(run.screens.empty());
+  EXPECT_EQ(diskette.read("CLIENT1.R91"), std::string(3000, 'C'));
+  EXPECT_FALSE(diskette.exists("ABIG.R91"));
+  EXPECT_FALSE(diskette.exists("ABIG.$$$"));
+  EXPECT_TRUE(contains(run.row(24), "Diskette error (probably full)")) << run.lastScreen();
+}
+
+}  // namespace
