@@ -14,6 +14,7 @@
 #include "returns/return_messages.h"
 #include "returns/return_path.h"
 #include "returns/safe_replace.h"
+#include "returns/save_screen.h"
 #include "screen_fields.h"
 #include "ui/attributes.h"
 #include "ui/completion_key.h"
@@ -39,12 +40,6 @@ constexpr int kPathColumn = 29;
 constexpr int kPathRoom = 80 - kPathColumn;
 
 char destinationText[kDestinationWidth + 1];
-
-std::string trimmed(const char* text) {
-  std::string s = text;
-  while (!s.empty() && s.back() == ' ') s.pop_back();
-  return s;
-}
 
 // The directory typed on the copy destination page; false when the user
 // cancelled with Esc or F10.
@@ -73,7 +68,9 @@ bool askDestination(std::string& destination) {
       continue;
     }
     ui::completionKey() = 0;
-    destination = trimmed(destinationText);
+    // A drive as typed ("A", "A:") is its root, as on the Save screen, not
+    // a prefix of the file name.
+    destination = saveDirectory(destinationText);
     return true;
   }
 }

@@ -105,4 +105,19 @@ TEST(ReturnFiles, AReturnThatDoesNotFitOnTheDestinationIsToldAfterTheOthersAreCo
   EXPECT_TRUE(contains(run.row(24), "Diskette error (probably full)")) << run.lastScreen();
 }
 
+TEST(ReturnFiles, ACopyToADriveAsTypedGoesToTheRootOfThatDrive) {
+  ProgramDirectory dir;
+  dir.write("CLIENT1.R91", std::string(3000, 'C'));
+  for (const std::string typed : {"A", "A:", "A:\\"}) {
+    SCOPED_TRACE(typed);
+    ProgramDirectory diskette(false);
+    const auto run = dir.run("51<ENTER>" + typed + "<ENTER><DUMP>", {}, {{"KEV91_DRIVE_A", diskette.path()}});
+    ASSERT_FALSE(run.screens.empty());
+    EXPECT_EQ(diskette.read("CLIENT1.R91"), std::string(3000, 'C'));
+    EXPECT_TRUE(contains(run.row(24), "1 tax return copied to A:\\")) << run.row(24);
+    EXPECT_FALSE(dir.exists("ACLIENT1.R91")) << "no new return in the data directory";
+    EXPECT_FALSE(dir.exists("A:CLIENT1.R91"));
+  }
+}
+
 }  // namespace
