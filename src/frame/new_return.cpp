@@ -84,9 +84,13 @@ bool startNewReturn(int mainForm) {
 }
 
 int loadReturn() {
+  // The return in memory stays until another is chosen: leaving the list
+  // keeps it for "return to the return in memory".
+  std::string name;
+  const int picked = returns::pickReturnToLoad(name);
+  if (picked != kPicked) return picked;
   if (!forms::resetWorkFile('2')) return 0;
   clearReturnInMemory();
-  std::string name;
   returns::LoadedReturn loaded;
   const int result = returns::loadChosenReturn(name, loaded);
   if (result != kPicked) return result;

@@ -19,9 +19,7 @@ int pickReturnToLoad(std::string& name) {
   return kPicked;
 }
 
-int loadChosenReturn(std::string& name, LoadedReturn& loaded) {
-  const int picked = pickReturnToLoad(name);
-  if (picked != kPicked) return picked;
+int loadChosenReturn(const std::string& name, LoadedReturn& loaded) {
   ui::showProgress(kLoadingText);
   if (!loadReturnFile(returnFilePath(dataDirectory(), name, ".R91"), loaded)) return kLeft;
   ui::clearMessageLine();

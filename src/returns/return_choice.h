@@ -12,9 +12,9 @@ namespace returns {
 // left, 0 when there is no return to list.
 int pickReturnToLoad(std::string& name);
 
-// Picks a return and loads it: 1 loaded (its name in `name`); 27 the user
-// left or the load failed (the loader's message stays on the line); 0
-// nothing to list. The caller recalculates when `loaded` asks for it.
-int loadChosenReturn(std::string& name, LoadedReturn& loaded);
+// Loads the return picked by that name from the data directory: 1 loaded;
+// 27 the load failed (the loader's message stays on the line). The caller
+// recalculates when `loaded` asks for it.
+int loadChosenReturn(const std::string& name, LoadedReturn& loaded);
 
 }  // namespace returns

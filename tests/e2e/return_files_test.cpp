@@ -120,4 +120,24 @@ TEST(ReturnFiles, ACopyToADriveAsTypedGoesToTheRootOfThatDrive) {
   }
 }
 
+// A return left without saving stays in memory for "3" of the return menu:
+// looking at the load list and leaving it, with returns to list or none,
+// keeps it there.
+TEST(ReturnFiles, LeavingTheLoadListKeepsTheReturnInMemory) {
+  constexpr int kLine7Row = 11;
+  const std::string leaveUnsaved = "11" + kToWages + "35000<ENTER><ESC>Y";
+  for (const bool withReturns : {true, false}) {
+    SCOPED_TRACE(withReturns ? "returns listed" : "nothing to list");
+    ProgramDirectory dir;
+    if (withReturns) dir.run("11" + kToWages + "100<ENTER>" + kSaveAsClient1 + "<ESC>");
+    const std::string leaveList = withReturns ? "<ESC>" : "";
+    const auto run = dir.run(leaveUnsaved + "12<DUMP>" + leaveList + "3<PGDN><PGDN><DUMP>");
+    ASSERT_GE(run.screens.size(), 2u);
+    EXPECT_TRUE(contains(run.screens[0], withReturns ? "LOAD A TAX RETURN" : "No tax returns on diskette"))
+        << run.screens[0];
+    EXPECT_TRUE(contains(run.row(1, 24), "PG  3 of ")) << "the editor again: " << run.screens[1];
+    EXPECT_TRUE(contains(run.row(1, kLine7Row), "35000.00")) << run.screens[1];
+  }
+}
+
 }  // namespace
