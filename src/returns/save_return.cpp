@@ -148,6 +148,10 @@ int saveReturn(const std::string& directory, const std::string& typedName, const
   } else if (dos::lastCriticalError()) {
     ui::showMessage(messages::kMessageDriveError);
     return 0;
+  } else if (dos::exists(path)) {
+    // There, but not to be written: a read-only return is never replaced.
+    ui::showMessage(messages::kMessageCannotWrite);
+    return 0;
   }
 
   // The old file keeps its name until the new one is complete on the disk;

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <ctime>
@@ -46,6 +48,35 @@ class FullDisk {
  private:
   rlimit saved_{};
 };
+
+// Runs the program as a user without the privileges that pass over file
+// permissions, so that a read-only file is one to it.
+e2e::RunResult runUnprivileged(const ProgramDirectory& dir, const std::string& keys) {
+  namespace fs = std::filesystem;
+  fs::permissions(dir.path(), fs::perms::all);
+  const std::string keyFile = dir.file("KEYS.TXT"), screenFile = dir.file("SCREEN.TXT");
+  dir.write("KEYS.TXT", keys);
+  const pid_t pid = fork();
+  if (pid == 0) {
+    if (chdir("/") != 0) _exit(127);
+    setenv("KEV91_CLOCK", "1992-04-10T09:30:00", 1);
+    if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(126);
+    const std::string program = dir.file("KEV91");
+    execl(program.c_str(), program.c_str(), "--keys", keyFile.c_str(), "--screen", screenFile.c_str(), nullptr);
+    _exit(127);
+  }
+  int status = 0;
+  waitpid(pid, &status, 0);
+  e2e::RunResult result;
+  result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  const std::string all = dir.read("SCREEN.TXT");
+  for (size_t at = 0, lines = 0, start = 0; at < all.size(); ++at) {
+    if (all[at] != '\n' || ++lines % 25 != 0) continue;
+    result.screens.push_back(all.substr(start, at + 1 - start));
+    start = at + 1;
+  }
+  return result;
+}
 
 TEST(ReturnFiles, TheReturnDirectoryShowsTheTimeOfTheLastSave) {
   ProgramDirectory dir;
@@ -138,6 +169,25 @@ TEST(ReturnFiles, LeavingTheLoadListKeepsTheReturnInMemory) {
     EXPECT_TRUE(contains(run.row(1, 24), "PG  3 of ")) << "the editor again: " << run.screens[1];
     EXPECT_TRUE(contains(run.row(1, kLine7Row), "35000.00")) << run.screens[1];
   }
+}
+
+// A return the preparer made read-only is not replaced by a save: neither
+// with the question about the existing file nor without it.
+TEST(ReturnFiles, AReadOnlyReturnIsNotSavedOver) {
+  ProgramDirectory dir;
+  dir.run("11" + kToWages + "35000<ENTER>" + kSaveAsClient1 + "<ESC>Q");
+  ASSERT_TRUE(dir.exists("CLIENT1.R91"));
+  ASSERT_FALSE(dir.exists("TEMP!.S91"));
+  const std::string kept = dir.read("CLIENT1.R91");
+  std::filesystem::permissions(dir.file("CLIENT1.R91"),
+                               std::filesystem::perms::owner_read | std::filesystem::perms::group_read |
+                                   std::filesystem::perms::others_read);
+
+  const auto run = runUnprivileged(dir, "11" + kToWages + "100<ENTER>" + kSaveAsClient1 + "<DUMP>2<DUMP>");
+  ASSERT_FALSE(run.screens.empty());
+  EXPECT_TRUE(dir.read("CLIENT1.R91") == kept) << "the read-only return is as it was";
+  EXPECT_FALSE(dir.exists("CLIENT1.$$$"));
+  EXPECT_TRUE(contains(run.row(0, 24), "Can't write tax return to disk")) << run.screens[0];
 }
 
 }  // namespace
