@@ -91,6 +91,16 @@ void showCopying(const std::string& from, const std::string& to) {
   ui::putText(kProgressRow + 1, kPathColumn, to.substr(0, kPathRoom - 1).c_str());
 }
 
+// A file that is there but cannot be opened for writing: it could not be
+// truncated, so it is not replaced either.
+bool readOnlyFile(const std::string& path) {
+  if (!dos::exists(path)) return false;
+  const dos::Handle h = dos::open(path, dos::Access::ReadWrite);
+  if (h < 0) return true;
+  dos::close(h);
+  return false;
+}
+
 enum class Copied { Done, WriteFailed, Stop };
 
 // The copy is written beside the destination and takes its name only when
@@ -102,7 +112,7 @@ Copied copyFile(const std::string& from, const std::string& to) {
     return Copied::Stop;
   }
   const std::string temporary = temporaryBeside(to);
-  const dos::Handle target = dos::create(temporary);
+  const dos::Handle target = readOnlyFile(to) ? -1 : dos::create(temporary);
   if (target < 0) {
     dos::close(source);
     ui::showMessage(messages::kMessageCannotCreate);

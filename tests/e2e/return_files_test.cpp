@@ -9,6 +9,7 @@
 #include <chrono>
 #include <ctime>
 #include <filesystem>
+#include <map>
 #include <string>
 
 #include "program_run.h"
@@ -51,7 +52,8 @@ class FullDisk {
 
 // Runs the program as a user without the privileges that pass over file
 // permissions, so that a read-only file is one to it.
-e2e::RunResult runUnprivileged(const ProgramDirectory& dir, const std::string& keys) {
+e2e::RunResult runUnprivileged(const ProgramDirectory& dir, const std::string& keys,
+                               const std::map<std::string, std::string>& env = {}) {
   namespace fs = std::filesystem;
   fs::permissions(dir.path(), fs::perms::all);
   const std::string keyFile = dir.file("KEYS.TXT"), screenFile = dir.file("SCREEN.TXT");
@@ -60,6 +62,7 @@ e2e::RunResult runUnprivileged(const ProgramDirectory& dir, const std::string& k
   if (pid == 0) {
     if (chdir("/") != 0) _exit(127);
     setenv("KEV91_CLOCK", "1992-04-10T09:30:00", 1);
+    for (const auto& [name, value] : env) setenv(name.c_str(), value.c_str(), 1);
     if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(126);
     const std::string program = dir.file("KEV91");
     execl(program.c_str(), program.c_str(), "--keys", keyFile.c_str(), "--screen", screenFile.c_str(), nullptr);
@@ -188,6 +191,22 @@ TEST(ReturnFiles, AReadOnlyReturnIsNotSavedOver) {
   EXPECT_TRUE(dir.read("CLIENT1.R91") == kept) << "the read-only return is as it was";
   EXPECT_FALSE(dir.exists("CLIENT1.$$$"));
   EXPECT_TRUE(contains(run.row(0, 24), "Can't write tax return to disk")) << run.screens[0];
+}
+
+TEST(ReturnFiles, AReadOnlyReturnAtTheDestinationIsNotCopiedOver) {
+  namespace fs = std::filesystem;
+  ProgramDirectory dir;
+  ProgramDirectory diskette(false);
+  dir.write("CLIENT1.R91", std::string(3000, 'C'));
+  diskette.write("CLIENT1.R91", "the archived copy");
+  fs::permissions(diskette.path(), fs::perms::all);
+  fs::permissions(diskette.file("CLIENT1.R91"), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+
+  const auto run = runUnprivileged(dir, "51<ENTER>T:\\<ENTER><DUMP>", {{"KEV91_DRIVE_T", diskette.path()}});
+  ASSERT_FALSE(run.screens.empty());
+  EXPECT_TRUE(diskette.read("CLIENT1.R91") == "the archived copy");
+  EXPECT_FALSE(diskette.exists("CLIENT1.$$$"));
+  EXPECT_TRUE(contains(run.row(0, 24), "Can't create tax file")) << run.screens[0];
 }
 
 }  // namespace
