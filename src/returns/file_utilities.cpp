@@ -112,7 +112,9 @@ void restoreReturns() {
     const std::string backup = returnFilePath(directory, list.entries[i].name, ".BAK");
     const std::string current = returnFilePath(directory, list.entries[i].name, ".R91");
     // One rename over the current file: no moment without a <name>.R91.
-    if (const int message = putInPlace(backup, current)) {
+    // A read-only return is not replaced.
+    const int message = readOnlyFile(current) ? messages::kMessageCannotWrite : putInPlace(backup, current);
+    if (message) {
       ui::showMessage(message);
       return;
     }

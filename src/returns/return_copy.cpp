@@ -91,16 +91,6 @@ void showCopying(const std::string& from, const std::string& to) {
   ui::putText(kProgressRow + 1, kPathColumn, to.substr(0, kPathRoom - 1).c_str());
 }
 
-// A file that is there but cannot be opened for writing: it could not be
-// truncated, so it is not replaced either.
-bool readOnlyFile(const std::string& path) {
-  if (!dos::exists(path)) return false;
-  const dos::Handle h = dos::open(path, dos::Access::ReadWrite);
-  if (h < 0) return true;
-  dos::close(h);
-  return false;
-}
-
 enum class Copied { Done, WriteFailed, Stop };
 
 // The copy is written beside the destination and takes its name only when

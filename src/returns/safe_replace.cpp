@@ -37,6 +37,14 @@ bool keepAsBackup(const std::string& path, const std::string& backup) {
   return dos::link(path, backup) || copyAndFlush(path, backup);
 }
 
+bool readOnlyFile(const std::string& path) {
+  if (!dos::exists(path)) return false;
+  const dos::Handle h = dos::open(path, dos::Access::ReadWrite);
+  if (h < 0) return true;
+  dos::close(h);
+  return false;
+}
+
 int putInPlace(const std::string& complete, const std::string& path) {
   if (!dos::replace(complete, path)) return messages::kMessageCannotWrite;
   return dos::flushDirectoryOf(path) ? 0 : messages::kMessageDiskFull;

@@ -12,6 +12,10 @@ namespace returns {
 // backup is deleted first. False when neither could be made.
 bool keepAsBackup(const std::string& path, const std::string& backup);
 
+// True for a file that is there but cannot be opened for writing: it could
+// not be truncated, so it is not replaced either.
+bool readOnlyFile(const std::string& path);
+
 // `complete` takes the name `path`, replacing the old file in one step, and
 // the directory is flushed so that the new name survives a crash.
 // 0 done; otherwise the message of the failure (11 the rename, 5 the flush).

@@ -209,4 +209,18 @@ TEST(ReturnFiles, AReadOnlyReturnAtTheDestinationIsNotCopiedOver) {
   EXPECT_TRUE(contains(run.row(0, 24), "Can't create tax file")) << run.screens[0];
 }
 
+TEST(ReturnFiles, AReadOnlyReturnIsNotRestoredFromItsBackup) {
+  namespace fs = std::filesystem;
+  ProgramDirectory dir;
+  dir.write("CLIENT1.R91", "the finished return");
+  dir.write("CLIENT1.BAK", "the save before");
+  fs::permissions(dir.file("CLIENT1.R91"), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+
+  const auto run = runUnprivileged(dir, "53<ENTER><DUMP>");
+  ASSERT_FALSE(run.screens.empty());
+  EXPECT_EQ(dir.read("CLIENT1.R91"), "the finished return");
+  EXPECT_EQ(dir.read("CLIENT1.BAK"), "the save before");
+  EXPECT_TRUE(contains(run.row(0, 24), "Can't write tax return to disk")) << run.screens[0];
+}
+
 }  // namespace
