@@ -10,11 +10,13 @@
 #include "frame/program_state.h"
 #include "frame/setup_menu.h"
 #include "letters/letters_menu.h"
+#include "platform/dos_files.h"
 #include "print/print_run.h"
 #include "returns/directory_settings.h"
 #include "returns/file_utilities.h"
 #include "returns/return_choice.h"
 #include "returns/return_loader.h"
+#include "returns/return_path.h"
 #include "returns/save_screen.h"
 
 namespace frame {
@@ -51,10 +53,23 @@ void clearReturnInMemory() {
   state().returnDescription.assign(kDescriptionWidth, ' ');
 }
 
+// The file utilities from the editor: when they delete the file the return
+// was saved as, or put its backup in its place, the return in memory is
+// saved nowhere as it is, and leaving it asks again.
+void fileUtilitiesOfReturn() {
+  std::string name = state().returnName;
+  while (!name.empty() && name.back() == ' ') name.pop_back();
+  const std::string path = returns::returnFilePath(returns::dataDirectory(), name, ".R91");
+  std::vector<uint8_t> before, after;
+  const bool saved = !name.empty() && forms::model().returnSaved && platform::dos::readWholeFile(path, before);
+  returns::fileUtilities();
+  if (saved && !(platform::dos::readWholeFile(path, after) && after == before)) forms::model().returnSaved = false;
+}
+
 }  // namespace
 
 void setEditorCommands() {
-  editor::editorCommands() = {saveTheReturn, returns::fileUtilities, setupMenu, print::PrintCurrentReturn,
+  editor::editorCommands() = {saveTheReturn, fileUtilitiesOfReturn, setupMenu, print::PrintCurrentReturn,
                               letters::LettersMenu};
 }
 

@@ -223,4 +223,29 @@ TEST(ReturnFiles, AReadOnlyReturnIsNotRestoredFromItsBackup) {
   EXPECT_TRUE(contains(run.row(0, 24), "Can't write tax return to disk")) << run.screens[0];
 }
 
+// From the editor's file utilities (editor menu item 8): once the return's
+// own file is deleted or its backup put in its place, leaving the return
+// asks before it is dropped; a utility that leaves the file alone does not.
+TEST(ReturnFiles, LeavingAReturnWhoseFileTheUtilitiesChangedAsksFirst) {
+  struct Case {
+    const char* what;
+    std::string utility;
+    bool asks;
+  };
+  const Case cases[] = {{"deleted", "2<ENTER>Y", true},
+                        {"restored from its backup", "3<ENTER>", true},
+                        {"another return deleted", "2<DOWN><ENTER>Y", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ProgramDirectory dir;
+    dir.write("CLIENT1.BAK", "the save before");
+    dir.write("CLIENT2.R91", "another client");
+    const auto run = dir.run("11" + kToWages + "35000<ENTER>" + kSaveAsClient1 + "<F5>8" + c.utility +
+                             "<ESC><ESC><DUMP>");
+    ASSERT_FALSE(run.screens.empty());
+    EXPECT_EQ(contains(run.lastScreen(), "OK to quit without saving tax return?"), c.asks) << run.lastScreen();
+    EXPECT_EQ(contains(run.lastScreen(), "MAIN MENU"), !c.asks) << run.lastScreen();
+  }
+}
+
 }  // namespace
