@@ -1,5 +1,7 @@
 // The return files as the preparer meets them in the real program: the
-// return directory after a save, deleting a return, copying onto a full disk.
+// return directory after a save, deleting, copying (to a drive, onto a full
+// disk) and restoring returns, read-only return files, and the return in
+// memory around the load list and the editor's file utilities.
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -50,6 +52,8 @@ class FullDisk {
   rlimit saved_{};
 };
 
+constexpr int kNoUserToRunAs = 126;
+
 // Runs the program as a user without the privileges that pass over file
 // permissions, so that a read-only file is one to it.
 e2e::RunResult runUnprivileged(const ProgramDirectory& dir, const std::string& keys,
@@ -62,8 +66,9 @@ e2e::RunResult runUnprivileged(const ProgramDirectory& dir, const std::string& k
   if (pid == 0) {
     if (chdir("/") != 0) _exit(127);
     setenv("KEV91_CLOCK", "1992-04-10T09:30:00", 1);
+    unsetenv("KEV91_DRIVE_B");
     for (const auto& [name, value] : env) setenv(name.c_str(), value.c_str(), 1);
-    if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(126);
+    if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(kNoUserToRunAs);
     const std::string program = dir.file("KEV91");
     execl(program.c_str(), program.c_str(), "--keys", keyFile.c_str(), "--screen", screenFile.c_str(), nullptr);
     _exit(127);
@@ -187,6 +192,7 @@ TEST(ReturnFiles, AReadOnlyReturnIsNotSavedOver) {
                                    std::filesystem::perms::others_read);
 
   const auto run = runUnprivileged(dir, "11" + kToWages + "100<ENTER>" + kSaveAsClient1 + "<DUMP>2<DUMP>");
+  if (run.exitCode == kNoUserToRunAs) GTEST_SKIP() << "no unprivileged user to run the program as";
   ASSERT_FALSE(run.screens.empty());
   EXPECT_TRUE(dir.read("CLIENT1.R91") == kept) << "the read-only return is as it was";
   EXPECT_FALSE(dir.exists("CLIENT1.$$$"));
@@ -203,6 +209,7 @@ TEST(ReturnFiles, AReadOnlyReturnAtTheDestinationIsNotCopiedOver) {
   fs::permissions(diskette.file("CLIENT1.R91"), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
 
   const auto run = runUnprivileged(dir, "51<ENTER>T:\\<ENTER><DUMP>", {{"KEV91_DRIVE_T", diskette.path()}});
+  if (run.exitCode == kNoUserToRunAs) GTEST_SKIP() << "no unprivileged user to run the program as";
   ASSERT_FALSE(run.screens.empty());
   EXPECT_TRUE(diskette.read("CLIENT1.R91") == "the archived copy");
   EXPECT_FALSE(diskette.exists("CLIENT1.$$$"));
@@ -217,6 +224,7 @@ TEST(ReturnFiles, AReadOnlyReturnIsNotRestoredFromItsBackup) {
   fs::permissions(dir.file("CLIENT1.R91"), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
 
   const auto run = runUnprivileged(dir, "53<ENTER><DUMP>");
+  if (run.exitCode == kNoUserToRunAs) GTEST_SKIP() << "no unprivileged user to run the program as";
   ASSERT_FALSE(run.screens.empty());
   EXPECT_EQ(dir.read("CLIENT1.R91"), "the finished return");
   EXPECT_EQ(dir.read("CLIENT1.BAK"), "the save before");
