@@ -11,6 +11,7 @@
 #include "platform/video.h"
 #include "returns/return_messages.h"
 #include "returns/return_path.h"
+#include "returns/return_recovery.h"
 #include "returns/return_writer.h"
 #include "returns/safe_replace.h"
 #include "ui/key_bar.h"
@@ -140,11 +141,23 @@ int saveReturn(const std::string& directory, const std::string& typedName, const
   dos::clearCriticalError();
   const dos::Handle existing = dos::open(path, dos::Access::ReadWrite);
   bool wantBackup = false;
-  if (existing >= 0) {
-    dos::close(existing);
+  // A whole <name>.$$$ without its <name>.R91 is a save that did not finish
+  // and was not recovered: it is asked about as an existing file is, and
+  // kept as the backup before the new save is written in its place.
+  const bool unfinished = existing < 0 && !dos::lastCriticalError() && !dos::exists(path) &&
+                          isCompleteReturnFile(temporary);
+  if (existing >= 0 || unfinished) {
+    if (existing >= 0) dos::close(existing);
     const Existing answer = askAboutExistingFile();
     if (answer == Existing::Keep) return 0;
     wantBackup = answer == Existing::Backup;
+    if (unfinished && wantBackup) {
+      if (const int message = putInPlace(temporary, backup)) {
+        ui::showMessage(message);
+        return 0;
+      }
+      wantBackup = false;
+    }
   } else if (dos::lastCriticalError()) {
     ui::showMessage(messages::kMessageDriveError);
     return 0;

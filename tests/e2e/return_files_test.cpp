@@ -256,4 +256,23 @@ TEST(ReturnFiles, LeavingAReturnWhoseFileTheUtilitiesChangedAsksFirst) {
   }
 }
 
+// A save that did not finish and whose recovery the preparer put off is
+// not written over unasked by the next save under its name: the question
+// about the existing file comes, and choice 1 keeps it as the backup.
+TEST(ReturnFiles, ASaveOverAnUnfinishedSaveAsksAndCanKeepItAsTheBackup) {
+  ProgramDirectory dir;
+  dir.run("11" + kToWages + "35000<ENTER>" + kSaveAsClient1 + "<ESC>Q");
+  ASSERT_TRUE(dir.exists("CLIENT1.R91"));
+  std::filesystem::rename(dir.file("CLIENT1.R91"), dir.file("CLIENT1.$$$"));
+  const std::string unfinished = dir.read("CLIENT1.$$$");
+
+  const auto run = dir.run("N11" + kToWages + "100<ENTER>" + kSaveAsClient1 + "<DUMP>1<ESC>Q");
+  ASSERT_FALSE(run.screens.empty());
+  EXPECT_TRUE(contains(run.screens[0], "Keep the old file as a backup")) << run.screens[0];
+  EXPECT_TRUE(dir.read("CLIENT1.BAK") == unfinished) << "the unfinished save is the backup";
+  ASSERT_TRUE(dir.exists("CLIENT1.R91"));
+  EXPECT_FALSE(dir.read("CLIENT1.R91") == unfinished);
+  EXPECT_FALSE(dir.exists("CLIENT1.$$$"));
+}
+
 }  // namespace
