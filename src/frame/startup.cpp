@@ -127,7 +127,8 @@ void startProgram(bool withScreen) {
   state().workFilePath = buildWorkFilePath(options().workDir);
   forms::workFileSettings() = {&state().workFilePath, &state().workFileHandle, &options().workFileMode};
   setEditorCommands();
-  print::printEnvironment() = {&options().print, &state().returnName, &state().currentDirectory, markCopiesToPrint};
+  print::printEnvironment() = {&options().print, &state().returnName, &state().returnDescription,
+                               &state().currentDirectory, markCopiesToPrint};
   print::printParts().letterAndInvoice = letters::printLetterAndInvoice;
   print::printParts().organizer = letters::PrintOrganizer;
   returns::directorySettings() = {options().returnsDir, options().priorYearDir, &options().directorySort,

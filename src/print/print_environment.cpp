@@ -45,6 +45,11 @@ std::string& currentReturnName() {
   return printEnvironment().returnName ? *printEnvironment().returnName : own;
 }
 
+std::string& currentReturnDescription() {
+  static std::string own;
+  return printEnvironment().returnDescription ? *printEnvironment().returnDescription : own;
+}
+
 int offsetValue(const char* text) { return std::atoi(text); }
 
 }  // namespace print

@@ -14,6 +14,7 @@ namespace print {
 struct PrintEnvironment {
   PrintSettings* settings = nullptr;
   std::string* returnName = nullptr;   // 8 characters, blank for a return never saved
+  std::string* returnDescription = nullptr;   // 25 characters
   const std::string* programDirectory = nullptr;  // "C:\KEV91"
   // The forms list of the return for marking the copies to print: marks by
   // copy index ('+' chosen); false when the user left it. Without it the
@@ -28,8 +29,9 @@ PrintSettings& printSettings();
 // The settings a fresh program has (the options' defaults).
 PrintSettings defaultPrintSettings();
 
-// The current return name (8 characters).
+// The current return name (8 characters) and description (25).
 std::string& currentReturnName();
+std::string& currentReturnDescription();
 
 // A signed decimal number at the front of a text (blanks before it and a
 // sign allowed), 0 when there are no digits: how the offsets' texts count.

@@ -256,6 +256,9 @@ int PrintReturns() {
     returns::LoadedReturn loaded;
     // A return that does not load is reported by the loader and skipped.
     if (!returns::loadReturnFile(returns::returnFilePath(returns::dataDirectory(), name, ".R91"), loaded)) continue;
+    // The return stays in memory after the run, as the return menu's load leaves it.
+    currentReturnDescription() = loaded.description;
+    forms::model().returnSaved = !loaded.needsRecalculation;
     if (loaded.needsRecalculation) calc::RecalculateReturn();
     result = PrintReturn();
     finishOutput(result);

@@ -76,6 +76,21 @@ TEST(PrintingReturns, TwoMarkedReturnsPrintInListOrderAsWholeSetsTwice) {
   EXPECT_TRUE(contains(run.screens.front(), "MAIN MENU")) << "the main menu after the run";
 }
 
+// Printing from the main menu leaves the last return printed in memory:
+// the return menu's item 3 opens it with its own description, as saved.
+TEST(PrintingReturns, TheReturnInMemoryAfterwardsIsTheLastOnePrinted) {
+  ProgramDirectory dir;
+  dir.run("11" + kToWages + "35000<ENTER><F2><TAB>CLIENT1<TAB>ONE<F2><ESC>Q");
+  const auto run = dir.run("11" + kToWages + "42000<ENTER><F2><TAB>CLIENT2<TAB>TWO<F2><ESC>" +
+                               "2+<ENTER>4N5<DUMP>13<F2><DUMP><ESC><ESC>Q",
+                           {}, {{"KEV91_LPT1", dir.file("PRINTER.OUT")}});
+  ASSERT_GE(run.screens.size(), 2u);
+  const std::string& saveScreen = run.screens[1];
+  EXPECT_TRUE(contains(saveScreen, "CLIENT1")) << saveScreen;
+  EXPECT_TRUE(contains(saveScreen, "ONE")) << saveScreen;
+  EXPECT_FALSE(contains(saveScreen, "TWO")) << saveScreen;
+}
+
 TEST(PrintingReturns, CopiesThatAreNoDigitInTheOptionsFilePrintOneSet) {
   ProgramDirectory dir;
   dir.run("11" + kToWages + "35000<ENTER><F2><TAB>CLIENT1<TAB>ONE<F2><ESC>Q");

@@ -52,7 +52,7 @@ class ReturnPrintTest : public calctest::EnteredFormsTest {
     settings_.taxOrganizers = 'N';
     std::memcpy(settings_.setupText, "\\27 @", 5);
     name_ = "GOLDEN  ";
-    print::printEnvironment() = {&settings_, &name_, nullptr};
+    print::printEnvironment() = {&settings_, &name_, nullptr, nullptr};
     returns::directorySettings().dataDirectory = "W:\\";
     print::printRun() = {};
     print::LoadPrinterDriver(settings_);
