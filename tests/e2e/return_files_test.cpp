@@ -3,7 +3,6 @@
 // disk) and restoring returns, read-only return files, and the return in
 // memory around the load list and the editor's file utilities.
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -15,6 +14,7 @@
 #include <string>
 
 #include "program_run.h"
+#include "support/file_size_limit.h"
 
 namespace {
 
@@ -35,22 +35,6 @@ std::string listedDateAndTime(const std::string& hostFile) {
   std::strftime(text, sizeof text, "%m-%d-%y  %H:%M", &local);
   return text;
 }
-
-// A file-size limit for the programs started meanwhile: a write past it is
-// short, as on a full diskette.
-class FullDisk {
- public:
-  explicit FullDisk(rlim_t bytes) {
-    getrlimit(RLIMIT_FSIZE, &saved_);
-    rlimit limit = saved_;
-    limit.rlim_cur = bytes;
-    setrlimit(RLIMIT_FSIZE, &limit);
-  }
-  ~FullDisk() { setrlimit(RLIMIT_FSIZE, &saved_); }
-
- private:
-  rlimit saved_{};
-};
 
 constexpr int kNoUserToRunAs = 126;
 
@@ -134,7 +118,7 @@ TEST(ReturnFiles, AReturnThatDoesNotFitOnTheDestinationIsToldAfterTheOthersAreCo
   dir.write("CLIENT1.R91", std::string(3000, 'C'));
   e2e::RunResult run;
   {
-    FullDisk full(12000);
+    const test_support::FileSizeLimit full(12000);   // a full diskette
     run = dir.run("51++<ENTER>T:\\<ENTER><DUMP>", {}, {{"KEV91_DRIVE_T", diskette.path()}});
   }
   ASSERT_FALSE(run.screens.empty());

@@ -1,7 +1,6 @@
 // Saving under a name: the new file goes through <name>.$$$, an old file is
 // kept as <name>.BAK only when asked, and a failed save leaves the old file.
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
 #include <functional>
 
@@ -13,6 +12,7 @@
 #include "returns/return_writer.h"
 #include "returns/save_return.h"
 #include "returns_fixture.h"
+#include "support/file_size_limit.h"
 
 namespace {
 
@@ -22,21 +22,7 @@ constexpr int kScheduleC = 5;
 constexpr int kMissingForm = 12;
 const std::string kOld = "old contents of the return file";
 
-// Files may grow only to `bytes` while it lives: writing past it is short
-// (the file services keep the size-limit signal from ending the program).
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    getrlimit(RLIMIT_FSIZE, &saved_);
-    rlimit limit = saved_;
-    limit.rlim_cur = bytes;
-    setrlimit(RLIMIT_FSIZE, &limit);
-  }
-  ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &saved_); }
-
- private:
-  rlimit saved_{};
-};
+using test_support::FileSizeLimit;
 
 using SaveReturn = ReturnsTest;
 
