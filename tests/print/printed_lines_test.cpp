@@ -1,0 +1,124 @@
+// What the printed forms show on their lines, for returns typed through the
+// editor and printed in draft to the return's output file: each figure and
+// box the form holds prints on its own line.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "fields/f8814.h"
+
+#include "return_print_fixture.h"
+
+namespace print_test {
+namespace {
+
+namespace m = forms::f1040;
+
+// The printed lines of the page that holds `title`, the printer's codes
+// left in (they sit at the start of a page only).
+std::vector<std::string> pageWith(const std::string& out, const std::string& title) {
+  size_t at = out.find(title);
+  if (at == std::string::npos) return {};
+  const size_t start = out.rfind('\f', at) == std::string::npos ? 0 : out.rfind('\f', at) + 1;
+  const size_t end = std::min(out.find('\f', at), out.size());
+  std::vector<std::string> lines;
+  for (size_t p = start; p < end;) {
+    const size_t e = std::min(out.find("\r\n", p), end);
+    lines.push_back(out.substr(p, e - p));
+    p = e + 2;
+  }
+  return lines;
+}
+
+// The line that holds `caption`, and the `count` lines after it.
+std::string linesFrom(const std::vector<std::string>& page, const std::string& caption, int count = 0) {
+  for (size_t i = 0; i < page.size(); ++i)
+    if (page[i].find(caption) != std::string::npos) {
+      std::string text;
+      for (size_t j = i; j < page.size() && j <= i + size_t(count); ++j) text += page[j] + "\n";
+      return text;
+    }
+  return {};
+}
+
+bool holds(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+class PrintedLinesTest : public ReturnPrintTest {
+ protected:
+  void nameTheReturn() {
+    type(m::filingStatus, '1');
+    type(m::firstName, "JOHN");
+    type(m::lastName, "SAMPLE");
+    type(m::ssn, "123-45-6789");
+  }
+};
+
+TEST_F(PrintedLinesTest, Form1040AdjustmentsPrintEveryPartOfTheirTotal) {
+  nameTheReturn();
+  type(m::line20, 4000000);
+  type(m::line29, 600000);
+  type(m::alimonySsn, "555-66-7777");
+  type(m::otherAdjDesc, "JURY PAY");
+  type(m::otherAdj, 25000);
+  showMain();
+  ASSERT_EQ(form1040().amount(m::line30), 625000);
+  const std::vector<std::string> page1 = pageWith(printed(), "U.S. Individual Income Tax Return");
+  ASSERT_FALSE(page1.empty());
+  EXPECT_TRUE(holds(linesFrom(page1, "29 Alimony paid"), "555-66-7777")) << "the recipient's number";
+  const std::string toLine30 = linesFrom(page1, "29 Alimony paid", 3);
+  EXPECT_TRUE(holds(toLine30, "JURY PAY")) << toLine30;
+  EXPECT_TRUE(holds(toLine30, "250.00")) << "the write-in amount is part of line 30's 6,250.00";
+  EXPECT_TRUE(holds(linesFrom(page1, "30 Add lines 24a"), "6,250.00"));
+}
+
+TEST_F(PrintedLinesTest, Form1040CheckBoxesOfLines44And54PrintAsAnswered) {
+  nameTheReturn();
+  type(m::line20, 4000000);
+  type(m::line44, 10000);
+  type(m::line44c, 'X');
+  type(m::line54Box, 'X');
+  showMain();
+  const std::vector<std::string> page2 = pageWith(printed(), "Form 1040 (1991)");
+  ASSERT_FALSE(page2.empty());
+  const std::string line44 = linesFrom(page2, "44 Other credits", 1);
+  EXPECT_TRUE(holds(line44, "c [X] 8801")) << line44;
+  EXPECT_TRUE(holds(line44, "a [ ] 3800")) << line44;
+  EXPECT_TRUE(holds(linesFrom(page2, "54 Federal tax withheld"), "[X] 1099"));
+}
+
+TEST_F(PrintedLinesTest, Form1040Line38ShowsTheForm8814TaxItHolds) {
+  nameTheReturn();
+  type(m::line20, 4000000);
+  // A child's $1,200 of interest: the parent's return carries tax on it.
+  const int child = supportOf(0, m::line22F8814.index);
+  type(forms::f8814::line1a, 120000);
+  leave(child);
+  showMain();
+  const calc::Amount tax8814 = form1040().amount(m::tax8814);
+  ASSERT_GT(tax8814, 0);
+  const std::vector<std::string> page2 = pageWith(printed(), "Form 1040 (1991)");
+  const std::string line38 = linesFrom(page2, "38 Tax.", 2);
+  std::string amount = calc::FormatAmount(tax8814, 12, 2);
+  amount.erase(0, amount.find_first_not_of(' '));
+  EXPECT_TRUE(holds(line38, " " + amount + " ")) << line38;
+}
+
+TEST_F(PrintedLinesTest, ScheduleATaxesPrintNoFigureOnAnotherLine) {
+  nameTheReturn();
+  type(m::line20, 4000000);
+  namespace a = forms::schA;
+  const int schA = supportOf(0, m::itemized.index);
+  type(a::line6, 245000);
+  type(a::line5b, 30000);
+  leave(schA);
+  showMain();
+  const std::vector<std::string> page = pageWith(printed(), "Schedule A--Itemized Deductions");
+  ASSERT_FALSE(page.empty());
+  EXPECT_FALSE(holds(linesFrom(page, "Paid for 1990"), "2,450.00")) << "nothing was paid for 1990";
+  EXPECT_TRUE(holds(linesFrom(page, "Estimated payments"), "300.00"));
+  EXPECT_TRUE(holds(linesFrom(page, "6 Real estate taxes"), "2,450.00"));
+  EXPECT_TRUE(holds(linesFrom(page, "8 Add lines 5"), "2,750.00"));
+}
+
+}  // namespace
+}  // namespace print_test
