@@ -103,6 +103,25 @@ TEST_F(PrintedLinesTest, Form1040Line38ShowsTheForm8814TaxItHolds) {
   EXPECT_TRUE(holds(line38, " " + amount + " ")) << line38;
 }
 
+TEST_F(PrintedLinesTest, Form1040NotesOfItsLinesPrintBesideThem) {
+  nameTheReturn();
+  type(m::f4361You, 'Y');
+  W2 w2;
+  w2.wages = 3000000;
+  w2.fringe = 50000;
+  w2.dependentCare = 600000;
+  enterW2(w2);
+  showMain();
+  ASSERT_EQ(form1040().text(m::line7Note), std::string_view("FB"));
+  ASSERT_EQ(form1040().text(m::dcbNote), std::string_view("DCB"));
+  ASSERT_EQ(form1040().text(m::line47Note), std::string_view("Exempt F4361"));
+  const std::string out = printed();
+  const std::string line7 = linesFrom(pageWith(out, "U.S. Individual Income Tax Return"), "7 Wages, salaries");
+  EXPECT_TRUE(holds(line7, "FB DCB")) << line7;
+  const std::string line47 = linesFrom(pageWith(out, "Form 1040 (1991)"), "47 Self-employment tax");
+  EXPECT_TRUE(holds(line47, "Exempt F4361")) << line47;
+}
+
 TEST_F(PrintedLinesTest, ScheduleATaxesPrintNoFigureOnAnotherLine) {
   nameTheReturn();
   type(m::line20, 4000000);
