@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "fields/f8814.h"
+#include "fields/ssWs.h"
 
 #include "return_print_fixture.h"
 
@@ -120,6 +121,21 @@ TEST_F(PrintedLinesTest, Form1040NotesOfItsLinesPrintBesideThem) {
   EXPECT_TRUE(holds(line7, "FB DCB")) << line7;
   const std::string line47 = linesFrom(pageWith(out, "Form 1040 (1991)"), "47 Self-employment tax");
   EXPECT_TRUE(holds(line47, "Exempt F4361")) << line47;
+}
+
+TEST_F(PrintedLinesTest, Form1040SocialSecurityNoteOfASeparateReturnPrintsOnLine21a) {
+  nameTheReturn();
+  type(m::filingStatus, '3');
+  type(m::line20, 2000000);
+  type(m::line21a, 600000);
+  // Married filing separately, apart all year: the worksheet's note D.
+  const int worksheet = supportOf(0, m::line21a.index);
+  type(forms::ssWs::livedWithSpouse, 'N');
+  leave(worksheet);
+  showMain();
+  ASSERT_EQ(form1040().mark(m::line21Note), 'D');
+  const std::string line21 = linesFrom(pageWith(printed(), "U.S. Individual Income Tax Return"), "21a Social");
+  EXPECT_TRUE(holds(line21, "benefits D")) << line21;
 }
 
 TEST_F(PrintedLinesTest, ScheduleATaxesPrintNoFigureOnAnotherLine) {
