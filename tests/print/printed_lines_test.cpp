@@ -138,6 +138,24 @@ TEST_F(PrintedLinesTest, Form1040SocialSecurityNoteOfASeparateReturnPrintsOnLine
   EXPECT_TRUE(holds(line21, "benefits D")) << line21;
 }
 
+TEST_F(PrintedLinesTest, ScheduleCOtherExpensesEndWithTheTotalOfLine27) {
+  nameTheReturn();
+  namespace c = forms::schC;
+  const int schC = supportOf(0, m::line12.index);
+  type(c::owner, '1');
+  type(c::line1, 2000000);
+  type(c::otherDesc1, "BANK CHARGES");
+  type(c::other1, 12000);
+  type(c::otherDesc2, "DUES");
+  type(c::other2, 30000);
+  leave(schC);
+  showMain();
+  const std::vector<std::string> page2 = pageWith(printed(), "Schedule C (Form 1040) 1991");
+  ASSERT_FALSE(page2.empty());
+  EXPECT_TRUE(holds(linesFrom(page2, "BANK CHARGES"), "120.00"));
+  EXPECT_TRUE(holds(linesFrom(page2, "46 Total other expenses"), "420.00")) << "the total that page 1 shows on line 27";
+}
+
 TEST_F(PrintedLinesTest, ScheduleATaxesPrintNoFigureOnAnotherLine) {
   nameTheReturn();
   type(m::line20, 4000000);
