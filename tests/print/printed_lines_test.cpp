@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "fields/f2210.h"
 #include "fields/f8814.h"
 #include "fields/ssWs.h"
 
@@ -136,6 +137,18 @@ TEST_F(PrintedLinesTest, Form1040SocialSecurityNoteOfASeparateReturnPrintsOnLine
   ASSERT_EQ(form1040().mark(m::line21Note), 'D');
   const std::string line21 = linesFrom(pageWith(printed(), "U.S. Individual Income Tax Return"), "21a Social");
   EXPECT_TRUE(holds(line21, "benefits D")) << line21;
+}
+
+TEST_F(PrintedLinesTest, Form1040Line65PrintsTheForm2210BoxItShows) {
+  nameTheReturn();
+  type(m::line20, 4000000);
+  const int penalty = supportOf(0, m::line64.index);
+  type(forms::f2210::boxB, 'X');
+  leave(penalty);
+  showMain();
+  ASSERT_EQ(form1040().text(m::line65Code), std::string_view(" B "));
+  const std::string line65 = linesFrom(pageWith(printed(), "Form 1040 (1991)"), "65 Estimated tax penalty");
+  EXPECT_TRUE(holds(line65, "penalty  B ")) << line65;
 }
 
 TEST_F(PrintedLinesTest, ScheduleCOtherExpensesEndWithTheTotalOfLine27) {
