@@ -7,6 +7,8 @@
 
 #include "fields/f2210.h"
 #include "fields/f8814.h"
+#include "fields/schE.h"
+#include "fields/schEPart.h"
 #include "fields/ssWs.h"
 
 #include "return_print_fixture.h"
@@ -184,6 +186,108 @@ TEST_F(PrintedLinesTest, ScheduleATaxesPrintNoFigureOnAnotherLine) {
   EXPECT_TRUE(holds(linesFrom(page, "Estimated payments"), "300.00"));
   EXPECT_TRUE(holds(linesFrom(page, "6 Real estate taxes"), "2,450.00"));
   EXPECT_TRUE(holds(linesFrom(page, "8 Add lines 5"), "2,750.00"));
+}
+
+// Partnerships and S corporations typed on their entry sheets: Part II
+// rows A to E show them under the columns of line 27, five at most; more go
+// to the statements behind the return.
+class ScheduleEPartnershipRowsTest : public PrintedLinesTest {
+ protected:
+  struct Entity {
+    const char* name;
+    char kind, foreign, atRisk;
+    const char* ein;
+    Amount nonpassiveLoss, sec179, nonpassiveIncome;
+  };
+  // The entities on their sheets, four to a sheet, attached to line 31.
+  void enterEntities(const std::vector<Entity>& entities) {
+    namespace e = forms::schE;
+    namespace p = forms::schEPart;
+    nameTheReturn();
+    const int schE = supportOf(0, m::line18SchE.index);
+    leave(schE);
+    int sheet = -1;
+    for (size_t n = 0; n < entities.size(); ++n) {
+      const int j = int(n) % p::nameRows;
+      if (j == 0) {
+        if (sheet > 0) leave(sheet);
+        sheet = n == 0 ? supportOf(schE, e::line31.index) : anotherCopy(p::kFormNumber, schE, e::line31.index);
+      }
+      const Entity& c = entities[n];
+      type(p::passive(j), 'N');
+      type(p::name(j), c.name);
+      type(p::type(j), c.kind);
+      type(p::foreign(j), c.foreign);
+      type(p::ein(j), c.ein);
+      type(p::atRisk(j), c.atRisk);
+      type(p::nonpassiveLoss(j), c.nonpassiveLoss);
+      type(p::sec179(j), c.sec179);
+      type(p::nonpassiveIncome(j), c.nonpassiveIncome);
+    }
+    leave(sheet);
+    leave(schE);
+    showMain();
+  }
+  // Line `row` (0 for A) of the table whose heading ends with `caption`.
+  static std::string tableRow(const std::vector<std::string>& page, const std::string& caption, int row) {
+    for (size_t i = 0; i < page.size(); ++i) {
+      if (page[i].find(caption) == std::string::npos) continue;
+      for (size_t j = i + 1; j < page.size(); ++j)
+        if (page[j].rfind(std::string("   ") + char('A' + row), 0) == 0) return page[j];
+    }
+    return {};
+  }
+  static std::string at(const std::string& line, int column, int width) {
+    return line.size() >= size_t(column - 1) ? line.substr(size_t(column - 1), size_t(width)) : std::string();
+  }
+};
+
+TEST_F(ScheduleEPartnershipRowsTest, RowsAAndBShowTheEntriesUnderTheirColumns) {
+  enterEntities({{"OAK PARTNERS", 'P', 'N', 'Y', "12-3456789", 0, 50000, 300000},
+                 {"ELM S CORP", 'S', 'Y', 'N', "98-7654321", 120000, 0, 0}});
+  const std::vector<std::string> page = pageWith(printed(), "Schedule E (Form 1040) 1991");
+  ASSERT_FALSE(page.empty());
+  struct Case {
+    int row;
+    const char *name, *kind, *foreign, *ein;
+    int riskColumn;
+  } names[] = {{0, "OAK PARTNERS", "P", " ", "12-3456789", 62}, {1, "ELM S CORP", "S", "X", "98-7654321", 73}};
+  for (const Case& c : names) {
+    const std::string line = tableRow(page, "not at risk", c.row);
+    SCOPED_TRACE(line);
+    EXPECT_EQ(at(line, 6, 20), (c.name + std::string(20, ' ')).substr(0, 20)) << "(a)";
+    EXPECT_EQ(at(line, 29, 1), c.kind) << "(b)";
+    EXPECT_EQ(at(line, 38, 1), c.foreign) << "(c)";
+    EXPECT_EQ(at(line, 44, 10), c.ein) << "(d)";
+    EXPECT_EQ(at(line, c.riskColumn, 1), "X") << "(e) or (f)";
+    EXPECT_EQ(at(line, c.riskColumn == 62 ? 73 : 62, 1), " ") << "only one of (e) and (f)";
+  }
+  const std::string rowA = tableRow(page, "sive income", 0);
+  const std::string rowB = tableRow(page, "sive income", 1);
+  EXPECT_EQ(at(rowA, 54, 12), "      500.00") << "(j) of A: " << rowA;
+  EXPECT_EQ(at(rowA, 67, 12), "    3,000.00") << "(k) of A: " << rowA;
+  EXPECT_EQ(at(rowB, 41, 12), "    1,200.00") << "(i) of B: " << rowB;
+  EXPECT_TRUE(tableRow(page, "sive income", 2).find_first_not_of(" C") == std::string::npos) << "row C is empty";
+  EXPECT_TRUE(holds(linesFrom(page, "28a Totals"), "3,000.00")) << "(k) total";
+  EXPECT_TRUE(holds(linesFrom(page, "b Totals"), "1,200.00")) << "(i) total";
+}
+
+TEST_F(ScheduleEPartnershipRowsTest, SixEntriesGoToTheStatementsAndRowASaysSo) {
+  std::vector<Entity> six;
+  const char* names[] = {"FIRST LP", "SECOND LP", "THIRD LP", "FOURTH LP", "FIFTH LP", "SIXTH LP"};
+  for (const char* n : names) six.push_back({n, 'P', 'N', 'Y', "11-1111111", 0, 0, 100000});
+  enterEntities(six);
+  const std::string out = printed();
+  const std::vector<std::string> page = pageWith(out, "Schedule E (Form 1040) 1991");
+  ASSERT_FALSE(page.empty());
+  EXPECT_EQ(at(tableRow(page, "not at risk", 0), 6, 13), "See Statement");
+  EXPECT_TRUE(tableRow(page, "not at risk", 1).find_first_not_of(" B") == std::string::npos);
+  EXPECT_TRUE(tableRow(page, "sive income", 0).find_first_not_of(" A") == std::string::npos);
+  const std::vector<std::string> info = pageWith(out, "Schedule E, Line 27  (Partnership/S-Corp Info)");
+  ASSERT_FALSE(info.empty());
+  for (const char* n : names) EXPECT_TRUE(holds(linesFrom(info, n), n)) << n;
+  EXPECT_TRUE(holds(linesFrom(info, "F.  "), "SIXTH LP"));
+  EXPECT_TRUE(holds(out, "Schedule E, Line 27  (Partnership/S-Corp Data)"));
 }
 
 }  // namespace
