@@ -11,6 +11,7 @@
 #include "print/field_text.h"
 #include "print/form_items.h"
 #include "print/heading_names.h"
+#include "print/print_engine.h"
 #include "print/print_environment.h"
 
 namespace print {
@@ -96,6 +97,9 @@ bool tabItem(const std::string& name, const std::function<int()>& nextByte, bool
   const int units = nextByte() - '0';
   int column = tens * 10 + units - 1;
   if (dataOnly) column += printSettings().horizontalOffset;
+  // Laser style moves the entries left under the form image's margin: the
+  // stops move with them.
+  if (printRun().effectiveStyle == kLaser) column -= kLaserImageMargin;
   tabStops().column[name[3] - 'A'] = column;
   return true;
 }

@@ -266,7 +266,7 @@ class Interpreter {
       return;
     }
     int column = run.line.inserted() + n - 1;
-    if (run.effectiveStyle == kLaser) column = s.horizontalOffset + run.line.inserted() + n - 3;
+    if (run.effectiveStyle == kLaser) column = s.horizontalOffset + run.line.inserted() + n - 1 - kLaserImageMargin;
     else if (run.sectionStyle == kDataOnly) column = s.horizontalOffset + run.line.inserted() + n - 1;
     run.line.setColumn(column < 0 ? 0 : column);
   }

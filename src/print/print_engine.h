@@ -18,6 +18,9 @@ constexpr char kDraft = '1';
 constexpr char kDataOnly = '2';
 constexpr char kLaser = '3';
 constexpr char kGraphic = '4';
+// Laser style prints the data-only lines this many columns left, under the
+// form image's margin.
+constexpr int kLaserImageMargin = 2;
 
 struct PrintRunState {
   char sectionStyle = kDraft;    // the section of the print file that prints

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "support/command_output.h"
+#include "fields/schE.h"
+#include "fields/schEPart.h"
 #include "print/control_codes.h"
 #include "print/print_output.h"
 
@@ -66,25 +68,11 @@ class LaserOverlayTest : public ReturnPrintTest {
     }
     return line;
   }
-};
-
-TEST_F(LaserOverlayTest, EveryFormPageSendsItsImageAndTheDataLandsWhereTheDraftPutsIt) {
-  buildGoldenReturn();
-  const std::vector<std::string> laser = split(printedIn('3', '3'), "\f");
-  const std::vector<std::string> draft = split(printedIn('1', '1'), "\f");
-  ASSERT_EQ(laser.size(), draft.size()) << "both styles print the same pages";
-  const std::map<std::string, std::string> images = shippedImages();
-  ASSERT_TRUE(images.count("F1040P1") && images.count("F1040P2") && images.count("SCHA1"));
-
-  std::vector<std::string> imagesSent;
-  for (size_t k = 0; k < laser.size(); ++k) {
-    std::string name;
-    for (const auto& [n, image] : images)
-      if (laser[k].rfind(image, 0) == 0) name = n;
-    if (name.empty()) continue;
-    imagesSent.push_back(name);
-    const std::vector<std::string> data = split(laser[k].substr(images.at(name).size()), "\r\n");
-    const std::vector<std::string> drawn = split(draft[k], "\r\n");
+  // The data-only lines of a laser page against the draft of the same page.
+  static void expectDataWhereTheDraftPutsIt(const std::string& name, const std::string& laserData,
+                                            const std::string& draftPage) {
+    const std::vector<std::string> data = split(laserData, "\r\n");
+    const std::vector<std::string> drawn = split(draftPage, "\r\n");
     ASSERT_LE(data.size(), drawn.size()) << name;
     for (size_t row = 0; row < data.size(); ++row) {
       const std::string onPaper = withoutCodes(drawn[row]);
@@ -108,6 +96,25 @@ TEST_F(LaserOverlayTest, EveryFormPageSendsItsImageAndTheDataLandsWhereTheDraftP
         EXPECT_EQ(line[at], onPaper[column]) << name << " row " << row << " column " << column;
       }
     }
+  }
+};
+
+TEST_F(LaserOverlayTest, EveryFormPageSendsItsImageAndTheDataLandsWhereTheDraftPutsIt) {
+  buildGoldenReturn();
+  const std::vector<std::string> laser = split(printedIn('3', '3'), "\f");
+  const std::vector<std::string> draft = split(printedIn('1', '1'), "\f");
+  ASSERT_EQ(laser.size(), draft.size()) << "both styles print the same pages";
+  const std::map<std::string, std::string> images = shippedImages();
+  ASSERT_TRUE(images.count("F1040P1") && images.count("F1040P2") && images.count("SCHA1"));
+
+  std::vector<std::string> imagesSent;
+  for (size_t k = 0; k < laser.size(); ++k) {
+    std::string name;
+    for (const auto& [n, image] : images)
+      if (laser[k].rfind(image, 0) == 0) name = n;
+    if (name.empty()) continue;
+    imagesSent.push_back(name);
+    expectDataWhereTheDraftPutsIt(name, laser[k].substr(images.at(name).size()), draft[k]);
   }
   // Form 1040's two pages, then Schedules A and B.
   ASSERT_GE(imagesSent.size(), 4u);
@@ -147,6 +154,40 @@ TEST_F(LaserOverlayTest, APdfOfALaserRunDrawsTheImageWithTheDataOnItsLines) {
   EXPECT_TRUE(onOneLine("Dividend income", "987.65")) << text;
   EXPECT_TRUE(onOneLine("Adjusted gross income", "79,758.51")) << text;
   EXPECT_NE(text.find("Your first name and initial"), std::string::npos) << text;
+}
+
+// Schedule E page 2 places the partnership rows' fields at tab stops: in
+// laser style they move left with the row's first entry.
+TEST_F(LaserOverlayTest, PartnershipRowsOfScheduleEPage2LandUnderTheirColumns) {
+  namespace m = forms::f1040;
+  namespace e = forms::schE;
+  namespace p = forms::schEPart;
+  type(m::filingStatus, '1');
+  type(m::firstName, "JOHN");
+  type(m::lastName, "SAMPLE");
+  const int schE = supportOf(0, m::line18SchE.index);
+  leave(schE);
+  const int sheet = supportOf(schE, e::line31.index);
+  type(p::passive(0), 'N');
+  type(p::name(0), "OAK PARTNERS");
+  type(p::type(0), 'P');
+  type(p::foreign(0), 'Y');
+  type(p::ein(0), "12-3456789");
+  type(p::atRisk(0), 'N');
+  type(p::sec179(0), 50000);
+  type(p::nonpassiveIncome(0), 300000);
+  leave(sheet);
+  leave(schE);
+  showMain();
+  const std::vector<std::string> laser = split(printedIn('3', '3'), "\f");
+  const std::vector<std::string> draft = split(printedIn('1', '1'), "\f");
+  ASSERT_EQ(laser.size(), draft.size());
+  const std::string image = shippedImages().at("SCHE21");
+  size_t k = 0;
+  while (k < laser.size() && laser[k].rfind(image, 0) != 0) ++k;
+  ASSERT_LT(k, laser.size()) << "Schedule E page 2 prints on its image";
+  ASSERT_NE(laser[k].find("OAK PARTNERS"), std::string::npos);
+  expectDataWhereTheDraftPutsIt("SCHE21", laser[k].substr(image.size()), draft[k]);
 }
 
 }  // namespace
