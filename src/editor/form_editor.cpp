@@ -35,6 +35,7 @@
 #include "platform/video.h"
 #include "ui/attributes.h"
 #include "ui/clock_display.h"
+#include "ui/field_display.h"
 #include "ui/key_bar.h"
 #include "ui/key_class.h"
 #include "ui/key_wait.h"
@@ -386,7 +387,13 @@ int editCopy(int copy) {
     }
     if (e.repaint && !e.paint()) return 0;
     const platform::KeyCode key = e.line >= 0 ? lineEntry(e.line) : Editor::keyWithoutLine();
-    if (e.line >= 0 && key != -F1 && !checkLine(e.form, e.line)) continue;
+    if (e.line >= 0 && key != -F1) {
+      const bool accepted = checkLine(e.form, e.line);
+      // The check may complete the line (and the spouse items of the filing
+      // status): the page shows what its lines now hold.
+      ui::paintFields(e.form, e.page);
+      if (!accepted) continue;
+    }
     e.showStatementTotal();
     switch (e.act(key)) {
       case Editor::Outcome::Stay: break;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "editor/amount_entry.h"
 #include "editor/amount_text.h"
@@ -168,6 +169,11 @@ class Entry {
   Entry(const forms::FieldDescriptor& field, int index)
       : field_(field), index_(index), kind_(forms::kindLetter(field.typeCode)), width_(field.width) {
     for (int i = 0; i < width_; ++i) buffer_ += char(ui::readScreenChar(field.row, field.column + i));
+    // A text's blanks show as '_': they stay blanks wherever the keys move them.
+    shownBlank_.assign(size_t(width_), false);
+    if (kind_ == 'A' && field.storage)
+      for (int i = 0; i < width_; ++i)
+        shownBlank_[size_t(i)] = buffer_[size_t(i)] == '_' && (field.storage[i] == ' ' || field.storage[i] == 0);
   }
 
   platform::KeyCode run(const uint8_t link) {
@@ -238,6 +244,8 @@ class Entry {
   // Only a value that is now different makes the return unsaved; the
   // screens' own fields (set-up, saving) are no part of the return.
   void storeChangedValue() {
+    for (int i = 0; i < width_; ++i)
+      if (shownBlank_[size_t(i)] && buffer_[size_t(i)] == '_') buffer_[size_t(i)] = ' ';
     const int size = storedSize(kind_, width_);
     std::string before;
     if (field_.storage) before.assign(reinterpret_cast<const char*>(field_.storage), size_t(size));
@@ -264,12 +272,18 @@ class Entry {
     }
     // Typing at the start replaces the value; a line of letter text is
     // free text, and the rest of the line stays.
-    if (position_ == 0 && !ui::isLetterTextField(index_)) buffer_.assign(size_t(width_), ' ');
+    if (position_ == 0 && !ui::isLetterTextField(index_)) {
+      buffer_.assign(size_t(width_), ' ');
+      shownBlank_.assign(size_t(width_), false);
+    }
     if (insertMode()) {
       buffer_.insert(size_t(position_), 1, c);
       buffer_.resize(size_t(width_));
+      shownBlank_.insert(shownBlank_.begin() + position_, false);
+      shownBlank_.resize(size_t(width_));
     } else {
       buffer_[size_t(position_)] = c;
+      shownBlank_[size_t(position_)] = false;
     }
     changed_ = true;
     if (position_ == last() && autoAdvancing()) return Tab;
@@ -311,6 +325,8 @@ class Entry {
       case Del:
         buffer_.erase(size_t(position_), 1);
         buffer_ += ' ';
+        shownBlank_.erase(shownBlank_.begin() + position_);
+        shownBlank_.push_back(false);
         changed_ = true;
         break;
       case CtrlEnd:
@@ -329,6 +345,7 @@ class Entry {
   char kind_;
   int width_;
   std::string buffer_;
+  std::vector<bool> shownBlank_;   // a blank of the text shown as '_'
   int position_ = 0;
   bool changed_ = false;
 };
