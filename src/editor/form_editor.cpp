@@ -1,3 +1,4 @@
+#include "common/message_list.h"
 #include "screen_fields.h"
 #include "editor/form_editor.h"
 
@@ -58,6 +59,8 @@ constexpr const char* kQuitQuestion = "OK to quit without saving tax return?";
 
 bool isMainForm(int form) { return form == forms::kForm1040 || form == forms::kForm1040A; }
 
+constexpr uint8_t kOverrideMark = 0x80;
+constexpr uint8_t kSupportingCopyBits = 0x7F;
 constexpr int kMessageRow = 24;
 constexpr int kMessageAreaEnd = 53;
 
@@ -237,7 +240,13 @@ struct Editor {
     const CalculatorOutcome outcome = runCalculator();
     if (outcome.transfer && line >= 0) {
       forms::selectFormStorage(form);
-      transferCalculatorResult(forms::selection().tables->fields[line], outcome.amount);
+      // A line its supporting form fills takes no result, as it takes no typing.
+      const uint8_t* links = forms::selection().lineLinks;
+      const uint8_t link = links ? links[line] : 0;
+      if ((link & kSupportingCopyBits) && !(link & kOverrideMark))
+        ui::showMessage(messages::kMessageSupportingFormPresent);
+      else
+        transferCalculatorResult(forms::selection().tables->fields[line], outcome.amount);
     }
     repaint = true;
   }

@@ -43,3 +43,20 @@ TEST(LineEntryKeys, TypingPastTheEndOfATextKeepsTheBlanksBetween) {
 }
 
 }  // namespace
+
+namespace {
+
+const std::string kToInterest = "11<PGDN><PGDN><DOWN><DOWN><DOWN><DOWN><DOWN><DOWN><DOWN>";
+constexpr int kInterestRow = 13;
+
+// Line 8a takes Schedule B's total: the calculator's Save R is refused there
+// as typing is, instead of putting in a value the repaint takes away.
+TEST(LineEntryKeys, SaveRIntoALineWithItsSupportingFormIsRefusedWithTheMessage) {
+  ProgramDirectory dir;
+  const auto result = dir.run(kToInterest + "<F6><ESC>+100<F9><DUMP>");
+  ASSERT_GE(result.screens.size(), 1u);
+  EXPECT_TRUE(contains(result.row(0, 24), "Entry not permitted. Supporting form present.")) << result.row(0, 24);
+  EXPECT_FALSE(contains(result.row(0, kInterestRow), "100.00")) << result.row(0, kInterestRow);
+}
+
+}  // namespace
