@@ -252,6 +252,8 @@ class Entry {
     storeValue(field_, buffer_);
     const bool screenField = forms::selection().tables == &forms::model().screenTables;
     if (screenField || !field_.storage) return;
+    // A form's answer taken away is empty again, as one never given.
+    if (kind_ == 'Y' && field_.storage[0] == ' ') field_.storage[0] = '_';
     if (before.compare(0, std::string::npos, reinterpret_cast<const char*>(field_.storage), size_t(size)) != 0)
       forms::model().returnSaved = false;
   }

@@ -60,3 +60,18 @@ TEST(LineEntryKeys, SaveRIntoALineWithItsSupportingFormIsRefusedWithTheMessage) 
 }
 
 }  // namespace
+
+namespace {
+
+constexpr int kCampaignRow = 10;
+
+// A Y/N answer taken away again (Del) is empty, as a line never answered:
+// it shows the underscore to fill in.
+TEST(LineEntryKeys, AYesNoAnswerDeletedShowsEmptyAgain) {
+  ProgramDirectory dir;
+  const auto result = dir.run("11<DOWN><DOWN><DOWN><DOWN><DOWN><DOWN>Y<S-TAB><DEL><ENTER><PGDN><PGUP><DUMP>");
+  ASSERT_GE(result.screens.size(), 1u);
+  EXPECT_TRUE(contains(result.row(0, kCampaignRow), "You (Y/N)   _   Spouse   _")) << result.row(0, kCampaignRow);
+}
+
+}  // namespace
