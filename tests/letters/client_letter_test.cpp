@@ -2,12 +2,15 @@
 // what each code word prints is what the return's own lines show.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "fields/estTax.h"
 #include "fields/f1040.h"
 #include "fields/f1040A.h"
+#include "fields/schERent.h"
+#include "fields/w2.h"
 #include "letters/amount_words.h"
 #include "letters/code_words.h"
 #include "letters/letter_assembly.h"
@@ -129,6 +132,70 @@ TEST_F(ClientLetter, Form1040AReturn) {
   bool owed = false;
   for (int n = 1; n <= letters::kLetterLines; ++n)
     owed = owed || std::string(text.line(n)).find("Federal amount you owe       " + money(main.amount(a::line31))) == 0;
+  EXPECT_TRUE(owed);
+}
+
+TEST_F(ClientLetter, InvoiceChargesEachFormAndEachRentalProperty) {
+  type(f::filingStatus, '2');
+  typeNames("JOHN", "SMITH", "MARY", "SMITH");
+  W2 w;
+  w.wages = 3000000;
+  enterW2(w);
+  w.owner = '2';
+  enterW2(w);
+  namespace r = forms::schERent;
+  const int rentals = supportOf(f::line18Rental);
+  type(r::kindA, "DUPLEX");
+  type(r::line3A, 600000);
+  type(r::kindB, "CONDO");
+  type(r::line3B, 300000);
+  leave(rentals);
+  showMain();
+  gather();
+  setup.formFees[forms::kForm1040] = 5000;
+  setup.formFees[forms::w2::kFormNumber] = 500;
+  setup.formFees[r::kFormNumber] = 1500;
+  setup.formFees[forms::kForm1040A] = 9900;  // not this return's main form
+  EXPECT_EQ(letters::InvoiceTotal(data), 5000 + 2 * 500 + 2 * 1500);
+  EXPECT_EQ(CodeWordText("AMT", data), "$    90.00");
+}
+
+TEST_F(ClientLetter, StateReturnFileGivesTheStateColumnAndItsDueSection) {
+  typeNames("ANN", "LEE");
+  W2 w;
+  w.wages = 2400000;
+  w.withheld = 400000;
+  enterW2(w);
+  showMain();
+  gather();
+  // The Michigan return of the same name: form 1 with amount due (field
+  // 101), overpaid (102) and penalty (99); field records as return files hold them.
+  std::string bytes;
+  auto record = [&](char type, const std::string& body) {
+    bytes += char(3 + body.size());
+    bytes += '\0';
+    bytes += type;
+    bytes += body;
+  };
+  auto amount = [&](int field, int32_t cents) {
+    std::string b{char(field), '\0', char(5), '\0'};
+    for (int i = 0; i < 4; ++i) b += char((uint32_t(cents) >> (8 * i)) & 0xFF);
+    record('D', b);
+  };
+  record('F', std::string(1, char(1)) + std::string(39, '\0'));
+  amount(101, 12300);
+  amount(99, 300);
+  amount(102, 0);
+  writeProgramFile("LEE.MI1", bytes);
+  std::copy_n("MI", 2, setup.state1Name);
+  data.states = letters::readStateResults(setup, "LEE     ");
+  ASSERT_TRUE(data.states.state[0].found);
+  expectWords({{"ST1", "Michigan"}, {"ST1DUE", "$   123.00"}, {"ST1PEN", "$     3.00"}, {"ST1OVER", ""}});
+  letters::LetterText text;
+  letters::assembleLetter(text, data);
+  bool owed = false;
+  for (int n = 1; n <= letters::kLetterLines; ++n)
+    owed = owed || std::string(text.line(n)).find("Michigan amount you owe      $   123.00") == 0;
   EXPECT_TRUE(owed);
 }
 
