@@ -9,6 +9,9 @@
 #include "fields/estTax.h"
 #include "fields/f1040.h"
 #include "fields/f1040A.h"
+#include "fields/schC.h"
+#include "fields/schD.h"
+#include "fields/schDShort.h"
 #include "fields/schERent.h"
 #include "fields/w2.h"
 #include "letters/amount_words.h"
@@ -197,6 +200,33 @@ TEST_F(ClientLetter, StateReturnFileGivesTheStateColumnAndItsDueSection) {
   for (int n = 1; n <= letters::kLetterLines; ++n)
     owed = owed || std::string(text.line(n)).find("Michigan amount you owe      $   123.00") == 0;
   EXPECT_TRUE(owed);
+}
+
+TEST_F(ClientLetter, ShortTermSheetsAreChargedOnceAndOnlyWhenTheReturnHasThem) {
+  setup.formFees[forms::kForm1040] = 5000;
+  setup.formFees[forms::schC::kFormNumber] = 2000;
+  setup.formFees[forms::schD::kFormNumber] = 1000;
+  setup.formFees[forms::schDShort::kFormNumber] = 500;
+  // A business and no capital gains: no sheet to charge.
+  enterBusiness('1', 100000);
+  showMain();
+  EXPECT_EQ(letters::InvoiceTotal(data), 5000 + 2000);
+
+  fresh();
+  data.setup = &setup;
+  // Schedule D with two short-term sheets: one charge for the sheets.
+  namespace d = forms::schD;
+  namespace st = forms::schDShort;
+  const int schedule = supportOf(0, f::line13.index);
+  for (int k = 0; k < 2; ++k) {
+    const int sheet = anotherCopy(st::kFormNumber, schedule, d::contShortCost.index);
+    type(st::salesPrice(0), 120000);
+    type(st::cost(0), 100000);
+    leave(sheet);
+  }
+  showMain();
+  ASSERT_EQ(forms::catalogEntry(st::kFormNumber).copiesInUse, 2);
+  EXPECT_EQ(letters::InvoiceTotal(data), 5000 + 1000 + 500);
 }
 
 // What the letter of the return shows when the letters key is pressed.
