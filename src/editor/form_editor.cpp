@@ -355,7 +355,11 @@ struct Editor {
         repaint = true;
         break;
       case A::Print: print(); break;
-      case A::Letters: runCommand(editorCommands().lettersMenu); break;
+      case A::Letters:
+        // The letter shows the figures of what was typed up to this key.
+        calc::RecalculateChain(copy);
+        runCommand(editorCommands().lettersMenu);
+        break;
       case A::Bell: platform::beep(); break;
     }
     return Outcome::Stay;

@@ -15,7 +15,6 @@ namespace {
 constexpr int kFirstForm = 1;
 constexpr int kLastForm = 62;
 constexpr int kElectronicFiling = 4;
-constexpr int kScheduleC = 5;
 constexpr int kScheduleDLong = 7;
 constexpr int kScheduleDShort = 8;
 constexpr int kEstimatedTaxWorksheet = 36;
@@ -69,7 +68,8 @@ int scheduleECount() {
 int invoiceCount(int form) {
   if (form == forms::schERent::kFormNumber || form == forms::schEPart::kFormNumber) return filledEntries(form);
   if (form == forms::schE::kFormNumber) return scheduleECount();
-  if (form == kScheduleDShort) return copiesOf(kScheduleC) > 0 || copiesOf(kScheduleDLong) > 0;
+  // The continuation sheets of Schedule D are charged once, when it has any.
+  if (form == kScheduleDShort) return copiesOf(kScheduleDShort) > 0 || copiesOf(kScheduleDLong) > 0;
   return copiesOf(form);
 }
 

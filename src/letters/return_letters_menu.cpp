@@ -1,3 +1,4 @@
+#include <cstring>
 #include <string>
 
 #include "common/message_list.h"
@@ -41,8 +42,11 @@ void edit(ReturnText t) {
   }
   LetterText text;
   text.fromImage(t.image);
+  const LetterText before = text;
   LetterEditor(kReturnLetterTitle, EditorMode::Return, text);
   text.toImage(t.image);
+  // Lines deleted or inserted change the return as typed text does.
+  if (std::memcmp(&before, &text, sizeof text) != 0) forms::model().returnSaved = false;
 }
 
 void create(ReturnText t, bool invoice, const LetterData& data) {

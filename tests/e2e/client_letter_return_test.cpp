@@ -198,6 +198,16 @@ bool hasLine(const std::vector<std::string>& lines, const std::string& line) {
   return false;
 }
 
+TEST_F(JointReturnLetters, ALineDeletedOrInsertedInTheLetterIsAChangeTheReturnAsksToSave) {
+  // View the letter, F3 on its first line or F4, back to the form, Esc:
+  // the changed letter is not lost without the question.
+  for (const char* key : {"<F3>", "<F4>"}) {
+    const auto run = dir_->run(kLoadHarris + "<F3>22" + key + "<ESC><ESC><ESC><ESC><DUMP>YQ");
+    ASSERT_GE(run.screens.size(), 1u);
+    EXPECT_TRUE(contains(run.screens[0], "OK to quit without saving tax return?")) << key << "\n" << run.screens[0];
+  }
+}
+
 const std::string kGoldenPrintOut = "harris_letters_organizer.ldt";
 
 TEST_F(JointReturnLetters, ALineInsertedAtTheFootOfAPageMovesOnToTheNextPage) {
