@@ -192,21 +192,21 @@ Amount RegularMethod(p::Values& form, const f::Values& main) {
     form.computeAmount(kColumns[kInstallments - 1].required, form.amount(p::line11) - firstThree);
   }
 
-  // b, c. The payments of each installment: the first one due on or after it.
   PaymentList list = Payments(form, main);
-  Amount paid[kInstallments] = {};
-  for (const Payment& e : list)
-    for (int i = 0; i < kInstallments; ++i)
-      if (DayNumber(kDueDates[i]) >= e.day) {
-        paid[i] += e.amount;
-        break;
-      }
-
   Amount carried = 0, total = 0;
+  int16_t previousDue = INT16_MIN;
   for (int i = 0; i < kInstallments; ++i) {
     const Column& c = kColumns[i];
+    const int16_t due = DayNumber(kDueDates[i]);
+    // b, c. The payments made after the previous due date and by this one,
+    // less what of them already paid an earlier installment's underpayment.
+    Amount paid = 0;
+    for (const Payment& e : list)
+      if (e.day > previousDue && e.day <= due) paid += e.amount;
+    previousDue = due;
+
     // d. Underpayment or overpayment, the overpayment carried to the next.
-    const Amount payments = form.computeAmount(c.payments, paid[i]);
+    const Amount payments = form.computeAmount(c.payments, paid);
     form.computeAmount(c.carried, carried);
     const Amount available = form.computeAmount(c.available, payments + form.amount(c.carried));
     const Amount required = form.amount(c.required);
@@ -214,7 +214,6 @@ Amount RegularMethod(p::Values& form, const f::Values& main) {
     carried = form.computeAmount(c.overpayment, under > 0 ? 0 : available - required);
 
     // e. The date it was paid; f. the days at each year's rate.
-    const int16_t due = DayNumber(kDueDates[i]);
     const std::string_view datePaid = DatePaid(list, due, under);
     if (!form.overridden(c.datePaid)) form.setText(c.datePaid, datePaid);
     const Days days = DaysUnpaid(due, DayNumber(dateOf(form, c.datePaid)));

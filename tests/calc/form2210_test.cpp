@@ -36,42 +36,52 @@ class Form2210Test : public EnteredFormsTest {
 TEST_F(Form2210Test, RegularMethodMatchesEachUnderpaymentWithTheLaterPayment) {
   // Required annual payment: the 1990 tax of $8,000 (below 90 % of $10,000),
   // $2,000 an installment; $1,000 withheld on each due date, the $6,000
-  // balance paid with the return on 04-15-92.
+  // balance paid with the return on 04-15-92. A later payment pays the
+  // earlier underpayment first, and only what is left of it counts for its
+  // own installment.
   start(800000);
   compute();
   EXPECT_EQ(penaltyForm().amount(p::line11), 800000);
   EXPECT_EQ(penaltyForm().amount(p::amountOwed), 600000);
   EXPECT_EQ(date(p::payDate5), "04-15-92");
   const struct {
+    forms::AmountField<p::kFormNumber> payments, underpayment;
     forms::TextField<p::kFormNumber> datePaid;
     forms::CountField<p::kFormNumber> days91, days92;
     forms::AmountField<p::kFormNumber> penalty91, penalty92;
-    const char* paid;
+    calc::Amount paid, short_;
+    const char* paidOn;
     int16_t in1991, in1992;
     calc::Amount at10, at9;
   } columns[] = {
       // a: $1,000 short until the 06-17-91 withholding: 63 days,
       // 1,000 x 63 / 365 x 10 % = $17.26.
-      {p::datePaida, p::days91a, p::days92a, p::penalty91a, p::penalty92a, "06-17-91", 63, 0, 1726, 0},
-      // b: until 09-16-91, 91 days: $24.93.
-      {p::datePaidb, p::days91b, p::days92b, p::penalty91b, p::penalty92b, "09-16-91", 91, 0, 2493, 0},
-      // c: until 01-15-92: 106 days in 1991 ($29.04), 15 in 1992 at 9 % ($3.69).
-      {p::datePaidc, p::days91c, p::days92c, p::penalty91c, p::penalty92c, "01-15-92", 106, 15, 2904, 369},
-      // d: paid with the return: 91 days in 1992, $22.43.
-      {p::datePaidd, p::days91d, p::days92d, p::penalty91d, p::penalty92d, "04-15-92", 0, 91, 0, 2243},
+      {p::paymentsa, p::underpaymenta, p::datePaida, p::days91a, p::days92a, p::penalty91a, p::penalty92a, 100000,
+       100000, "06-17-91", 63, 0, 1726, 0},
+      // b: its withholding went to a, so $2,000 short until the 09-16-91 and
+      // 01-15-92 withholding: 197 days in 1991 ($107.94), 15 in 1992 ($7.39).
+      {p::paymentsb, p::underpaymentb, p::datePaidb, p::days91b, p::days92b, p::penalty91b, p::penalty92b, 0, 200000,
+       "01-15-92", 197, 15, 10794, 739},
+      // c: $2,000 short until the return: 106 days in 1991 ($58.08), 106 in
+      // 1992 at 9 % ($52.27).
+      {p::paymentsc, p::underpaymentc, p::datePaidc, p::days91c, p::days92c, p::penalty91c, p::penalty92c, 0, 200000,
+       "04-15-92", 106, 106, 5808, 5227},
+      // d: $2,000 paid with the return: 91 days in 1992, $44.87.
+      {p::paymentsd, p::underpaymentd, p::datePaidd, p::days91d, p::days92d, p::penalty91d, p::penalty92d, 0, 200000,
+       "04-15-92", 0, 91, 0, 4487},
   };
   calc::Amount total = 0;
   for (const auto& c : columns) {
-    SCOPED_TRACE(c.paid);
-    EXPECT_EQ(date(c.datePaid), c.paid);
+    SCOPED_TRACE(c.paidOn);
+    EXPECT_EQ(penaltyForm().amount(c.payments), c.paid);
+    EXPECT_EQ(penaltyForm().amount(c.underpayment), c.short_);
+    EXPECT_EQ(date(c.datePaid), c.paidOn);
     EXPECT_EQ(penaltyForm().count(c.days91), c.in1991);
     EXPECT_EQ(penaltyForm().count(c.days92), c.in1992);
     EXPECT_EQ(penaltyForm().amount(c.penalty91), c.at10);
     EXPECT_EQ(penaltyForm().amount(c.penalty92), c.at9);
     total += c.at10 + c.at9;
   }
-  for (const auto under : {p::underpaymenta, p::underpaymentb, p::underpaymentc, p::underpaymentd})
-    EXPECT_EQ(penaltyForm().amount(under), 100000);
   EXPECT_EQ(penaltyForm().amount(p::penalty), total);
   EXPECT_EQ(form1040().amount(f::line65), total);
   EXPECT_EQ(penaltyForm().amount(p::line15), 0);  // the short method's lines are cleared
@@ -105,8 +115,8 @@ TEST_F(Form2210Test, EstimatedPaymentsCarryAnOverpaymentAndDatePaidUnderpayments
     EXPECT_EQ(date(p::datePaidc), "12-31-91");
     EXPECT_EQ(penaltyForm().count(p::days91c), 106);
     EXPECT_EQ(penaltyForm().count(p::days92c), 0);
-    // The 12-31-91 payment is in installment d, which it overpays.
-    EXPECT_EQ(penaltyForm().amount(p::paymentsd), 300000);
+    // What is left of the 12-31-91 payment, $2,000, is installment d's.
+    EXPECT_EQ(penaltyForm().amount(p::paymentsd), 200000);
     EXPECT_EQ(penaltyForm().amount(p::underpaymentd), 0);
     const calc::Amount expected = option == 'Y' ? 2900 : 2904;
     EXPECT_EQ(penaltyForm().amount(p::penalty91c), expected);
