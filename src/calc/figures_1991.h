@@ -201,15 +201,17 @@ constexpr std::string_view kPercentageDecember = "  .132";
 
 // Estimated tax penalty: none below $500 of tax less withholding; 90 % of
 // the tax is required, in four installments; the penalty runs to the
-// 1992 due date at 10 % a year for days in 1991 and 9 % in 1992; the short
-// method's factors. The rates are single precision, as the penalty is
-// figured.
+// 1992 due date at 10 % a year for days in 1991 and 9 % in 1992, a day
+// being 1/365 of 1991 and 1/366 of the leap year 1992 (the short method's
+// .06391 is figured so); the short method's factors. The rates are single
+// precision, as the penalty is figured.
 constexpr Amount kPenaltyMinimum = 50000;
 constexpr Rate kRequiredShare = 9000;
 constexpr std::string_view kInstallmentDueDates[] = {"04-15-91", "06-17-91", "09-16-91", "01-15-92"};
 constexpr std::string_view kPenaltyEndDate = "04-15-92";
 constexpr float kPenaltyRate1991 = 0.10f;
 constexpr float kPenaltyRate1992 = 0.09f;
+constexpr float kPerDay1992 = 0.0027322404f;  // 1/366
 constexpr float kShortMethodRate = 0.06391f;
 constexpr float kShortMethodPerDay = 0.00025f;
 

@@ -222,7 +222,7 @@ Amount RegularMethod(p::Values& form, const f::Values& main) {
 
     // g. The penalty at 10 % a year for 1991 days and 9 % for 1992 days.
     total += form.computeAmount(c.penalty91, Interest(under, in1991, kPerDay, fig::kPenaltyRate1991));
-    total += form.computeAmount(c.penalty92, Interest(under, in1992, fig::kPenaltyRate1992, kPerDay));
+    total += form.computeAmount(c.penalty92, Interest(under, in1992, fig::kPenaltyRate1992, fig::kPerDay1992));
   }
   return total;
 }

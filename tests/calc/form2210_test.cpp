@@ -59,16 +59,17 @@ TEST_F(Form2210Test, RegularMethodMatchesEachUnderpaymentWithTheLaterPayment) {
       {p::paymentsa, p::underpaymenta, p::datePaida, p::days91a, p::days92a, p::penalty91a, p::penalty92a, 100000,
        100000, "06-17-91", 63, 0, 1726, 0},
       // b: its withholding went to a, so $2,000 short until the 09-16-91 and
-      // 01-15-92 withholding: 197 days in 1991 ($107.94), 15 in 1992 ($7.39).
+      // 01-15-92 withholding: 197 days in 1991 ($107.94), 15 in 1992 at 9 %
+      // of a 366-day year ($7.37).
       {p::paymentsb, p::underpaymentb, p::datePaidb, p::days91b, p::days92b, p::penalty91b, p::penalty92b, 0, 200000,
-       "01-15-92", 197, 15, 10794, 739},
+       "01-15-92", 197, 15, 10794, 737},
       // c: $2,000 short until the return: 106 days in 1991 ($58.08), 106 in
-      // 1992 at 9 % ($52.27).
+      // 1992 ($52.13).
       {p::paymentsc, p::underpaymentc, p::datePaidc, p::days91c, p::days92c, p::penalty91c, p::penalty92c, 0, 200000,
-       "04-15-92", 106, 106, 5808, 5227},
-      // d: $2,000 paid with the return: 91 days in 1992, $44.87.
+       "04-15-92", 106, 106, 5808, 5213},
+      // d: $2,000 paid with the return: 91 days in 1992, $44.75.
       {p::paymentsd, p::underpaymentd, p::datePaidd, p::days91d, p::days92d, p::penalty91d, p::penalty92d, 0, 200000,
-       "04-15-92", 0, 91, 0, 4487},
+       "04-15-92", 0, 91, 0, 4475},
   };
   calc::Amount total = 0;
   for (const auto& c : columns) {
@@ -133,9 +134,10 @@ TEST_F(Form2210Test, NeverPaidRunsToTheEndOfThePenaltyPeriod) {
   EXPECT_EQ(date(p::datePaida), "04-15-92");
   EXPECT_EQ(penaltyForm().count(p::days91a), 260);
   EXPECT_EQ(penaltyForm().count(p::days92a), 106);
-  // 2,000 x 260 / 365 x 10 % = $142.46; 2,000 x 106 x 9 % / 365 = $52.27.
+  // 2,000 x 260 / 365 x 10 % = $142.46; 1992 is a leap year:
+  // 2,000 x 106 / 366 x 9 % = $52.13.
   EXPECT_EQ(penaltyForm().amount(p::penalty91a), 14246);
-  EXPECT_EQ(penaltyForm().amount(p::penalty92a), 5227);
+  EXPECT_EQ(penaltyForm().amount(p::penalty92a), 5213);
 }
 
 TEST_F(Form2210Test, ALargeUnderpaymentDoesNotWrap) {
