@@ -65,9 +65,12 @@ bool blank(std::string_view text) { return text.find_first_not_of(" \0", 0, 2) =
 
 // Underpayment × days as a whole number (kept in 64 bits so that a large
 // underpayment cannot wrap), then the rates in single precision in order.
-Amount Interest(Amount underpayment, int days, float first, float second) {
-  const float product = float(int64_t(underpayment) * days);
+Amount Interest(int64_t centDays, float first, float second) {
+  const float product = float(centDays);
   return RoundToDollars(TruncateToInt32(double(product * first * second)));
+}
+Amount Interest(Amount underpayment, int days, float first, float second) {
+  return Interest(int64_t(underpayment) * days, first, second);
 }
 
 Amount FiveEstimatedPayments(const f::Values& main) {
@@ -100,28 +103,6 @@ PaymentList Payments(const p::Values& form, const f::Values& main) {
   return list;
 }
 
-// The date a column's underpayment was paid: the later payments, in date
-// order, pay it off; what a payment has left serves the next column. A
-// payment made by the due date is already in the column's payments and
-// cannot pay its underpayment as well.
-std::string_view DatePaid(PaymentList& list, int16_t due, Amount underpayment) {
-  std::string_view paid = kEndOfPenalty;
-  for (size_t i = 0; i < list.size() && underpayment > 0; ++i) {
-    Payment& e = list[i];
-    if (e.day <= due) continue;
-    if (e.amount <= underpayment) {
-      underpayment -= e.amount;
-      if (e.amount != 0) paid = e.date;
-      e.amount = 0;
-    } else {
-      paid = e.date;
-      e.amount -= underpayment;
-      underpayment = 0;
-    }
-  }
-  return paid;
-}
-
 struct Days {
   int16_t in1991 = 0, in1992 = 0;
 };
@@ -134,6 +115,38 @@ Days DaysUnpaid(int16_t due, int16_t paid) {
   const int16_t until = paid >= endOfPenalty ? endOfPenalty : paid;
   if (due < endOf1991) return {int16_t(endOf1991 - due), int16_t(until - endOf1991)};
   return {0, int16_t(until - due)};
+}
+
+// How a column's underpayment was paid off: the date of its last part and,
+// per year, each part times the days it ran unpaid.
+struct Paid {
+  std::string_view date = kEndOfPenalty;
+  int64_t centDays1991 = 0, centDays1992 = 0;
+};
+
+// The later payments, in date order, pay off a column's underpayment; what a
+// payment has left serves the next column. A payment made by the due date is
+// already in the column's payments and cannot pay its underpayment as well.
+// Each part runs only until it was paid; what no payment covers runs to the
+// end of the penalty period.
+Paid DatePaid(PaymentList& list, int16_t due, Amount underpayment) {
+  Paid paid;
+  auto part = [&](Amount amount, const Payment& e) {
+    const Days days = DaysUnpaid(due, e.day);
+    paid.centDays1991 += int64_t(amount) * days.in1991;
+    paid.centDays1992 += int64_t(amount) * days.in1992;
+    paid.date = e.date;
+  };
+  for (size_t i = 0; i < list.size() && underpayment > 0; ++i) {
+    Payment& e = list[i];
+    if (e.day <= due || e.amount == 0) continue;
+    const Amount applied = std::min(e.amount, underpayment);
+    part(applied, e);
+    e.amount -= applied;
+    underpayment -= applied;
+  }
+  if (underpayment > 0) part(underpayment, {DayNumber(kEndOfPenalty), 0, kEndOfPenalty});
+  return paid;
 }
 
 // A method's lines are cleared unless the user typed over them.
@@ -200,13 +213,13 @@ Amount RegularMethod(p::Values& form, const f::Values& main) {
     const int16_t due = DayNumber(kDueDates[i]);
     // b, c. The payments made after the previous due date and by this one,
     // less what of them already paid an earlier installment's underpayment.
-    Amount paid = 0;
+    Amount madeByDue = 0;
     for (const Payment& e : list)
-      if (e.day > previousDue && e.day <= due) paid += e.amount;
+      if (e.day > previousDue && e.day <= due) madeByDue += e.amount;
     previousDue = due;
 
     // d. Underpayment or overpayment, the overpayment carried to the next.
-    const Amount payments = form.computeAmount(c.payments, paid);
+    const Amount payments = form.computeAmount(c.payments, madeByDue);
     form.computeAmount(c.carried, carried);
     const Amount available = form.computeAmount(c.available, payments + form.amount(c.carried));
     const Amount required = form.amount(c.required);
@@ -214,15 +227,20 @@ Amount RegularMethod(p::Values& form, const f::Values& main) {
     carried = form.computeAmount(c.overpayment, under > 0 ? 0 : available - required);
 
     // e. The date it was paid; f. the days at each year's rate.
-    const std::string_view datePaid = DatePaid(list, due, under);
-    if (!form.overridden(c.datePaid)) form.setText(c.datePaid, datePaid);
+    const Paid paid = DatePaid(list, due, under);
+    if (!form.overridden(c.datePaid)) form.setText(c.datePaid, paid.date);
     const Days days = DaysUnpaid(due, DayNumber(dateOf(form, c.datePaid)));
     const int in1991 = form.computeCount(c.days91, days.in1991);
     const int in1992 = form.computeCount(c.days92, days.in1992);
 
-    // g. The penalty at 10 % a year for 1991 days and 9 % for 1992 days.
-    total += form.computeAmount(c.penalty91, Interest(under, in1991, kPerDay, fig::kPenaltyRate1991));
-    total += form.computeAmount(c.penalty92, Interest(under, in1992, fig::kPenaltyRate1992, fig::kPerDay1992));
+    // g. The penalty at 10 % a year for 1991 days and 9 % for 1992 days, on
+    // each part until it was paid; on the whole underpayment for the days
+    // the user gave.
+    const bool daysGiven = form.overridden(c.datePaid) || form.overridden(c.days91) || form.overridden(c.days92);
+    const int64_t centDays1991 = daysGiven ? int64_t(under) * in1991 : paid.centDays1991;
+    const int64_t centDays1992 = daysGiven ? int64_t(under) * in1992 : paid.centDays1992;
+    total += form.computeAmount(c.penalty91, Interest(centDays1991, kPerDay, fig::kPenaltyRate1991));
+    total += form.computeAmount(c.penalty92, Interest(centDays1992, fig::kPenaltyRate1992, fig::kPerDay1992));
   }
   return total;
 }

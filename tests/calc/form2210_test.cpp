@@ -58,11 +58,13 @@ TEST_F(Form2210Test, RegularMethodMatchesEachUnderpaymentWithTheLaterPayment) {
       // 1,000 x 63 / 365 x 10 % = $17.26.
       {p::paymentsa, p::underpaymenta, p::datePaida, p::days91a, p::days92a, p::penalty91a, p::penalty92a, 100000,
        100000, "06-17-91", 63, 0, 1726, 0},
-      // b: its withholding went to a, so $2,000 short until the 09-16-91 and
-      // 01-15-92 withholding: 197 days in 1991 ($107.94), 15 in 1992 at 9 %
-      // of a 366-day year ($7.37).
+      // b: its withholding went to a, so $2,000 short; each part runs until
+      // it was paid: $1,000 until the 09-16-91 withholding, 91 days, and
+      // $1,000 until the 01-15-92 withholding, 197 days in 1991 (together
+      // 1,000 x 288 / 365 x 10 % = $78.90) and 15 in 1992 at 9 % of a
+      // 366-day year ($3.68). The days shown are the last part's.
       {p::paymentsb, p::underpaymentb, p::datePaidb, p::days91b, p::days92b, p::penalty91b, p::penalty92b, 0, 200000,
-       "01-15-92", 197, 15, 10794, 737},
+       "01-15-92", 197, 15, 7890, 368},
       // c: $2,000 short until the return: 106 days in 1991 ($58.08), 106 in
       // 1992 ($52.13).
       {p::paymentsc, p::underpaymentc, p::datePaidc, p::days91c, p::days92c, p::penalty91c, p::penalty92c, 0, 200000,
