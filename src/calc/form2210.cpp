@@ -259,8 +259,11 @@ void Form2210(int) {
   p::Values form;
   f::Values main;
 
-  // 1. The balance is paid with the return unless dated otherwise; the
+  // 1. The balance is paid with the return and each estimated payment on
+  // the due date of its Form 1040 line unless dated otherwise; the
   // annualized method and actual withholding dates rule out the short method.
+  for (int i = 0; i < kInstallments; ++i)
+    if (blank(dateOf(form, kPayDates[i]))) form.setText(kPayDates[i], kDueDates[i]);
   if (blank(dateOf(form, p::payDate5))) form.setText(p::payDate5, kEndOfPenalty);
   if (form.mark(p::boxB) == 'X' || form.mark(p::boxC) == 'X') form.setMark(p::shortMethod, 'N');
   const Amount estimatedShown[] = {main.amount(f::estPay1), main.amount(f::estPay2), main.amount(f::estPay3),

@@ -127,6 +127,29 @@ TEST_F(Form2210Test, EstimatedPaymentsCarryAnOverpaymentAndDatePaidUnderpayments
   }
 }
 
+TEST_F(Form2210Test, AnUndatedEstimatedPaymentIsPaidOnItsDueDate) {
+  // $8,000 required, nothing withheld, nothing paid on 04-15-91; $2,000 on
+  // the 06-17-91 line, $2,000 on the 09-16-91 line, $4,000 on the 01-15-92
+  // line of Form 1040, no dates typed on Form 2210: each is paid on the due
+  // date of its line, not before the first installment.
+  start(800000);
+  typeOver(f::line54, 0);
+  type(f::estPay2, 200000);
+  type(f::estPay3, 200000);
+  type(f::estPay4, 400000);
+  compute();
+  EXPECT_EQ(date(p::payDate1), "04-15-91");
+  EXPECT_EQ(date(p::payDate2), "06-17-91");
+  EXPECT_EQ(date(p::payDate3), "09-16-91");
+  EXPECT_EQ(date(p::payDate4), "01-15-92");
+  EXPECT_EQ(penaltyForm().amount(p::paymentsa), 0);
+  EXPECT_EQ(penaltyForm().amount(p::underpaymenta), 200000);
+  // a: $2,000 for 63 days ($34.52); b: $2,000 for 91 days ($49.86); c:
+  // $2,000 for 106 days of 1991 ($58.08) and 15 of 1992 ($7.37); d covered.
+  EXPECT_EQ(penaltyForm().amount(p::underpaymentd), 0);
+  EXPECT_EQ(form1040().amount(f::line65), 3452 + 4986 + 5808 + 737);
+}
+
 TEST_F(Form2210Test, NeverPaidRunsToTheEndOfThePenaltyPeriod) {
   // Nothing withheld or paid before the return: every installment stays
   // unpaid until 04-15-92.
