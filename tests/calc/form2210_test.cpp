@@ -150,6 +150,21 @@ TEST_F(Form2210Test, AnUndatedEstimatedPaymentIsPaidOnItsDueDate) {
   EXPECT_EQ(form1040().amount(f::line65), 3452 + 4986 + 5808 + 737);
 }
 
+TEST_F(Form2210Test, WhatNoPaymentCoversRunsToTheEndOfThePenaltyPeriod) {
+  // $1,000 withheld on each due date; of the balance only $1,000 was paid,
+  // on 02-15-92 (still owed typed over). Installment c's $2,000: $1,000
+  // until 02-15-92 and $1,000 unpaid until 04-15-92: 2 x 106 days in 1991
+  // ($58.08), 46 + 106 days in 1992 ($37.37).
+  start(800000);
+  typeOver(p::amountOwed, 100000);
+  setDate(p::payDate5, "02-15-92");
+  compute();
+  EXPECT_EQ(penaltyForm().amount(p::underpaymentc), 200000);
+  EXPECT_EQ(date(p::datePaidc), "04-15-92");
+  EXPECT_EQ(penaltyForm().amount(p::penalty91c), 5808);
+  EXPECT_EQ(penaltyForm().amount(p::penalty92c), 3737);
+}
+
 TEST_F(Form2210Test, NeverPaidRunsToTheEndOfThePenaltyPeriod) {
   // Nothing withheld or paid before the return: every installment stays
   // unpaid until 04-15-92.
