@@ -109,6 +109,59 @@ TEST_F(StatementsTest, OtherIncomeListPrintsItsItemsAndTotalBehindTheLine) {
   EXPECT_FALSE(lineAt(page, 0, std::string(80, '=')).empty());
 }
 
+// A full list (45 items) with gambling winnings beside it runs past a page:
+// every item prints once, the continuation page repeats the headings, and
+// the total is line 22 as the form shows it.
+TEST_F(StatementsTest, OtherIncomeStatementRunningPastAPageKeepsEveryItemAndLine22) {
+  nameTheReturn();
+  const int list = supportOf(0, m::line22Entered.index);
+  calc::Amount listTotal = 0;
+  for (int i = 0; i < 45; ++i) {
+    const std::string d = "ITEM " + std::to_string(i + 1);
+    const calc::Amount a = 100 * (i + 1);
+    if (i < 15) type(ws::desc1(i), d), type(ws::amount1(i), a);
+    else if (i < 30) type(ws::desc2(i - 15), d), type(ws::amount2(i - 15), a);
+    else type(ws::desc3(i - 30), d), type(ws::amount3(i - 30), a);
+    listTotal += a;
+  }
+  leave(list);
+  namespace g = forms::w2g;
+  const int winnings = supportOf(0, m::line22W2g.index);
+  type(g::owner, '1');
+  type(g::payer, "RIVER CASINO");
+  type(g::box1Gross, 250000);
+  leave(winnings);
+  showMain();
+  const calc::Amount line22 = m::Values().amount(m::line22);
+  ASSERT_EQ(line22, listTotal + 250000);
+  const auto pages = pagesOf(printed());
+  const std::string heading = "     Form 1040, Line 22   (Other Income)";
+  const int p = pageWith(pages, heading);
+  ASSERT_GE(p, 0);
+  ASSERT_LT(size_t(p + 1), pages.size());
+  const auto& next = pages[size_t(p + 1)];
+  EXPECT_FALSE(lineAt(next, 0, "(1991)  Statements  (Attach to your return)").empty());
+  EXPECT_FALSE(lineAt(next, 0, heading).empty()) << "the continuation names the form and line";
+  EXPECT_NE(lineAt(next, 5, "JOHN & JANE SAMPLE").find("123-45-6789"), std::string::npos);
+  for (int i = 0; i < 45; ++i) {
+    const std::string d = "ITEM " + std::to_string(i + 1) + " ";
+    int found = 0;
+    for (int q : {p, p + 1})
+      for (const std::string& l : pages[size_t(q)])
+        if (l.size() > 5 && l.compare(5, d.size(), d) == 0) ++found;
+    EXPECT_EQ(found, 1) << d;
+  }
+  std::string total;
+  for (int q : {p, p + 1})
+    if (total.empty()) total = lineAt(pages[size_t(q)], 5, "TOTAL");
+  ASSERT_FALSE(total.empty());
+  // 1.00 + 2.00 + ... + 45.00 on the list and 2,500.00 of winnings.
+  EXPECT_EQ(total.substr(46, 13), "     3,535.00");
+  int winningsRows = 0;
+  for (int q : {p, p + 1}) winningsRows += !lineAt(pages[size_t(q)], 5, "Form W2-G").empty();
+  EXPECT_EQ(winningsRows, 1);
+}
+
 TEST_F(StatementsTest, AListOnALineWithoutAStatementOfItsOwnIsOtherSupportingDetail) {
   nameTheReturn();
   namespace a = forms::schA;
