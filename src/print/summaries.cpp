@@ -121,7 +121,9 @@ bool printW2Summary() {
               putText(62, v.text(w::locality1));
               putAmount(69, v.amount(w::box27LocalTax1));
               endLine();
-              if (v.amount(w::box25StateWages2) > 0 || v.amount(w::box28LocalWages2) > 0) {
+              // Whatever the totals count of a second state or locality shows on a row.
+              if (v.amount(w::box25StateWages2) > 0 || v.amount(w::box28LocalWages2) > 0 ||
+                  v.amount(w::box24StateTax2) != 0 || v.amount(w::box27LocalTax2) != 0) {
                 putAmount(50, v.amount(w::box24StateTax2));
                 putText(49, v.text(w::state2));
                 putText(62, v.text(w::locality2));

@@ -212,6 +212,46 @@ TEST_F(StatementsTest, W2SummaryOfASpouseOnlyStartsWithTheSpouse) {
   EXPECT_EQ(out.back(), '\f');
 }
 
+// Tax withheld for a second state or locality shows on a row of its own
+// whenever the totals count it, whether or not its wages were typed.
+TEST_F(StatementsTest, W2SummaryShowsEverySecondStateOrLocalTaxItsTotalsCount) {
+  namespace w = forms::w2;
+  struct Case {
+    calc::Amount stateWages2, stateTax2, localWages2, localTax2;
+  } cases[] = {{0, 30000, 0, 0}, {0, 0, 0, 12000}, {500000, 30000, 0, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.stateTax2) + " " + std::to_string(c.localTax2));
+    fresh();
+    nameTheReturn();
+    W2 w2;
+    w2.owner = '1';
+    w2.wages = 3000000;
+    w2.stateTax = 90000;
+    const int copy = enterW2(w2);
+    ASSERT_TRUE(entry().open(copy));
+    type(w::state1, "NJ");
+    type(w::state2, "NY");
+    type(w::box25StateWages2, c.stateWages2);
+    type(w::box24StateTax2, c.stateTax2);
+    type(w::locality2, "NYC");
+    type(w::box28LocalWages2, c.localWages2);
+    type(w::box27LocalTax2, c.localTax2);
+    leave(copy);
+    showMain();
+    const auto pages = pagesOf(printed());
+    const int p = pageWith(pages, "(1991)  W-2 Summary   (Do not file this statement)");
+    ASSERT_GE(p, 0);
+    const auto& page = pages[size_t(p)];
+    std::string second;
+    for (const std::string& l : page)
+      if (l.size() > 51 && l.compare(49, 2, "NY") == 0) second = l;
+    ASSERT_FALSE(second.empty()) << "no row for the second state";
+    EXPECT_EQ(second.substr(0, 18).find_first_not_of(' '), std::string::npos);
+    if (c.stateTax2 != 0) EXPECT_EQ(second.substr(51, 10), "    300.00");
+    if (c.localTax2 != 0) EXPECT_EQ(second.substr(69, 11), "     120.00");
+  }
+}
+
 TEST_F(StatementsTest, PensionAndGamblingSummariesTotalTheirColumns) {
   nameTheReturn();
   namespace p = forms::w2p;
