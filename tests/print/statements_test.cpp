@@ -247,8 +247,12 @@ TEST_F(StatementsTest, W2SummaryShowsEverySecondStateOrLocalTaxItsTotalsCount) {
       if (l.size() > 51 && l.compare(49, 2, "NY") == 0) second = l;
     ASSERT_FALSE(second.empty()) << "no row for the second state";
     EXPECT_EQ(second.substr(0, 18).find_first_not_of(' '), std::string::npos);
-    if (c.stateTax2 != 0) EXPECT_EQ(second.substr(51, 10), "    300.00");
-    if (c.localTax2 != 0) EXPECT_EQ(second.substr(69, 11), "     120.00");
+    if (c.stateTax2 != 0) {
+      EXPECT_EQ(second.substr(51, 10), "    300.00");
+    }
+    if (c.localTax2 != 0) {
+      EXPECT_EQ(second.substr(69, 11), "     120.00");
+    }
   }
 }
 
