@@ -97,8 +97,8 @@ Amount EmployeeExpenses(a::Values& sched) {
   if (present(forms::f2106::kFormNumber)) {
     sched.computeAmount(a::line19, SumAttachedResults(forms::f2106::kFormNumber, f::kFormNumber, mainSequence(),
                                                       results(s::f2106Allowable)));
+    // Expenses that need no Form 2106 (union dues, say) stay on line 19b beside it.
     sched.setText(a::line19Note, "See Form 2106");
-    sched.setAmount(a::line19b, 0);
   } else {
     // No note is left behind by a form or list that is gone.
     sched.setText(a::line19Note, sched.link(a::line19b) != 0 ? "See Statement" : "");

@@ -58,6 +58,21 @@ TEST_F(Form2106Test, StandardMileageAndMealsAtEightyPercentReachScheduleA) {
   EXPECT_EQ(sched.amount(a::line24), 340000 - 80000);
 }
 
+// Union dues and other employee expenses that need no Form 2106 stay on
+// Schedule A beside the Forms 2106.
+TEST_F(Form2106Test, OtherEmployeeExpensesAddToTheForms2106OnScheduleA) {
+  type(e::line3, 100000);
+  recalculate();
+  ASSERT_EQ(expenses().amount(e::line11), 100000);
+  edit(schedule);
+  type(a::line19b, 25000);
+  recalculateShown();
+  const a::Values sched;
+  EXPECT_EQ(sched.amount(a::line19), 100000);
+  EXPECT_EQ(sched.amount(a::line19b), 25000);
+  EXPECT_EQ(sched.amount(a::line19Total), 125000);
+}
+
 TEST_F(Form2106Test, ReimbursementsAboveTheExpensesAreWages) {
   type(e::line3, 100000);
   type(e::line7A, 150000);
