@@ -94,8 +94,11 @@ void Form6252(int k) {
   const GrossProfit p = PartI(form, soldBefore1991);
 
   // Part II: the part of this year's payments that is profit.
+  // After the year of sale the percentage figured in that year applies.
   const Rate line15 =
-      Rate(form.computeAmount(g::line15, std::min(RatioBasisPoints(p.line12, p.line14), figures::kWhole)));
+      soldBefore1991
+          ? Rate(form.amount(g::line15))
+          : Rate(form.computeAmount(g::line15, std::min(RatioBasisPoints(p.line12, p.line14), figures::kWhole)));
   const Amount line16 = form.computeAmount(g::line16, form.mark(g::yearOfSale) == 'Y' ? p.line13 : 0);
   const Amount line18 = form.computeAmount(g::line18, line16 + form.amount(g::line17));
   const Amount line20 = form.computeAmount(g::line20, ApplyRate(line18, line15));

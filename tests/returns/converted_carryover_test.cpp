@@ -1,0 +1,97 @@
+// What a converted 1990 return holds for 1991 once the main program has
+// loaded and recalculated it: the figures carried forward from the prior
+// year stay where the 1991 forms use them.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "calc/recalculation.h"
+#include "convert/conversion.h"
+#include "convert/form_table.h"
+#include "fields/f6252.h"
+#include "forms/form_values.h"
+#include "forms/model.h"
+#include "forms/work_file.h"
+#include "returns/return_loader.h"
+#include "returns_fixture.h"
+
+namespace {
+
+using returns_test::ReturnsTest;
+
+std::string u16(int v) { return std::string{char(v & 0xFF), char((v >> 8) & 0xFF)}; }
+std::string le32(int32_t v) {
+  std::string s(4, '\0');
+  for (int i = 0; i < 4; ++i) s[size_t(i)] = char(uint32_t(v) >> (8 * i));
+  return s;
+}
+
+// Last year's copy record: 12 bytes as this year's, the description with
+// its zero, three unused bytes and the work-file offset.
+std::string priorCopy(int form, int parentForm, int line, int next, int level) {
+  std::string body = {char(form), 1, char(parentForm), char(parentForm ? 1 : 0), char(line), char(line)};
+  body += std::string("   \0", 4) + char(next) + char(level);
+  body += std::string(20, ' ') + '\0' + std::string(3, '\0') + le32(-1);
+  return u16(43) + "F" + body;
+}
+
+std::string priorField(int index, int type, const std::string& value, int link = 0) {
+  return u16(int(7 + value.size())) + "D" + u16(index) + char(type) + char(link) + value;
+}
+constexpr int kText = 0, kMark = 1, kYesNo = 2, kAmount = 5, kRate = 6;
+
+std::string priorHeader() { return u16(41) + "HRAZ-1.0 10:15" + "SMITH RETURN" + std::string(13, ' '); }
+std::string priorEnd() { return u16(3) + "S" + std::string(4586, '\x11'); }
+
+class ConvertedCarryover : public ReturnsTest {
+ protected:
+  // Converts at level 2, loads the new return and recalculates it as its
+  // first load does.
+  void convertAndLoad(const std::string& prior) {
+    std::vector<uint8_t> in(prior.begin(), prior.end()), out;
+    convert::ConversionReport report;
+    ASSERT_EQ(convert::convertRecords(in, out, '2', tables, report), convert::ConversionOutcome::Converted)
+        << report.problem;
+    writeFile("SMITH.R91", std::string(out.begin(), out.end()));
+    ASSERT_EQ(forms::resetWorkFile('2'), 1);
+    returns::LoadedReturn loaded;
+    ASSERT_EQ(returns::loadReturnFile(onR("SMITH.R91"), loaded), 1);
+    ASSERT_TRUE(loaded.needsRecalculation);
+    calc::RecalculateReturn();
+  }
+
+  const convert::ConversionTables tables;
+};
+
+// An installment sale of 1990: in 1991 the gross profit percentage of the
+// year of sale applies to the 1991 payments.
+TEST_F(ConvertedCarryover, AnInstallmentSaleOfAnEarlierYearKeepsItsGrossProfitPercentage) {
+  std::string prior = priorHeader();
+  prior += priorCopy(1, 0, 0, 0, 0) + priorField(0, kText, "JOHN" + std::string(11, ' ') + '\0');
+  prior += priorField(71, kMark, "X", 1);
+  prior += priorCopy(30, 1, 71, 1, 1);
+  prior += priorField(3, kText, "LOT 7" + std::string(25, ' ') + '\0');
+  prior += priorField(5, kText, "06-15-90" + std::string(1, '\0'));
+  prior += priorField(7, kYesNo, "Y");
+  prior += priorField(22, kRate, le32(4000));      // 40 % gross profit
+  prior += priorField(24, kAmount, le32(1000000));  // $10,000 received in 1990
+  prior += priorEnd();
+  convertAndLoad(prior);
+
+  namespace g = forms::f6252;
+  ASSERT_EQ(forms::model().copies[1].form, g::kFormNumber);
+  openCopy(1);
+  {
+    g::Values form;
+    EXPECT_EQ(form.amount(g::line19), 1000000) << "payments received in prior years";
+    EXPECT_EQ(form.amount(g::line15), 4000) << "gross profit percentage of the year of sale";
+    form.setAmount(g::line17, 500000);  // $5,000 received in 1991
+  }
+  calc::RecalculateReturn();
+  openCopy(1);
+  const g::Values form;
+  EXPECT_EQ(form.amount(g::line15), 4000);
+  EXPECT_EQ(form.amount(g::line20), 200000) << "installment sale income: 40 % of $5,000";
+}
+
+}  // namespace
