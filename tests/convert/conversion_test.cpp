@@ -86,7 +86,7 @@ TEST_F(Conversion, LevelOneKeepsTheMainFormsPersonalData) {
       .text(124, "123-45-6789", 11, 0, 0x80)   // level 1, overridden
       .field(185, 2, 0, "Y")                   // level 1, moves to 188
       .priorCopy(supporting(42, 1, 1, 1, 61, 1, 1, "ACME"))
-      .text(0, "ACME", 30)                     // form 42 fields are level 2
+      .text(0, "ACME", 30)                     // a text for the code mark: left behind
       .priorCopy(supporting(2, 1, 1, 1, 136, 2))
       .text(0, "SCHEDULE A", 20);
   endPrior(prior).raw("\x01");                 // after the summary nothing is read

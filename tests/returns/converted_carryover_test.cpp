@@ -9,6 +9,7 @@
 #include "convert/conversion.h"
 #include "convert/form_table.h"
 #include "fields/asset.h"
+#include "fields/depends.h"
 #include "fields/f2106.h"
 #include "fields/f6252.h"
 #include "fields/schC.h"
@@ -50,10 +51,10 @@ class ConvertedCarryover : public ReturnsTest {
  protected:
   // Converts at level 2, loads the new return and recalculates it as its
   // first load does.
-  void convertAndLoad(const std::string& prior) {
+  void convertAndLoad(const std::string& prior, char level = '2') {
     std::vector<uint8_t> in(prior.begin(), prior.end()), out;
     convert::ConversionReport report;
-    ASSERT_EQ(convert::convertRecords(in, out, '2', tables, report), convert::ConversionOutcome::Converted)
+    ASSERT_EQ(convert::convertRecords(in, out, level, tables, report), convert::ConversionOutcome::Converted)
         << report.problem;
     writeFile("SMITH.R91", std::string(out.begin(), out.end()));
     ASSERT_EQ(forms::resetWorkFile('2'), 1);
@@ -174,6 +175,33 @@ TEST_F(ConvertedCarryover, AVehicleOf1990StartsThe1991YearWithoutMilesOrExpenses
     EXPECT_EQ(form.amount(line), 0) << "field " << line.index;
   for (const auto line : {e::line23v1, e::line23v2, e::line24av1, e::line24av2})
     EXPECT_EQ(form.amount(line), 0) << "field " << line.index;
+}
+
+// The dependents beyond the sixth come along with the personal data, a
+// year older: who was under age 1 in 1990 is not in 1991.
+TEST_F(ConvertedCarryover, TheDependentsStatementComesWithThePersonalDataAYearOlder) {
+  std::string prior = priorHeader();
+  prior += priorCopy(1, 0, 0, 0, 0) + priorField(0, kText, "JOHN" + std::string(16, ' ') + '\0');
+  prior += priorField(61, kMark, " ", 1);
+  prior += priorCopy(42, 1, 61, 1, 1);
+  prior += priorField(0, kMark, "1");
+  prior += priorField(1, kText, "BABY SMITH" + std::string(10, ' ') + '\0');
+  prior += priorField(2, kMark, "X");
+  prior += priorField(3, kText, "987-65-4321" + std::string(1, '\0'));
+  prior += priorField(4, kText, "DAUGHTER" + std::string(3, ' ') + '\0');
+  prior += priorEnd();
+  convertAndLoad(prior, '1');
+
+  namespace d = forms::depends;
+  ASSERT_EQ(forms::model().lastCopyIndex, 1);
+  ASSERT_EQ(forms::model().copies[1].form, d::kFormNumber);
+  openCopy(1);
+  const d::Values statement;
+  EXPECT_EQ(statement.mark(d::code(0)), '1');
+  EXPECT_EQ(statement.text(d::name(0)), "BABY SMITH" + std::string(10, ' '));
+  EXPECT_EQ(statement.text(d::ssn(0)), "987-65-4321");
+  EXPECT_EQ(statement.text(d::relationship(0)), "DAUGHTER   ");
+  EXPECT_EQ(statement.mark(d::under1(0)), ' ');
 }
 
 }  // namespace
