@@ -59,8 +59,6 @@ constexpr const char* kQuitQuestion = "OK to quit without saving tax return?";
 
 bool isMainForm(int form) { return form == forms::kForm1040 || form == forms::kForm1040A; }
 
-constexpr uint8_t kOverrideMark = 0x80;
-constexpr uint8_t kSupportingCopyBits = 0x7F;
 constexpr int kMessageRow = 24;
 constexpr int kMessageAreaEnd = 53;
 
@@ -243,7 +241,7 @@ struct Editor {
       // A line its supporting form fills takes no result, as it takes no typing.
       const uint8_t* links = forms::selection().lineLinks;
       const uint8_t link = links ? links[line] : 0;
-      if ((link & kSupportingCopyBits) && !(link & kOverrideMark))
+      if (filledBySupportingForm(link))
         ui::showMessage(messages::kMessageSupportingFormPresent);
       else
         transferCalculatorResult(forms::selection().tables->fields[line], outcome.amount);

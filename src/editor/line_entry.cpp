@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "common/return_record.h"
 #include "editor/amount_entry.h"
 #include "editor/amount_text.h"
 #include "editor/right_align.h"
@@ -24,8 +25,6 @@ namespace editor {
 namespace {
 
 using namespace platform::key;
-constexpr uint8_t kOverrideMark = 0x80;
-constexpr uint8_t kSupportingCopyBits = 0x7F;
 constexpr int kIndicatorRow = 24;
 constexpr int kInsertColumn = 65;
 constexpr int kLetterTabStep = 5;
@@ -193,7 +192,7 @@ class Entry {
         result = -key;
       } else if (keyClass == ui::kKeyNavigation) {
         result = key;
-      } else if ((link & kSupportingCopyBits) && !(link & kOverrideMark)) {
+      } else if (filledBySupportingForm(link)) {
         ui::showMessage(messages::kMessageSupportingFormPresent);
       } else if (width_ > 0) {
         result = keyClass == ui::kKeyEditing ? edit(key) : type(key);
@@ -371,6 +370,10 @@ bool& insertMode() {
 }
 
 void useAutoAdvanceFlag(const char* flag) { autoAdvanceFlag = flag; }
+
+bool filledBySupportingForm(uint8_t link) {
+  return (link & common::kLinkCopyMask) != 0 && (link & common::kLinkOverride) == 0;
+}
 
 platform::KeyCode lineEntry(int field) {
   const forms::StorageSelection& s = forms::selection();

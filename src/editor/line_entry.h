@@ -1,6 +1,8 @@
 // Line entry: editing the value of one field of the selected form's layout
 // on the screen, in an edit buffer read back from the screen.
 #pragma once
+#include <cstdint>
+
 #include "platform/keyboard.h"
 
 namespace editor {
@@ -10,6 +12,9 @@ namespace editor {
 // key of the key context, or Tab when a full field moved on (auto-advance).
 // A changed buffer is stored into the field's storage by its kind.
 platform::KeyCode lineEntry(int field);
+
+// A line whose supporting copy fills it, not overridden: it takes no typing.
+bool filledBySupportingForm(uint8_t link);
 
 // Typing over existing characters (off) or pushing them right (on); kept
 // between lines and editors.

@@ -1,6 +1,7 @@
 #include "frame/new_return.h"
 
 #include "calc/recalculation.h"
+#include "common/trimmed_text.h"
 #include "editor/editor_commands.h"
 #include "editor/form_editor.h"
 #include "forms/form_storage.h"
@@ -57,8 +58,7 @@ void clearReturnInMemory() {
 // was saved as, or put its backup in its place, the return in memory is
 // saved nowhere as it is, and leaving it asks again.
 void fileUtilitiesOfReturn() {
-  std::string name = state().returnName;
-  while (!name.empty() && name.back() == ' ') name.pop_back();
+  const std::string name = common::trimmedRight(state().returnName);
   const std::string path = returns::returnFilePath(returns::dataDirectory(), name, ".R91");
   std::vector<uint8_t> before, after;
   const bool saved = !name.empty() && forms::model().returnSaved && platform::dos::readWholeFile(path, before);
