@@ -18,30 +18,17 @@
 #include "forms/work_file.h"
 #include "returns/return_loader.h"
 #include "returns_fixture.h"
+#include "support/prior_year_return.h"
 
 namespace {
 
 using returns_test::ReturnsTest;
 
-std::string u16(int v) { return std::string{char(v & 0xFF), char((v >> 8) & 0xFF)}; }
-std::string le32(int32_t v) {
-  std::string s(4, '\0');
-  for (int i = 0; i < 4; ++i) s[size_t(i)] = char(uint32_t(v) >> (8 * i));
-  return s;
-}
+using test_support::le32;
+using test_support::priorCopy;
+using test_support::priorField;
+using test_support::u16;
 
-// Last year's copy record: 12 bytes as this year's, the description with
-// its zero, three unused bytes and the work-file offset.
-std::string priorCopy(int form, int parentForm, int line, int next, int level) {
-  std::string body = {char(form), 1, char(parentForm), char(parentForm ? 1 : 0), char(line), char(line)};
-  body += std::string("   \0", 4) + char(next) + char(level);
-  body += std::string(20, ' ') + '\0' + std::string(3, '\0') + le32(-1);
-  return u16(43) + "F" + body;
-}
-
-std::string priorField(int index, int type, const std::string& value, int link = 0) {
-  return u16(int(7 + value.size())) + "D" + u16(index) + char(type) + char(link) + value;
-}
 constexpr int kText = 0, kMark = 1, kYesNo = 2, kCount = 3, kAmount = 5, kRate = 6;
 
 std::string priorHeader() { return u16(41) + "HRAZ-1.0 10:15" + "SMITH RETURN" + std::string(13, ' '); }

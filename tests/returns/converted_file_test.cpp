@@ -13,30 +13,16 @@
 #include "returns/return_loader.h"
 #include "returns/return_writer.h"
 #include "returns_fixture.h"
+#include "support/prior_year_return.h"
 
 namespace {
 
 using returns_test::ReturnsTest;
 
-std::string u16(int v) { return std::string{char(v & 0xFF), char((v >> 8) & 0xFF)}; }
-std::string le32(int32_t v) {
-  std::string s(4, '\0');
-  for (int i = 0; i < 4; ++i) s[size_t(i)] = char(uint32_t(v) >> (8 * i));
-  return s;
-}
-
-// Last year's copy record: 12 bytes as this year's, the description with
-// its zero, three unused bytes and the work-file offset.
-std::string priorCopy(int form, int parentForm, int parentSequence, int line, int level) {
-  std::string body = {char(form), 1, char(parentForm), char(parentSequence), char(line), char(line)};
-  body += std::string("   \0", 4) + char(form == 1 ? 0 : 1) + char(level);
-  body += std::string(20, ' ') + '\0' + std::string(3, '\0') + le32(-1);
-  return u16(43) + "F" + body;
-}
-
-std::string priorField(int index, int type, const std::string& value) {
-  return u16(int(7 + value.size())) + "D" + u16(index) + char(type) + '\0' + value;
-}
+using test_support::le32;
+using test_support::priorCopy;
+using test_support::priorField;
+using test_support::u16;
 
 // Main form with a name and the line that Schedule A supports, and a
 // Schedule A with an amount.
@@ -44,7 +30,7 @@ std::string priorYearReturn() {
   std::string file = u16(41) + "HRAZ-1.0 10:15" + "SMITH RETURN" + std::string(13, ' ');
   file += priorCopy(1, 0, 0, 0, 0) + priorField(0, 0, "JOHN" + std::string(11, ' ') + '\0');
   file += priorField(105, 5, le32(1200));
-  file += priorCopy(2, 1, 1, 136, 1) + priorField(9, 5, le32(450));
+  file += priorCopy(2, 1, 136, 1, 1) + priorField(9, 5, le32(450));
   return file + u16(3) + "S" + std::string(4586, '\x11');
 }
 
